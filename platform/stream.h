@@ -1,0 +1,47 @@
+// Streams: plain files and entries of ZIP archives named by URLs of the form
+// "zip::" + archive path + "//" + entry path. Encrypted entries (traditional PKWARE encryption)
+// are read with the password registered for their archive.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/binary_io.h"
+
+// Every later open of an entry of this archive decrypts with the password.
+void RegisterArchivePassword(const std::string& archivePath, const std::string& password);
+
+struct tStreamResult {
+  std::vector<std::uint8_t> bytes;
+  std::string error;  // empty on success; names the URL otherwise
+  bool ok() const { return error.empty(); }
+};
+
+// Reads a whole file or archive entry.
+tStreamResult ReadWholeStream(const std::string& url);
+// The same, ending the program with the error when it cannot be read.
+std::vector<std::uint8_t> LoadBank(const std::string& url);
+std::string LoadText(const std::string& url);  // bytes as they stand (UTF-8 or Latin-1 text)
+bool StreamExists(const std::string& url);
+
+// An opened stream: the whole content in memory with a read position.
+class TStream {
+ public:
+  TStream() = default;
+  explicit TStream(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)), reader_(bytes_) {}
+  TStream(const TStream&) = delete;
+  TStream& operator=(const TStream&) = delete;
+
+  tByteReader& reader() { return reader_; }
+  const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+ private:
+  std::vector<std::uint8_t> bytes_;
+  tByteReader reader_{bytes_};
+};
+
+// Null when the URL cannot be opened.
+std::unique_ptr<TStream> OpenReadFile(const std::string& url);
