@@ -1,0 +1,3 @@
+#include "shell/game_clock.h"
+
+std::shared_ptr<TTickClock> tickClock;

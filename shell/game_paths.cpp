@@ -1,0 +1,3 @@
+#include "shell/game_paths.h"
+
+std::string dataPath;

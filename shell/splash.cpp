@@ -1,0 +1,81 @@
+#include "shell/splash.h"
+
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "platform/stream.h"
+#include "shell/game_clock.h"
+#include "shell/music_handler.h"
+#include "shell/screen_frame.h"
+
+tSplash::tSplash() { loadGraphics(); }
+
+void tSplash::loadGraphics() {
+  auto append = [this](std::shared_ptr<tBackgroundImage> picture) {
+    // A missing picture is skipped: the splash still runs with the ones it has.
+    if (picture) IMG.push_back({std::move(picture), 0.0f, 1});
+  };
+  if (PlainFileExists("ident.bin")) {
+    for (int n = 1;; ++n) {
+      auto pixmap = LoadPixmap("zip::ident.bin//splash" + std::to_string(n) + ".jpg");
+      if (!pixmap || pixmap->width() != 1024 || pixmap->height() != 768) break;
+      append(tBackgroundImage::loadBKGFromExistingPixmap(*pixmap, IMAGE_DEFAULT_FLAGS));
+    }
+  }
+  append(tBackgroundImage::loadBKG("zip::data/splash.bin//splash/morvalune.png", IMAGE_FILTERED));
+  append(tBackgroundImage::loadBKG("zip::data/splash.bin//splash/black.png", 0));
+}
+
+void tSplash::showNext() {
+  ++imgPtr;
+  nextSplashTime = -1;
+}
+
+int tSplash::Play() {
+  musicHandler::cacheTrack("lanternmoss.ogg", false, true);
+  SleepMillisecs(2000);
+  timing.resetTiming();
+  tickClock->SetTicks(0);
+  if (IMG.empty()) return 0;
+  tScreenParts parts{eScreenKind::SPLASH, [this] { updateLogic(); }};
+  tFrameLoop loop;
+  loop.updateLogic = [this, &parts] { runScreenStep(parts); };
+  loop.drawScreen = [this] { drawScreen(); };
+  loop.finished = [this] { return SPLASH_DONE != 0; };
+  loop.grabPixel = false;
+  runFrameLoop(timing, loop);
+  return 0;
+}
+
+void tSplash::updateLogic() {
+  if (nextSplashTime != -1 && tickClock->Ticks() >= nextSplashTime) showNext();
+  if (imgPtr < int(IMG.size())) {
+    tSplashImage& picture = IMG[std::size_t(imgPtr)];
+    if (picture.canFade) {
+      picture.Alpha += 0.02f;
+      if (picture.Alpha >= 1.0f) {
+        picture.Alpha = 1.0f;
+        picture.canFade = 0;
+        if (imgPtr == int(IMG.size()) - 1) {
+          SPLASH_DONE = 1;
+        } else {
+          nextSplashTime = tickClock->Ticks() + splashDelay;
+        }
+      }
+    }
+  }
+  if (GetMouseHits(MOUSE_LEFT) > 0 && nextSplashTime != -1) showNext();
+}
+
+void tSplash::drawScreen() {
+  SetBlendMode(EBlend::ALPHA);
+  SetDrawRotation(0);
+  SetDrawColour(255, 255, 255);
+  SetDrawScale(1, 1);
+  for (const tSplashImage& picture : IMG) {
+    if (picture.Alpha > 0) {
+      SetDrawAlpha(picture.Alpha);
+      picture.IMG->drawBKGImageRect(0, 0, 800, 600);
+    }
+  }
+}
