@@ -18,7 +18,6 @@ constexpr int kSr2 = 1;  // bytes
 constexpr std::uint32_t kMask[4] = {0xdfffffefU, 0xddfecb7fU, 0xbffaffffU, 0xbffffff6U};
 constexpr std::uint32_t kParity[4] = {0x00000001U, 0x00000000U, 0x00000000U, 0x13c9e684U};
 
-
 void splitBlock(const std::uint32_t* in, std::uint64_t& high, std::uint64_t& low) {
   high = (static_cast<std::uint64_t>(in[3]) << 32) | in[2];
   low = (static_cast<std::uint64_t>(in[1]) << 32) | in[0];

@@ -4,8 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <string_view>
 
 #include "platform/fatal.h"
 #include "platform/stream_error.h"
