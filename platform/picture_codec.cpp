@@ -33,8 +33,11 @@ void readPngBytes(png_structp png, png_bytep out, png_size_t count) {
 
 void quietPngWarning(png_structp, png_const_charp) {}
 
+// A broken picture is an ordinary outcome here, not something to print.
+[[noreturn]] void quietPngError(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
 std::optional<tDecodedPicture> decodePng(const std::uint8_t* data, std::size_t size) {
-  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietPngWarning);
+  png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, quietPngError, quietPngWarning);
   if (!png) return std::nullopt;
   png_infop info = png_create_info_struct(png);
   tPngSource src{data, size, 0};
@@ -139,7 +142,7 @@ std::optional<tDecodedPicture> DecodePictureAt(const std::uint8_t* data, std::si
 std::vector<std::uint8_t> EncodePng(const TPixmap& pixmap) {
   std::vector<std::uint8_t> out;
   if (pixmap.empty()) return out;
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, quietPngWarning);
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quietPngError, quietPngWarning);
   if (!png) return out;
   png_infop info = png_create_info_struct(png);
   std::vector<std::uint8_t> row(std::size_t(pixmap.width()) * 4);
