@@ -111,8 +111,9 @@ bool createWindow(const tDisplaySettings& settings) {
 
 // Where the back buffer lands in the window's output: scaled to fit, centred, bars around.
 SDL_Rect letterbox() {
+  // The window's pixels, not the renderer's output: that is the back buffer while it is bound.
   int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(display.context.renderer, &outW, &outH);
+  SDL_GetWindowSizeInPixels(display.context.window, &outW, &outH);
   const tDisplayContext& c = display.context;
   const float scale = std::min(float(outW) / c.width, float(outH) / c.height);
   const int w = std::max(1, int(c.width * scale + 0.5f)), h = std::max(1, int(c.height * scale + 0.5f));
@@ -131,6 +132,8 @@ bool OpenDisplay(const tDisplaySettings& settings) {
   if (!startVideo()) return false;
   if (display.open) {
     applyWindowMode(settings);
+    // Let the renderer see the window's new size before anything is drawn or the pointer read.
+    PollSystem();
     return makeBackBuffer(settings.width, settings.height);
   }
   if (!createWindow(settings)) return false;
@@ -228,7 +231,7 @@ bool WindowToBackBuffer(int windowX, int windowY, float& x, float& y) {
   if (!display.open) return false;
   int winW = 0, winH = 0, outW = 0, outH = 0;
   SDL_GetWindowSize(display.context.window, &winW, &winH);
-  SDL_GetRendererOutputSize(display.context.renderer, &outW, &outH);
+  SDL_GetWindowSizeInPixels(display.context.window, &outW, &outH);
   if (winW <= 0 || winH <= 0) return false;
   const SDL_Rect box = letterbox();
   const float outX = windowX * float(outW) / winW, outY = windowY * float(outH) / winH;
