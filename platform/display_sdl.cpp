@@ -42,8 +42,10 @@ bool usable(SDL_Renderer* renderer) {
 }
 
 // Accelerated drivers first, the software renderer last; a headless display goes straight to it.
+// SDL_RENDER_DRIVER, when set, names the one driver to try before the software renderer.
 SDL_Renderer* createRenderer(SDL_Window* window) {
   const Uint32 vsync = SDL_RENDERER_PRESENTVSYNC;
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   int softwareIndex = -1;
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
     SDL_RendererInfo info;
@@ -52,7 +54,7 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
       softwareIndex = i;
       continue;
     }
-    if (isHeadless()) continue;
+    if (isHeadless() || (wanted && *wanted && std::strcmp(wanted, info.name) != 0)) continue;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | vsync);
     if (usable(renderer)) return renderer;
     if (renderer) SDL_DestroyRenderer(renderer);

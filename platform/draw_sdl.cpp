@@ -86,8 +86,13 @@ void copyQuad(const tQuad& quad, SDL_Texture* texture, const SDL_Rect& source, c
   SDL_SetTextureBlendMode(texture, recipe.sdlBlend);
   SDL_SetTextureColorMod(texture, recipe.colour.r, recipe.colour.g, recipe.colour.b);
   SDL_SetTextureAlphaMod(texture, recipe.colour.a);
-  SDL_RenderCopyExF(display->renderer, texture, &source, &target, GetDrawRotation(), &centre,
-                    SDL_RendererFlip(flip));
+  // Plain copies skip the software renderer's rotation pass, which costs a surface per draw.
+  if (flip == 0 && GetDrawRotation() == 0) {
+    SDL_RenderCopyF(display->renderer, texture, &source, &target);
+  } else {
+    SDL_RenderCopyExF(display->renderer, texture, &source, &target, GetDrawRotation(), &centre,
+                      SDL_RendererFlip(flip));
+  }
 }
 
 void geometryQuad(const tQuad& quad, SDL_Texture* texture, float u0, float v0, float u1, float v1,
