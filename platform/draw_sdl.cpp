@@ -64,12 +64,14 @@ struct tQuad {
   float x0, y0, w, h;
 };
 
-// A quad that stays a rectangle on the display (no rotation, or display pixels as wide as tall)
-// goes through RenderCopyEx, which every renderer, the software one included, maps texel-exactly.
+// A quad that stays an upright rectangle on the display (turned by a multiple of a right angle
+// on square pixels, or not at all) goes through RenderCopyEx, which every renderer maps
+// texel-exactly; the software renderer's own rotation shrinks other angles, so they go as triangles.
 bool copyable(const tQuad& quad, const SDL_Rect& source, float sx, float sy, float sw, float sh) {
   const bool turned = std::fmod(GetDrawRotation(), 360.f) != 0;
+  const bool rightAngle = std::fmod(GetDrawRotation(), 90.f) == 0;
   const bool squarePixels = std::abs(PhysicalPerVirtualX() - PhysicalPerVirtualY()) < 1e-4f;
-  return (!turned || squarePixels) && float(source.x) == sx && float(source.y) == sy &&
+  return (!turned || (rightAngle && squarePixels)) && float(source.x) == sx && float(source.y) == sy &&
          float(source.w) == sw && float(source.h) == sh;
 }
 

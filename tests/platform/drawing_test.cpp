@@ -182,6 +182,27 @@ TEST_F(DrawingTest, RotationTurnsClockwiseAboutTheHandle) {
   EXPECT_EQ(PixelAt(28, 29), YELLOW);
 }
 
+TEST_F(DrawingTest, AnyAngleTurnsTheQuad) {
+  TImagePtr square = SolidImage(8, 8, RED);
+  CentreImageHandle(square);
+  SetDrawRotation(45);
+  DrawImage(square, 32, 24);
+  // Inside the diamond |dx| + |dy| < 5.66 about (32, 24), judged at pixel centres.
+  for (auto [x, y] : {std::pair{32, 24}, {32, 19}, {35, 24}, {29, 24}}) EXPECT_EQ(PixelAt(x, y), RED) << x << "," << y;
+  // The unturned square's corners are cut off.
+  for (auto [x, y] : {std::pair{28, 20}, {35, 27}, {38, 24}, {32, 17}}) EXPECT_EQ(PixelAt(x, y), BLACK) << x << "," << y;
+}
+
+TEST_F(DrawingTest, TurnedQuadsOnStretchedPixelsLandAroundTheHandle) {
+  SetVirtualResolution(WIDTH / 2.f, HEIGHT);  // display pixels half as wide as a unit
+  TImagePtr image = SolidImage(4, 2, GREEN);
+  image->setHandle(2, 1);
+  SetDrawRotation(90);
+  DrawImage(image, 16, 24);  // covers units x 15..17, y 22..26: pixels x 30..33, y 22..25
+  for (auto [x, y] : {std::pair{31, 23}, {32, 24}, {31, 24}, {32, 23}}) EXPECT_EQ(PixelAt(x, y), GREEN) << x << "," << y;
+  for (auto [x, y] : {std::pair{28, 24}, {35, 24}, {31, 20}, {31, 27}}) EXPECT_EQ(PixelAt(x, y), BLACK) << x << "," << y;
+}
+
 TEST_F(DrawingTest, OriginShiftsEverything) {
   SetDrawOrigin(5, 3);
   DrawImage(markedImage(), 10, 10);
