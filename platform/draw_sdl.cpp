@@ -1,5 +1,5 @@
 // Drawing images, rectangles and lines into the back buffer in the drawing state in force.
-// Every quad goes through SDL_RenderGeometry so scale, mirroring, rotation and tint share one path.
+// Upright quads are copied (RenderCopy/RenderCopyEx), turned ones drawn as two triangles.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -67,7 +67,7 @@ struct tQuad {
 // A quad that stays an upright rectangle on the display (turned by a multiple of a right angle
 // on square pixels, or not at all) goes through RenderCopyEx, which every renderer maps
 // texel-exactly; the software renderer's own rotation shrinks other angles, so they go as triangles.
-bool copyable(const tQuad& quad, const SDL_Rect& source, float sx, float sy, float sw, float sh) {
+bool copiesUpright(const SDL_Rect& source, float sx, float sy, float sw, float sh) {
   const bool turned = std::fmod(GetDrawRotation(), 360.f) != 0;
   const bool rightAngle = std::fmod(GetDrawRotation(), 90.f) == 0;
   const bool squarePixels = std::abs(PhysicalPerVirtualX() - PhysicalPerVirtualY()) < 1e-4f;
@@ -126,7 +126,7 @@ void drawFramePart(const TImagePtr& image, int frame, float x, float y, float x0
   if (!texture) return;
   const tQuad quad{CurrentPlacement(x, y), x0, y0, w, h};
   const SDL_Rect source{int(sx), int(sy), int(sw), int(sh)};
-  if (copyable(quad, source, sx, sy, sw, sh)) {
+  if (copiesUpright(source, sx, sy, sw, sh)) {
     copyQuad(quad, texture, source, recipe);
     return;
   }

@@ -48,17 +48,23 @@ const tBlendCase blendCases[] = {
      makePixel(255, 10, 20, 30), 0.5f, 255, 255, 255, 10, 20, 30},
 };
 
-TEST_F(DrawingTest, EachBlendModeGivesItsColour) {
-  for (const tBlendCase& c : blendCases) {
-    SCOPED_TRACE(c.name);
-    ResetDrawState();
-    SetBlendMode(EBlend::SOLID);
-    DrawImage(SolidImage(8, 8, c.background), 0, 0);
-    SetBlendMode(c.blend);
-    SetDrawAlpha(c.alpha);
-    SetDrawColour(c.r, c.g, c.b);
-    DrawImage(SolidImage(8, 8, c.image), 0, 0);
-    EXPECT_TRUE(NearColour(PixelAt(4, 4), c.wantR, c.wantG, c.wantB));
+// Upright quads and turned ones take different roads to the renderer; both must blend alike.
+TEST_F(DrawingTest, EachBlendModeGivesItsColourUprightAndTurned) {
+  for (float rotation : {0.f, 45.f}) {
+    for (const tBlendCase& c : blendCases) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(rotation));
+      ResetDrawState();
+      SetBlendMode(EBlend::SOLID);
+      DrawImage(SolidImage(16, 16, c.background), 0, 0);
+      SetBlendMode(c.blend);
+      SetDrawAlpha(c.alpha);
+      SetDrawColour(c.r, c.g, c.b);
+      SetDrawRotation(rotation);
+      TImagePtr image = SolidImage(16, 16, c.image);
+      CentreImageHandle(image);
+      DrawImage(image, 8, 8);
+      EXPECT_TRUE(NearColour(PixelAt(8, 8), c.wantR, c.wantG, c.wantB));
+    }
   }
 }
 
