@@ -1,6 +1,7 @@
 // Decoding PNG and JPEG, frame strips, handles and images read from an open stream.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "platform/image.h"
@@ -177,6 +178,27 @@ TEST(ImageFromStream, ReadsAtThePositionAndMovesPastThePicture) {
   EXPECT_FALSE(LoadImageFromStream(stream));
   EXPECT_EQ(stream.reader().position(), 4 + png.size() + jpeg.size());
   EXPECT_EQ(stream.reader().readByte(), 9);
+}
+
+TEST(ImageFromArchive, PicturesLoadFromPasswordedZipEntries) {
+  const std::string folder = ::testing::TempDir() + "zipped_pictures";
+  std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "/gfx'").c_str());
+  writeFile("zipped_pictures/gfx/card.png", EncodePng(patterned(4, 2)));
+  const std::string archive = folder + "/pictures.bin";
+  ASSERT_EQ(std::system(("cd '" + folder + "' && zip -q -X -P Pw4 '" + archive + "' gfx/card.png").c_str()), 0);
+  RegisterArchivePassword(archive, "Pw4");
+  const std::string url = "zip::" + archive + "//gfx/card.png";
+
+  TImagePtr whole = LoadImage(url);
+  ASSERT_TRUE(whole);
+  expectSamePixels(whole->frame(0), patterned(4, 2));
+  TImagePtr strip = LoadImageStrip(url, 2, 2, 1, 1);
+  ASSERT_TRUE(strip);
+  EXPECT_EQ(strip->frame(0).ReadPixel(0, 0), patterned(4, 2).ReadPixel(2, 0));
+  auto stream = OpenReadFile(url);
+  ASSERT_TRUE(stream);
+  EXPECT_TRUE(LoadImageFromStream(*stream));
+  EXPECT_FALSE(LoadImage("zip::" + archive + "//gfx/missing.png"));
 }
 
 }  // namespace
