@@ -69,6 +69,10 @@ bool makeBackBuffer(int width, int height) {
   if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
   c.backBuffer = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!c.backBuffer) return false;
+  // Smooth scaling where the card does it; the software renderer would pay for it on every flip.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED))
+    SDL_SetTextureScaleMode(c.backBuffer, SDL_ScaleModeLinear);
   c.width = width;
   c.height = height;
   SDL_SetRenderTarget(c.renderer, c.backBuffer);
