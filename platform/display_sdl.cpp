@@ -2,6 +2,7 @@
 // buffer at the display's size and presented scaled and letterboxed to the window.
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 #include "platform/display_internal.h"
 #include "platform/display_window.h"

@@ -1,4 +1,4 @@
-// Images: frames kept on the CPU, loading whole pictures and strips, handles.
+// Images: frames kept on the CPU, made from pixmaps, bytes or an open stream; handles.
 #include "platform/image.h"
 
 #include <atomic>
