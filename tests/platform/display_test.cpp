@@ -16,6 +16,10 @@ TEST_F(DisplayTest, HeadlessRunsOnTheSoftwareRenderer) {
   EXPECT_EQ(GetDisplayHeight(), HEIGHT);
   EXPECT_FALSE(IsFullScreen());
   EXPECT_EQ(GetDisplayDepth(), 0);
+  // A size the display cannot have is refused and leaves the open display as it was.
+  EXPECT_FALSE(OpenDisplay({0, HEIGHT, false, 60}));
+  EXPECT_TRUE(IsDisplayOpen());
+  EXPECT_EQ(GetDisplayWidth(), WIDTH);
 }
 
 TEST_F(DisplayTest, ClearColourAndGrabbedRectangles) {
