@@ -40,33 +40,43 @@ TSoundPtr LoadSound(const std::string& url, bool looping = false);
 class tMixer;
 struct tVoice;
 
-// A sample channel. A cued sound waits paused at its start: set rate, volume and pan, then
-// setPaused(false) starts it. Every setting can be changed while it plays.
-class TSoundChannel {
+// What sample and music channels share: volume, pause, stop and the playing test.
+class TChannel {
  public:
-  TSoundChannel(std::shared_ptr<tMixer> mixer, std::shared_ptr<tVoice> voice);
-  TSoundChannel(const TSoundChannel&) = delete;
-  TSoundChannel& operator=(const TSoundChannel&) = delete;
-  ~TSoundChannel();
+  TChannel(std::shared_ptr<tMixer> mixer, std::shared_ptr<tVoice> voice);
+  TChannel(const TChannel&) = delete;
+  TChannel& operator=(const TChannel&) = delete;
 
-  // From the start, paused; loops when the sound was loaded as looping.
-  void cue(const TSoundPtr& sound);
   void setVolume(float volume);  // 0 to 1
-  void setPan(float pan);        // -1 left, 0 centre (both sides at full volume), 1 right
-  void setRate(float rate);      // playback speed factor: 2 plays twice as fast and an octave up
-  void setLoop(bool loop);
   void setPaused(bool paused);
-  // Ends the sound; the channel can be cued again.
+  // Ends the sound at once.
   void stop();
-
-  // Holds a sound that has neither ended nor been stopped (paused or not).
+  // Holds a sound that has neither ended nor been stopped (paused or not); a sound that does
+  // not loop ends after its last frame.
   bool isPlaying() const;
   bool isPaused() const;
   float volume() const;
 
- private:
+ protected:
+  ~TChannel() = default;
   std::shared_ptr<tMixer> mixer_;
   std::shared_ptr<tVoice> voice_;
+};
+
+// A sample channel. A cued sound waits paused at its start: set rate, volume and pan, then
+// setPaused(false) starts it. Every setting can be changed while it plays. Letting go of the
+// channel stops a looping sound; a one-shot plays to its end.
+class TSoundChannel : public TChannel {
+ public:
+  using TChannel::TChannel;
+  ~TSoundChannel();
+
+  // From the start, paused; loops when the sound was loaded as looping. The channel can be
+  // cued again at any time, also after stop().
+  void cue(const TSoundPtr& sound);
+  void setPan(float pan);    // -1 left, 0 centre (both sides at full volume), 1 right
+  void setRate(float rate);  // playback speed factor: 2 plays twice as fast and an octave up
+  void setLoop(bool loop);
 };
 
 using TSoundChannelPtr = std::shared_ptr<TSoundChannel>;
@@ -75,25 +85,12 @@ using TSoundChannelPtr = std::shared_ptr<TSoundChannel>;
 TSoundChannelPtr AllocateChannel();
 
 // A music channel streaming one OGG file from memory; several can play at once (cross-fades).
-// It opens paused at volume 1: set the volume, then setPaused(false) starts it.
-class TMusicChannel {
+// It opens paused at volume 1: set the volume, then setPaused(false) starts it. Letting go of
+// the channel stops it.
+class TMusicChannel : public TChannel {
  public:
-  TMusicChannel(std::shared_ptr<tMixer> mixer, std::shared_ptr<tVoice> voice);
-  TMusicChannel(const TMusicChannel&) = delete;
-  TMusicChannel& operator=(const TMusicChannel&) = delete;
+  using TChannel::TChannel;
   ~TMusicChannel();
-
-  void setVolume(float volume);  // 0 to 1
-  void setPaused(bool paused);
-  void stop();
-  // Streaming and not stopped; a track that does not loop stops being played at its end.
-  bool isPlaying() const;
-  bool isPaused() const;
-  float volume() const;
-
- private:
-  std::shared_ptr<tMixer> mixer_;
-  std::shared_ptr<tVoice> voice_;
 };
 
 using TMusicChannelPtr = std::shared_ptr<TMusicChannel>;
