@@ -65,7 +65,7 @@ long tOggMemoryFile::read(float* out, int maxFrames, int outChannels) {
     int section = 0;
     long frames = ov_read_float(&state_->file, &pcm, maxFrames, &section);
     if (frames == OV_HOLE) continue;  // a gap in the data: go on with what follows
-    if (frames < 0) return -1;
+    if (frames <= 0) return frames < 0 ? -1 : 0;
     int sourceChannels = ov_info(&state_->file, section)->channels;
     const float* left = pcm[0];
     const float* right = pcm[sourceChannels > 1 ? 1 : 0];
