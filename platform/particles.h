@@ -10,15 +10,19 @@
 //                size="8 24" alpha="0 1 0" colour="#FFFFFF #F2B33D"/>
 //     </effect>
 //   </effects>
-// rate: particles per second; duration: seconds of emission (0 = until soft-killed); life and
-// lifeSpread: seconds; speed, speedSpread: pixels per second; angle: degrees of the direction of
-// travel (0 right, 90 down) with spread degrees around it; gravity: pixels per second squared,
-// downwards; blend: "light" (additive) or "alpha"; size (pixels across), alpha (0 to 1) and
-// colour ("#RRGGBB"): values spread evenly over a particle's life and blended between.
+// rate: particles per second; duration: seconds of emission (0 = until soft-killed); life:
+// seconds; speed: pixels per second; angle: degrees of the direction of travel (0 right, 90
+// down); each spread is the width of the random range centred on its value; gravity: pixels per
+// second squared, downwards; blend: "light" (additive) or "alpha"; size (pixels across the
+// image's width), alpha (0 to 1) and colour ("#RRGGBB"): values spread evenly over a particle's
+// life and blended between. Effects start at the first update after they are added.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+
+#include "platform/image.h"
 
 class TEffect;
 class TEffectsLibrary;
@@ -57,6 +61,18 @@ class TEffect {
   virtual int particleCount() const = 0;
 };
 
+// One particle as it is drawn: centred at (x, y) in screen units, scaled from its image.
+struct tParticleSprite {
+  TImagePtr image;  // null when the effect has no image
+  float x, y;
+  float scaleX, scaleY;
+  int red, green, blue;
+  float alpha;
+  bool additive;
+};
+
+// A pool of particles on numbered layers, shown on a screen of a given size. Starts with an
+// 800 by 600 screen whose origin is its centre, (400, 300), at zoom 1.
 class TParticleManager {
  public:
   virtual ~TParticleManager() = default;
@@ -71,10 +87,15 @@ class TParticleManager {
   virtual void Update() = 0;
   // Removes every effect and particle.
   virtual void clearAll() = 0;
-  // Particles are drawn between their last two updates' positions: tween 1 at the latest.
-  // Layer -1 draws all layers. The drawing state is restored afterwards.
-  virtual void DrawParticles(float tween = 1, int layer = -1) = 0;
   virtual int particleCount() const = 0;  // live particles on all layers
   virtual int effectCount() const = 0;
   virtual int maxParticles() const = 0;
+  // Every particle as it would be drawn, layer by layer in the order they were made; layer -1
+  // visits all layers. See DrawParticles for tween.
+  virtual void visitSprites(float tween, int layer, const std::function<void(const tParticleSprite&)>& visit) const = 0;
 };
+
+// Draws the manager's particles through the drawing layer, each placed between its last two
+// updates' positions by tween (1: at the latest). Layer -1 draws all layers. The drawing
+// origin applies on top of the manager's own; the drawing state is restored afterwards.
+void DrawParticles(const TParticleManagerPtr& manager, float tween = 1, int layer = -1);
