@@ -1,8 +1,10 @@
 // The mixer on buffers: volume and pan, resampling, loops, pause, stop, summing and clipping.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <numbers>
+#include <thread>
 #include <vector>
 
 #include "ogg_fixture.h"
@@ -248,6 +250,46 @@ TEST_F(MixerTest, AdvanceMovesOnLikeRendering) {
   EXPECT_NEAR(render(1)[0], afterRender[0], 1e-6);
   mixer->advance(10000);
   EXPECT_FALSE(advanced->isPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// The device thread renders while the game's thread works the channels: nothing may tear,
+// deadlock or outlive its owner (run under the sanitizer build to see races).
+TEST(MixerThreads, RenderingAlongsideChannelChangesStaysConsistent) {
+  auto mixer = tMixer::create();
+  auto sound = std::make_shared<TSound>(std::vector<float>(2000, 0.1f), 1, AUDIO_OUTPUT_RATE, false);
+  auto loop = std::make_shared<TSound>(std::vector<float>(300, 0.1f), 1, AUDIO_OUTPUT_RATE, true);
+  std::atomic<bool> done{false};
+  std::atomic<int> blocks{0};
+  std::thread device([&] {
+    std::vector<float> out(512 * 2);
+    while (!done) {
+      mixer->render(out.data(), 512);
+      for (float v : out) ASSERT_LE(std::abs(v), 1.0f);
+      ++blocks;
+    }
+  });
+  std::vector<TSoundChannelPtr> ring;
+  for (int i = 0; i < 8; ++i) ring.push_back(mixer->allocateChannel());
+  for (int i = 0; i < 3000; ++i) {
+    TSoundChannelPtr& channel = ring[i % ring.size()];
+    channel->cue(i % 5 == 0 ? loop : sound);
+    channel->setRate(0.5f + float(i % 7) / 4);
+    channel->setVolume(float(i % 10) / 10);
+    channel->setPan(float(i % 3) - 1);
+    channel->setPaused(false);
+    if (i % 11 == 0) channel->stop();
+    if (i % 13 == 0) channel = mixer->allocateChannel();
+    channel->isPlaying();
+  }
+  while (blocks < 20) std::this_thread::yield();
+  done = true;
+  device.join();
+  mixer->stopAll();
+  for (const auto& channel : ring) EXPECT_FALSE(channel->isPlaying());
 }
 
 }  // namespace
