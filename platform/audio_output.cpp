@@ -1,5 +1,8 @@
 // The game's one audio output: the mixer played through RtAudio, or silently when there is no
 // device, and the global functions that hand out its channels.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -21,6 +24,32 @@ int renderToDevice(void* output, void*, unsigned int frames, double, RtAudioStre
   static_cast<tMixer*>(mixer)->render(static_cast<float*>(output), int(frames));
   return 0;
 }
+
+// The sound libraries print their probing complaints straight to standard error. While the
+// device is probed those go nowhere, so that a machine without sound says so once, in one line.
+class tStandardErrorMuted {
+ public:
+  tStandardErrorMuted() {
+    std::fflush(stderr);
+    saved_ = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      dup2(null, STDERR_FILENO);
+      close(null);
+    }
+  }
+  ~tStandardErrorMuted() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  tStandardErrorMuted(const tStandardErrorMuted&) = delete;
+  tStandardErrorMuted& operator=(const tStandardErrorMuted&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 bool dummyDriverRequested() {
   const char* driver = std::getenv("SDL_AUDIODRIVER");
@@ -55,6 +84,7 @@ class tAudioOutput {
  private:
   // Empty on success, else why the device could not be used.
   std::string openDevice() {
+    tStandardErrorMuted muted;
     try {
       auto device = std::make_unique<RtAudio>();
       device->showWarnings(false);
