@@ -100,7 +100,6 @@ class tEffect : public TEffect {
   int particleCount() const override { return particles_; }
 
   bool isEmitting() const {
-    if (softKilled_) return false;
     return std::any_of(def_->emitters.begin(), def_->emitters.end(), [&](const tEmitterDef& e) { return emits(e); });
   }
   bool emits(const tEmitterDef& e) const { return !softKilled_ && (e.duration <= 0 || age_ < e.duration - AGE_EPSILON); }
