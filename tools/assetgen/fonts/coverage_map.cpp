@@ -1,5 +1,5 @@
 // Coverage maps of glyphs: padding, dilation, blur and cropping.
-#include "coverage_map.h"
+#include "tools/assetgen/fonts/coverage_map.h"
 
 #include <algorithm>
 #include <cmath>

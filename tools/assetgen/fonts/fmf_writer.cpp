@@ -1,5 +1,5 @@
 // The ".fmf" record layout.
-#include "fmf_writer.h"
+#include "tools/assetgen/fonts/fmf_writer.h"
 
 #include <cstring>
 

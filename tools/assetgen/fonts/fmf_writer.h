@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "glyph_layers.h"
+#include "tools/assetgen/fonts/glyph_layers.h"
 
 class tFmfWriter {
  public:

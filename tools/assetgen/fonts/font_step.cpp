@@ -5,10 +5,10 @@
 #include <set>
 #include <stdexcept>
 
-#include "../core/generator.h"
-#include "fmf_writer.h"
-#include "font_styles.h"
-#include "glyph_rasterizer.h"
+#include "tools/assetgen/core/generator.h"
+#include "tools/assetgen/fonts/fmf_writer.h"
+#include "tools/assetgen/fonts/font_styles.h"
+#include "tools/assetgen/fonts/glyph_rasterizer.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // Face, border and shadow images of one character.
-#include "glyph_layers.h"
+#include "tools/assetgen/fonts/glyph_layers.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "png_bytes.h"
+#include "tools/assetgen/fonts/png_bytes.h"
 
 namespace {
 

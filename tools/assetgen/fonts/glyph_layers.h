@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "font_styles.h"
-#include "glyph_rasterizer.h"
+#include "tools/assetgen/fonts/font_styles.h"
+#include "tools/assetgen/fonts/glyph_rasterizer.h"
 
 struct tLayerImage {
   std::vector<std::uint8_t> png;

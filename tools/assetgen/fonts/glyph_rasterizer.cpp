@@ -1,5 +1,5 @@
 // FreeType rendering of single characters.
-#include "glyph_rasterizer.h"
+#include "tools/assetgen/fonts/glyph_rasterizer.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

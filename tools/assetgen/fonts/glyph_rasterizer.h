@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "coverage_map.h"
+#include "tools/assetgen/fonts/coverage_map.h"
 
 struct tRasterGlyph {
   tCoverageMap ink;  // origin relative to the pen at the line's top-left

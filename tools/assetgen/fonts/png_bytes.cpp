@@ -1,5 +1,5 @@
 // PNG encoding of glyph images.
-#include "png_bytes.h"
+#include "tools/assetgen/fonts/png_bytes.h"
 
 #include <cairo.h>
 
