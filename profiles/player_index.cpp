@@ -1,5 +1,6 @@
 // Loading, saving and editing the player index. Entries whose code could not have come from
-// getUniqueCode are never used: a code becomes a file name.
+// getUniqueCode are never used, since a code becomes a file name; an index holding any is kept
+// aside and written again without them.
 #include "profiles/player_index.h"
 
 #include <cstdio>
@@ -118,6 +119,8 @@ void tPlayerIndex::loadIndex() {
   if (file.state == tFileContent::EState::READ) {
     std::u16string text = decodeIndexText(file.bytes);
     std::vector<std::u16string> pieces = text.empty() ? std::vector<std::u16string>{} : splitAtTabs(text);
+    // Nothing this game writes leaves a piece unpaired.
+    skippedEntries = pieces.size() % 2 != 0;
     for (std::size_t i = 0; i + 1 < pieces.size(); i += 2) {
       std::string code = asciiCode(pieces[i + 1]);
       if (isValidPlayerCode(code))

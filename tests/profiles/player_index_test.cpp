@@ -29,14 +29,24 @@ TEST_F(PlayerIndex, EntriesAreWrittenInNameOrderWithoutATrailingTab) {
   EXPECT_EQ(empty.buildIndexString(), u"");
 }
 
-TEST_F(PlayerIndex, LoadReadsCompletePairsAndIgnoresAnUnpairedLastPiece) {
-  writeBytes(playersFolder() / "index.idx",
-             latin1("Zed\t" + codeOf('1') + "\tAnn\t" + codeOf('2') + "\tAnn\t" + codeOf('3') + "\tLonely"));
+TEST_F(PlayerIndex, LoadReadsCompletePairsAndKeepsAnIndexWithAnUnpairedPieceAside) {
+  const std::string text = "Zed\t" + codeOf('1') + "\tAnn\t" + codeOf('2') + "\tAnn\t" + codeOf('3') + "\tLonely";
+  writeBytes(playersFolder() / "index.idx", latin1(text));
+  testing::internal::CaptureStderr();
   tPlayerIndex index;
+  testing::internal::GetCapturedStderr();
   EXPECT_EQ(index.nameCount, 2);
   EXPECT_EQ(index.map.at(u"Ann"), codeOf('3'));  // a later pair replaces an earlier one
   EXPECT_EQ(index.map.at(u"Zed"), codeOf('1'));
-  EXPECT_FALSE(fs::exists(playersFolder() / "index.idx.damaged-1"));
+  EXPECT_EQ(readBytes(playersFolder() / "index.idx.damaged-1"), latin1(text));
+  EXPECT_EQ(readBytes(playersFolder() / "index.idx"), latin1("Ann\t" + codeOf('3') + "\tZed\t" + codeOf('1')));
+}
+
+TEST_F(PlayerIndex, AnIndexThisGameWroteIsNotKeptAside) {
+  writeBytes(playersFolder() / "index.idx", latin1("Ann\t" + codeOf('3')));
+  tPlayerIndex index;
+  EXPECT_EQ(index.nameCount, 1);
+  EXPECT_EQ(filesUnder(playersFolder()), (std::vector<std::string>{"index.idx"}));
 }
 
 TEST_F(PlayerIndex, EntriesWithCodesThatAreNoPlayerCodesAreSkippedAndTheFileKeptAside) {
