@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kRandomCardBacks = 9;
-
 std::vector<int> keysAsNumbers(const tTextSet& set) {
   std::vector<int> numbers;
   for (const auto& [key, value] : set) numbers.push_back(textToInt(key));

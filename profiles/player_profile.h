@@ -12,16 +12,9 @@
 
 #include "campaign/character_profile.h"
 #include "campaign/clue.h"
+#include "profiles/profile_limits.h"
 #include "profiles/profile_links.h"
 #include "profiles/saved_records.h"
-
-inline constexpr int POWERUP_UNDO = 0;
-inline constexpr int POWERUP_SCANNER = 1;
-inline constexpr int POWERUP_SEARCH = 2;
-inline constexpr int POWERUP_WILDCARD = 3;
-inline constexpr int POWERUP_REVEAL = 4;
-inline constexpr int kPowerUpCount = 5;
-inline constexpr int kTopRank = 6;
 
 // Maps of decimal texts to themselves (help events, bullets, new awards), in text key order.
 using tTextSet = std::map<std::string, std::string>;

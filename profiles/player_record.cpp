@@ -2,14 +2,13 @@
 #include "profiles/player_record.h"
 
 #include "platform/binary_io.h"
+#include "profiles/profile_limits.h"
 
 namespace {
 
-constexpr int kLastCase = 53;  // past the last of the 52 cases once it is closed
-constexpr int kRandomCardBacks = 9;
-
+// The case number passes the last one once the last case is closed.
 bool isPlausible(const tPlayerRecord& r) {
-  return r.currentLevel >= 0 && r.currentLevel <= kLastCase && r.currentDay >= 0 && r.currentCrimeID >= 0 &&
+  return r.currentLevel >= 0 && r.currentLevel <= kLastCase + 1 && r.currentDay >= 0 && r.currentCrimeID >= 0 &&
          r.cash >= 0 && r.cardColor >= 0 && r.cardColor <= kRandomCardBacks;
 }
 

@@ -5,13 +5,10 @@
 #include <cmath>
 
 #include "platform/binary_io.h"
+#include "profiles/profile_limits.h"
 
 namespace {
 
-constexpr int kTopRank = 6;
-constexpr std::array<int, 5> kMostCharges = {5, 1, 1, 3, 3};
-constexpr int kLastCase = 52;
-constexpr int kLastStage = 7;
 constexpr int kLowestCard = 1, kHighestCard = 13;
 constexpr int kMaxHeightLength = 64;
 // Smallest number of bytes each record takes, to refuse counts the file cannot hold.
@@ -44,10 +41,7 @@ class tCheckedReader {
     require(n >= 0 && std::size_t(n) <= in_.remaining() / recordBytes);
     return ok() ? n : 0;
   }
-  std::u16string text(int maxLength) {
-    std::u16string t = in_.readText(maxLength);
-    return t;
-  }
+  std::u16string text(int maxLength) { return in_.readText(maxLength); }
   void require(bool condition) { refused_ = refused_ || !condition; }
   bool ok() const { return !refused_ && !in_.failed(); }
 
@@ -158,7 +152,7 @@ std::vector<std::uint8_t> encodeSavedCampaign(const tSavedCampaign& s) {
   out.writeInt(s.investigationStartDay);
   out.writeLong(s.awards);
   writeList(out, s.firedHelpEvents, [](tByteWriter& o, int id) { o.writeInt(id); });
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kPowerUpCount; ++i) {
     out.writeByte(s.powerUpActive[i]);
     out.writeFloat(s.powerUpProgress[i]);
     out.writeInt(s.powerUpNum[i]);
@@ -195,7 +189,7 @@ std::optional<tSavedCampaign> decodeSavedCampaign(const std::vector<std::uint8_t
   s.investigationStartDay = in.integerIn(0, INT32_MAX);
   s.awards = in.longInt();
   s.firedHelpEvents = readList(in, kIntBytes, [](tCheckedReader& r) { return r.integer(); });
-  for (int i = 0; i < 5; ++i) {
+  for (int i = 0; i < kPowerUpCount; ++i) {
     s.powerUpActive[i] = in.byte();
     s.powerUpProgress[i] = in.finiteFloat();
     s.powerUpNum[i] = in.integerIn(0, kMostCharges[i]);
@@ -205,14 +199,14 @@ std::optional<tSavedCampaign> decodeSavedCampaign(const std::vector<std::uint8_t
   s.completedLevels = readList(in, 3 * kIntBytes, [](tCheckedReader& r) {
     tCompletedLevel c;
     c.level = r.integerIn(1, kLastCase);
-    c.stage = r.integerIn(0, kLastStage);
+    c.stage = r.integerIn(0, kLastStageSlot);
     c.scene = r.integer();
     return c;
   });
   s.savedNodes = readList(in, 4 * kIntBytes, [](tCheckedReader& r) {
     tSavedNode n;
     n.level = r.integerIn(1, kLastCase);
-    n.stage = r.integerIn(0, kLastStage);
+    n.stage = r.integerIn(0, kLastStageSlot);
     n.deckID = r.integer();
     n.mapNodeID = r.integer();
     return n;

@@ -10,6 +10,7 @@
 
 #include "campaign/character_profile.h"
 #include "campaign/clue.h"
+#include "profiles/profile_limits.h"
 #include "profiles/saved_records.h"
 
 struct tSavedCampaign {
@@ -19,9 +20,9 @@ struct tSavedCampaign {
   int investigationStartDay = 0;
   std::int64_t awards = 0;
   std::vector<int> firedHelpEvents;
-  std::array<std::uint8_t, 5> powerUpActive{};
-  std::array<float, 5> powerUpProgress{};
-  std::array<int, 5> powerUpNum{};
+  std::array<std::uint8_t, kPowerUpCount> powerUpActive{};
+  std::array<float, kPowerUpCount> powerUpProgress{};
+  std::array<int, kPowerUpCount> powerUpNum{};
   std::uint8_t hasGun = 0;
   std::vector<int> bullets;
   std::vector<tCompletedLevel> completedLevels;
