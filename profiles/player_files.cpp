@@ -5,7 +5,7 @@
 #include "profiles/data_folder.h"
 #include "profiles/file_store.h"
 #include "profiles/game_prefs.h"
-#include "profiles/number_text.h"
+#include "platform/text_number.h"
 #include "profiles/player_code.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"

@@ -1,5 +1,8 @@
 // The player index: its file text, loading, adding, deleting, name checks and unique codes.
+#include <cstdio>
 #include <set>
+
+#include "platform/random.h"
 
 #include "profile_test_support.h"
 #include "profiles/index_text.h"
@@ -165,6 +168,18 @@ TEST(PlayerCode, UniqueCodesArePairsFrom20ToFF) {
     seen.insert(code);
   }
   EXPECT_EQ(seen.size(), 200u);
+}
+
+TEST(PlayerCode, ACodeIsSixteenDrawsOfTheSharedGeneratorInOrder) {
+  SeedRandom(2718);
+  std::string expected;
+  for (int i = 0; i < 16; ++i) {
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02X", unsigned(RandomInt(32, 255)));
+    expected += pair;
+  }
+  SeedRandom(2718);
+  EXPECT_EQ(tPlayerIndex::getUniqueCode(), expected);
 }
 
 TEST(PlayerCode, OnlyThirtyTwoUpperCaseHexDigitsPass) {
