@@ -66,7 +66,7 @@ class tComposer {
   }
 
   void addBass(const tPlacedChord& placed, const tPlacedChord* next) {
-    constexpr int kBassCentre = 38;
+    constexpr int kBassCentre = 38, kBassLowest = 28, kBassHighest = 50;
     const int root = nearestMidi(placed.rootPitchClass, kBassCentre);
     const int beats = placed.chord.beats;
     switch (spec_.bass) {
@@ -77,12 +77,13 @@ class tComposer {
           int note = root;
           if (b == beats - 1 && next) {
             // Lead into the next chord's root from a half step away.
-            const int target = nearestMidi(next->rootPitchClass, previous);
-            note = target + (pick(2) ? 1 : -1);
+            note = nearestMidi(next->rootPitchClass, previous) + (pick(2) ? 1 : -1);
           } else if (b > 0) {
             note = chordTone(placed, 1 + pick(3), previous + (pick(2) ? 3 : -3));
           }
-          note = std::clamp(note, 28, 50);
+          // Octave shifts keep the bass in the upright's range without changing the note's name.
+          while (note < kBassLowest) note += 12;
+          while (note > kBassHighest) note -= 12;
           add(tInstrument::Bass, placed.startBeat + b, 0.9, note, uniform(0.8, 0.95), -0.1);
           previous = note;
         }
