@@ -33,17 +33,19 @@ TEST(GeneratedGameFolder, EveryTrackDecodesAsStereoWithItsLengthAndSeam) {
   if (!std::filesystem::exists(kGameDir / "music")) GTEST_SKIP() << "game folder not generated";
   for (const auto& [file, loops] : musicTrackLoops()) {
     SCOPED_TRACE(file);
-    const tDecodedOgg track = decodeOggFile(kGameDir / "music" / file);
-    ASSERT_TRUE(track.ok);
-    EXPECT_EQ(track.channels, 2);
-    EXPECT_EQ(track.rate, 44100);
+    std::size_t totalFrames = 0;
+    const tDecodedOgg edges = decodeOggEdges(readBytes(kGameDir / "music" / file), 44100, totalFrames);
+    ASSERT_TRUE(edges.ok);
+    EXPECT_EQ(edges.channels, 2);
+    EXPECT_EQ(edges.rate, 44100);
+    const double seconds = static_cast<double>(totalFrames) / 44100;
     if (loops) {
-      EXPECT_GE(track.seconds(), 60);
-      EXPECT_LE(track.seconds(), 120);
-      for (int channel = 0; channel < 2; ++channel) EXPECT_LT(seamJumpRatio(track.samples, 2, channel), 3.0);
+      EXPECT_GE(seconds, 60);
+      EXPECT_LE(seconds, 120);
+      for (int channel = 0; channel < 2; ++channel) EXPECT_LT(seamJumpRatio(edges.samples, 2, channel), 3.0);
     } else {
-      EXPECT_GE(track.seconds(), 3);
-      EXPECT_LE(track.seconds(), 35);
+      EXPECT_GE(seconds, 3);
+      EXPECT_LE(seconds, 35);
     }
   }
 }

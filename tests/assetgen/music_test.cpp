@@ -34,13 +34,25 @@ double peakDb(const std::vector<float>& samples) {
   return 20 * std::log10(peak);
 }
 
+// Strings whose release rings past the loop's end: cut there instead of carried over, they click.
+tTrackSpec padSpec() {
+  tTrackSpec spec = smallSpec();
+  spec.comp = tCompStyle::Strings;
+  spec.bass = tBassStyle::Pedal;
+  spec.lead = tLeadVoice::None;
+  spec.drums = tDrumStyle::None;
+  return spec;
+}
+
 TEST(MusicRender, LoopIsExactlyItsBarsLongAndJoinsWithoutAJump) {
-  const tPcm pcm = renderTrack(smallSpec());
-  ASSERT_EQ(pcm.channels, 2);
-  EXPECT_EQ(pcm.frames(), 8u * 44100u);
-  for (int channel = 0; channel < 2; ++channel) EXPECT_LT(seamJumpRatio(pcm.samples, 2, channel), 1.5);
-  EXPECT_NEAR(rmsDb(pcm.samples), kMusicTargetRmsDb, 0.5);
-  EXPECT_LE(peakDb(pcm.samples), kMusicPeakCeilingDb + 0.01);
+  for (const tTrackSpec& spec : {smallSpec(), padSpec()}) {
+    const tPcm pcm = renderTrack(spec);
+    ASSERT_EQ(pcm.channels, 2);
+    EXPECT_EQ(pcm.frames(), 8u * 44100u);
+    for (int channel = 0; channel < 2; ++channel) EXPECT_LT(seamJumpRatio(pcm.samples, 2, channel), 1.5);
+    EXPECT_NEAR(rmsDb(pcm.samples), kMusicTargetRmsDb, 0.5);
+    EXPECT_LE(peakDb(pcm.samples), kMusicPeakCeilingDb + 0.01);
+  }
 }
 
 TEST(MusicRender, StingEndsOnAHeldChordAndFadesToSilence) {

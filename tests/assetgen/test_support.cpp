@@ -16,6 +16,35 @@ struct tMemoryFile {
   std::size_t position = 0;
 };
 
+int seekMemory(void* source, ogg_int64_t offset, int whence) {
+  auto* file = static_cast<tMemoryFile*>(source);
+  const ogg_int64_t size = static_cast<ogg_int64_t>(file->bytes->size());
+  ogg_int64_t target = whence == SEEK_SET ? offset : whence == SEEK_CUR ? static_cast<ogg_int64_t>(file->position) + offset
+                                                                        : size + offset;
+  if (target < 0 || target > size) return -1;
+  file->position = static_cast<std::size_t>(target);
+  return 0;
+}
+
+long tellMemory(void* source) { return static_cast<long>(static_cast<tMemoryFile*>(source)->position); }
+
+// Appends up to `frames` decoded frames (all that is left when `frames` is 0); false on a decode error.
+bool readFrames(OggVorbis_File& vf, int channels, std::size_t frames, std::vector<float>& out) {
+  std::size_t done = 0;
+  int section = 0;
+  while (frames == 0 || done < frames) {
+    float** pcm = nullptr;
+    const int wanted = frames == 0 ? 4096 : static_cast<int>(std::min<std::size_t>(4096, frames - done));
+    const long got = ov_read_float(&vf, &pcm, wanted, &section);
+    if (got < 0) return false;
+    if (got == 0) break;
+    for (long f = 0; f < got; ++f)
+      for (int c = 0; c < channels; ++c) out.push_back(pcm[c][f]);
+    done += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
 size_t readMemory(void* out, size_t size, size_t count, void* source) {
   auto* file = static_cast<tMemoryFile*>(source);
   const size_t wanted = size * count;
@@ -32,27 +61,26 @@ tDecodedOgg decodeOgg(const std::vector<std::uint8_t>& bytes) {
   tDecodedOgg result;
   tMemoryFile file{&bytes};
   OggVorbis_File vf;
-  ov_callbacks callbacks{readMemory, nullptr, nullptr, nullptr};
-  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return result;
-  const vorbis_info* info = ov_info(&vf, -1);
-  result.channels = info->channels;
-  result.rate = info->rate;
-  const ogg_int64_t total = ov_pcm_total(&vf, -1);
-  if (total > 0) result.samples.reserve(static_cast<std::size_t>(total) * static_cast<std::size_t>(result.channels));
-  int section = 0;
-  for (;;) {
-    float** pcm = nullptr;
-    const long frames = ov_read_float(&vf, &pcm, 4096, &section);
-    if (frames < 0) {
-      ov_clear(&vf);
-      return result;
-    }
-    if (frames == 0) break;
-    for (long f = 0; f < frames; ++f)
-      for (int c = 0; c < result.channels; ++c) result.samples.push_back(pcm[c][f]);
-  }
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, {readMemory, seekMemory, nullptr, tellMemory}) != 0) return result;
+  result.channels = ov_info(&vf, -1)->channels;
+  result.rate = ov_info(&vf, -1)->rate;
+  result.ok = readFrames(vf, result.channels, 0, result.samples);
   ov_clear(&vf);
-  result.ok = true;
+  return result;
+}
+
+tDecodedOgg decodeOggEdges(const std::vector<std::uint8_t>& bytes, std::size_t edgeFrames, std::size_t& totalFrames) {
+  tDecodedOgg result;
+  tMemoryFile file{&bytes};
+  OggVorbis_File vf;
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, {readMemory, seekMemory, nullptr, tellMemory}) != 0) return result;
+  result.channels = ov_info(&vf, -1)->channels;
+  result.rate = ov_info(&vf, -1)->rate;
+  totalFrames = static_cast<std::size_t>(std::max<ogg_int64_t>(0, ov_pcm_total(&vf, -1)));
+  result.ok = totalFrames >= 2 * edgeFrames && readFrames(vf, result.channels, edgeFrames, result.samples) &&
+              ov_pcm_seek(&vf, static_cast<ogg_int64_t>(totalFrames - edgeFrames)) == 0 &&
+              readFrames(vf, result.channels, 0, result.samples);
+  ov_clear(&vf);
   return result;
 }
 

@@ -16,6 +16,9 @@ struct tDecodedOgg {
 };
 
 tDecodedOgg decodeOgg(const std::vector<std::uint8_t>& bytes);
+// Only the first and the last `edgeFrames` frames, joined, for checking a long loop's seam
+// cheaply; `totalFrames` receives the whole length.
+tDecodedOgg decodeOggEdges(const std::vector<std::uint8_t>& bytes, std::size_t edgeFrames, std::size_t& totalFrames);
 tDecodedOgg decodeOggFile(const std::filesystem::path& path);
 std::vector<std::uint8_t> readBytes(const std::filesystem::path& path);
 
