@@ -8,6 +8,7 @@
 
 #include "tools/assetgen/music/music_theory.h"
 #include "tools/assetgen/sound/filters.h"
+#include "tools/assetgen/sound/synth.h"
 
 namespace {
 
@@ -91,8 +92,7 @@ void addFilteredWave(std::vector<float>& out, double freq, bool square, double d
     const double t = static_cast<double>(n) / kMusicRate;
     const double vibrato = t > vibratoDelay ? 0.003 * std::sin(2 * M_PI * 5.2 * t) * std::min(1.0, (t - vibratoDelay) * 3) : 0;
     const double step = baseStep * (1 + vibrato);
-    // Plain band-limited-enough waves: the filters below take off what would alias.
-    double value = square ? (phase < 0.5 ? 1.0 : -1.0) : 2 * phase - 1;
+    const double value = square ? bandLimitedSquare(phase, step) : bandLimitedSaw(phase, step);
     phase += step;
     phase -= std::floor(phase);
     double env = n < attackSamples ? 0.5 - 0.5 * std::cos(M_PI * n / attackSamples) : 1.0;

@@ -11,19 +11,6 @@ namespace {
 constexpr int kCutoffUpdateSamples = 16;
 constexpr double kLoopCrossfadeMax = 0.08;
 
-// Softens the corners of a naive saw or square so they do not alias into a buzz.
-double polyBlep(double phase, double step) {
-  if (phase < step) {
-    const double t = phase / step;
-    return t + t - t * t - 1;
-  }
-  if (phase > 1 - step) {
-    const double t = (phase - 1) / step;
-    return t * t + t + t + 1;
-  }
-  return 0;
-}
-
 class tNoise {
  public:
   explicit tNoise(std::uint32_t seed) : state_(seed ? seed : 0x9E3779B9u) {}
@@ -79,12 +66,8 @@ void renderVoice(const tLayer& layer, double freq, double gain, double length, s
     switch (layer.wave) {
       case tWave::Sine: value = std::sin(2 * M_PI * phase); break;
       case tWave::Triangle: value = 4 * std::abs(phase - 0.5) - 1; break;
-      case tWave::Saw: value = 2 * phase - 1 - polyBlep(phase, step); break;
-      case tWave::Square: {
-        const double shifted = std::fmod(phase + 0.5, 1.0);
-        value = (phase < 0.5 ? 1 : -1) + polyBlep(phase, step) - polyBlep(shifted, step);
-        break;
-      }
+      case tWave::Saw: value = bandLimitedSaw(phase, step); break;
+      case tWave::Square: value = bandLimitedSquare(phase, step); break;
       case tWave::WhiteNoise: value = noise.white(); break;
       case tWave::BrownNoise: value = noise.brown(); break;
     }
@@ -100,6 +83,28 @@ void renderVoice(const tLayer& layer, double freq, double gain, double length, s
 
 std::size_t secondsToSamples(double seconds) {
   return seconds <= 0 ? 0 : static_cast<std::size_t>(std::llround(seconds * kSoundRate));
+}
+
+namespace {
+
+double polyBlep(double phase, double step) {
+  if (phase < step) {
+    const double t = phase / step;
+    return t + t - t * t - 1;
+  }
+  if (phase > 1 - step) {
+    const double t = (phase - 1) / step;
+    return t * t + t + t + 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+double bandLimitedSaw(double phase, double step) { return 2 * phase - 1 - polyBlep(phase, step); }
+
+double bandLimitedSquare(double phase, double step) {
+  return (phase < 0.5 ? 1 : -1) + polyBlep(phase, step) - polyBlep(std::fmod(phase + 0.5, 1.0), step);
 }
 
 double dbToGain(double db) { return std::pow(10.0, db / 20.0); }

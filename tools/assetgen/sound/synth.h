@@ -63,3 +63,7 @@ double loudestWindowRms(const tSignal& signal, bool circular);
 void normaliseLoudness(tSignal& signal, double levelDb, bool circular);
 void fadeEdges(tSignal& signal, double fadeIn, double fadeOut);
 double dbToGain(double db);
+// Saw and square at `phase` (0..1, advancing `step` per sample) with their corners rounded off
+// (polyBLEP), so they do not alias into a buzz.
+double bandLimitedSaw(double phase, double step);
+double bandLimitedSquare(double phase, double step);
