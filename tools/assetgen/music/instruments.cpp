@@ -121,7 +121,7 @@ std::vector<float> renderNote(const tNoteEvent& note, std::uint32_t noiseSeed) {
   switch (note.instrument) {
     case tInstrument::Piano: {
       auto out = buffer(note.duration + 0.2);
-      addPartials(out, freq, pianoPartials(freq, v), 0.003, note.duration, 0.18, 0.5 * v);
+      addPartials(out, freq, pianoPartials(freq, v), 0.003, note.duration, 0.18, 0.3 * v);
       return out;
     }
     case tInstrument::Vibes: {
@@ -135,25 +135,25 @@ std::vector<float> renderNote(const tNoteEvent& note, std::uint32_t noiseSeed) {
     case tInstrument::Bass: {
       auto out = buffer(note.duration + 0.1);
       addPartials(out, freq, {{1, 1, 1.4}, {2, 0.55, 0.5}, {3, 0.3, 0.25}, {4, 0.15, 0.12}, {5, 0.08, 0.08}}, 0.006,
-                  note.duration, 0.07, 0.8 * v);
+                  note.duration, 0.07, 0.5 * v);
       return out;
     }
     case tInstrument::MutedTrumpet: {
       auto out = buffer(note.duration + 0.1);
       addFilteredWave(out, freq, false, 0, tFilterKind::BandPass, 1500, 1.4, 0.04, note.duration, 0.08, 0.25,
-                      0.55 * v);
+                      1.4 * v);
       return out;
     }
     case tInstrument::Clarinet: {
       auto out = buffer(note.duration + 0.1);
-      addFilteredWave(out, freq, true, 0, tFilterKind::LowPass, 1800, 0.8, 0.035, note.duration, 0.08, 0.3, 0.18 * v);
+      addFilteredWave(out, freq, true, 0, tFilterKind::LowPass, 1800, 0.8, 0.035, note.duration, 0.08, 0.3, 0.45 * v);
       return out;
     }
     case tInstrument::Strings: {
       auto out = buffer(note.duration + 0.7);
       for (double cents : {-7.0, 0.0, 6.0})
         addFilteredWave(out, freq, false, cents, tFilterKind::LowPass, 2200, 0.7, 0.45, note.duration, 0.6, 0.5,
-                        0.07 * v);
+                        0.1 * v);
       return out;
     }
     case tInstrument::Kick: {
@@ -163,7 +163,7 @@ std::vector<float> renderNote(const tNoteEvent& note, std::uint32_t noiseSeed) {
     }
     case tInstrument::BrushTap: {
       auto out = buffer(0.25);
-      addNoise(out, noiseSeed, tFilterKind::BandPass, 2600, 0.8, 0.004, 0.05, 0.35 * v);
+      addNoise(out, noiseSeed, tFilterKind::BandPass, 2600, 0.8, 0.004, 0.05, 0.9 * v);
       return out;
     }
     case tInstrument::BrushSwish: {
@@ -173,19 +173,19 @@ std::vector<float> renderNote(const tNoteEvent& note, std::uint32_t noiseSeed) {
       filter.setCutoff(4200);
       for (std::size_t n = 0; n < out.size(); ++n) {
         const double x = static_cast<double>(n) / out.size();
-        out[n] = static_cast<float>(filter.process(noise.next()) * std::sin(M_PI * x) * 0.12 * v);
+        out[n] = static_cast<float>(filter.process(noise.next()) * std::sin(M_PI * x) * 0.3 * v);
       }
       return out;
     }
     case tInstrument::Ride: {
       auto out = buffer(0.9);
-      addNoise(out, noiseSeed, tFilterKind::HighPass, 6500, 0.7, 0.002, 0.35, 0.09 * v);
-      addPartials(out, 1, {{3150, 0.05, 0.5}, {4730, 0.04, 0.4}, {5920, 0.03, 0.3}}, 0.002, 0.6, 0.3, v);
+      addNoise(out, noiseSeed, tFilterKind::HighPass, 6500, 0.7, 0.002, 0.35, 0.22 * v);
+      addPartials(out, 1, {{3150, 0.12, 0.5}, {4730, 0.1, 0.4}, {5920, 0.07, 0.3}}, 0.002, 0.6, 0.3, v);
       return out;
     }
     case tInstrument::HiHat: {
       auto out = buffer(0.1);
-      addNoise(out, noiseSeed, tFilterKind::HighPass, 7500, 0.9, 0.002, 0.025, 0.15 * v);
+      addNoise(out, noiseSeed, tFilterKind::HighPass, 7500, 0.9, 0.002, 0.025, 0.35 * v);
       return out;
     }
     case tInstrument::CymbalSwell: {
@@ -195,7 +195,7 @@ std::vector<float> renderNote(const tNoteEvent& note, std::uint32_t noiseSeed) {
     }
     case tInstrument::Timpani: {
       auto out = buffer(1.6);
-      addPartials(out, freq, {{1, 1, 0.7}, {1.5, 0.4, 0.4}, {1.99, 0.25, 0.3}}, 0.006, 1.4, 0.2, 0.6 * v);
+      addPartials(out, freq, {{1, 1, 0.7}, {1.5, 0.4, 0.4}, {1.99, 0.25, 0.3}}, 0.006, 1.4, 0.2, 0.4 * v);
       return out;
     }
   }
