@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "platform/stream.h"
 #include "test_support.h"
 #include "tools/assetgen/core/zip_writer.h"
 
@@ -40,6 +41,21 @@ TEST(EncryptedZip, UnzipExtractsEveryEntryByteForByteWithThePassword) {
     if (item.is_regular_file()) ++filesFound;
   EXPECT_EQ(filesFound, content.entries.size());
   for (const auto& [name, bytes] : content.entries) EXPECT_EQ(readBytes(dir.path() / "out" / name), bytes) << name;
+}
+
+TEST(EncryptedZip, TheGamesOwnStreamsReadEveryEntryWithThePassword) {
+  tTempDir dir("zip_game_streams");
+  const tArchiveContent content = sampleContent();
+  const std::string archive = (dir.path() / "data.bin").string();
+  writeEncryptedZip(archive, content, kPassword, 77);
+  RegisterArchivePassword(archive, kPassword);
+  for (const auto& [name, bytes] : content.entries) {
+    const tStreamResult read = ReadWholeStream("zip::" + archive + "//" + name);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.bytes, bytes) << name;
+  }
+  RegisterArchivePassword(archive, "Qd7mRv2Lk9xTn4X");
+  EXPECT_FALSE(ReadWholeStream("zip::" + archive + "//locale/locale.xml").ok());
 }
 
 TEST(EncryptedZip, WrongPasswordDoesNotExtract) {
