@@ -110,6 +110,21 @@ TEST(MusicSequencer, LeadStaysInItsRegisterAndEveryNoteStartsInsideTheTrack) {
   EXPECT_GT(leadNotes, 4);
 }
 
+TEST(MusicSequencer, FirstAndLastChorusShareTheTuneAndTheMiddleOneVaries) {
+  tTrackSpec spec = smallSpec();
+  spec.choruses = 3;
+  const double chorus = chorusSeconds(spec);
+  std::vector<std::vector<std::pair<long, int>>> leadByChorus(3);  // (onset in ms within the chorus, pitch)
+  for (const tNoteEvent& n : sequenceTrack(spec)) {
+    if (n.instrument != tInstrument::MutedTrumpet) continue;
+    const int index = static_cast<int>(n.time / chorus);
+    leadByChorus[static_cast<std::size_t>(index)].push_back({std::lround((n.time - index * chorus) * 1000), n.midi});
+  }
+  ASSERT_FALSE(leadByChorus[0].empty());
+  EXPECT_EQ(leadByChorus[0], leadByChorus[2]);
+  EXPECT_NE(leadByChorus[0], leadByChorus[1]);
+}
+
 TEST(MusicRender, SameSpecSameSamplesAndADifferentSeedADifferentTune) {
   const tTrackSpec spec = smallSpec();
   const tPcm first = renderTrack(spec);

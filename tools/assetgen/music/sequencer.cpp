@@ -13,6 +13,7 @@ struct tPlacedChord {
   tChord chord;
   double startBeat;
   int rootPitchClass;
+  int chorus;
   bool lastOfTrack;
 };
 
@@ -55,7 +56,7 @@ class tComposer {
       for (std::size_t i = 0; i < spec_.progression.size(); ++i) {
         const tChord& chord = spec_.progression[i];
         const bool last = c + 1 == spec_.choruses && i + 1 == spec_.progression.size();
-        chords_.push_back({chord, beat, (spec_.key + chord.root) % 12, last});
+        chords_.push_back({chord, beat, (spec_.key + chord.root) % 12, c, last});
         beat += chord.beats;
       }
   }
@@ -190,7 +191,8 @@ class tComposer {
   }
 
   // Phrases of two bars that answer each other, with rests between them; chord tones on
-  // strong beats, stepwise motion through the chord's scale in between.
+  // strong beats, stepwise motion through the chord's scale in between. The first and the last
+  // chorus play the same tune (the head); the ones between improvise on it.
   void addLead() {
     if (spec_.lead == tLeadVoice::None) return;
     const tInstrument voice = spec_.lead == tLeadVoice::MutedTrumpet ? tInstrument::MutedTrumpet
@@ -198,7 +200,14 @@ class tComposer {
                               : spec_.lead == tLeadVoice::Clarinet   ? tInstrument::Clarinet
                                                                      : tInstrument::Piano;
     int pitch = spec_.leadRange;
+    int chorus = -1;
     for (const tPlacedChord& placed : chords_) {
+      if (placed.chorus != chorus) {
+        chorus = placed.chorus;
+        const bool head = chorus == 0 || chorus + 1 == spec_.choruses;
+        random_.seed(spec_.seed * 7919u + static_cast<std::uint32_t>(head ? 0 : chorus));
+        pitch = spec_.leadRange;
+      }
       for (int bar = 0; bar < placed.chord.beats; bar += 4) {
         const double barStart = placed.startBeat + bar;
         const int barIndex = static_cast<int>(barStart) / 4;
