@@ -56,6 +56,19 @@ TEST(GeneratorRunner, RunsStepsByOrderThenWritesBothArchives) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "x/splash/a.txt"));
 }
 
+TEST(GeneratorRunner, ARunOfChosenStepsKeepsArchivesItDidNotFill) {
+  tTempDir dir("runner_partial");
+  tScopedSteps steps({{"fills", 100, [](tGenContext& ctx) { ctx.dataArchive.add("a.txt", std::string("a")); }},
+                      {"loose", 300, [](tGenContext& ctx) { ctx.imagesWritten.push_back("x.png"); }}});
+  tGenContext full = contextIn(dir.path());
+  runGenerator(full, {"fills", "loose"});
+  const std::vector<std::uint8_t> archive = readBytes(dir.path() / "data/data.bin");
+  ASSERT_GT(archive.size(), 22u);
+  tGenContext partial = contextIn(dir.path());
+  runGenerator(partial, {"loose"});
+  EXPECT_EQ(readBytes(dir.path() / "data/data.bin"), archive);
+}
+
 TEST(GeneratorRunner, NamesTheFailingStepAndRejectsUnknownNames) {
   tTempDir dir("runner_errors");
   tScopedSteps steps({{"broken", 100, [](tGenContext&) { throw std::runtime_error("no fonts"); }}});

@@ -46,6 +46,11 @@ void runGenerator(tGenContext& ctx, const std::set<std::string>& onlySteps) {
     std::printf("assetgen: %-12s %6.2f s\n", step.name.c_str(), secondsSince(start));
     std::fflush(stdout);
   }
-  writeEncryptedZip(ctx.out(kDataArchivePath), ctx.dataArchive, ctx.archivePassword, kDataArchiveSeed);
-  writeEncryptedZip(ctx.out(kSplashArchivePath), ctx.splashArchive, ctx.archivePassword, kSplashArchiveSeed);
+  // A run of chosen steps that put nothing into an archive leaves the archive of the last full
+  // run alone instead of replacing it with an empty one.
+  const bool partialRun = !onlySteps.empty();
+  if (!partialRun || !ctx.dataArchive.entries.empty())
+    writeEncryptedZip(ctx.out(kDataArchivePath), ctx.dataArchive, ctx.archivePassword, kDataArchiveSeed);
+  if (!partialRun || !ctx.splashArchive.entries.empty())
+    writeEncryptedZip(ctx.out(kSplashArchivePath), ctx.splashArchive, ctx.archivePassword, kSplashArchiveSeed);
 }

@@ -6,8 +6,8 @@
 
 #include "tools/assetgen/core/generator.h"
 
-// `onlySteps` empty runs every step; otherwise only the named ones (the archives are still
-// written from whatever those steps added). Throws std::runtime_error when a step fails.
+// `onlySteps` empty runs every step; otherwise only the named ones, and an archive is rewritten
+// only when those steps added entries to it. Throws std::runtime_error when a step fails.
 void runGenerator(tGenContext& ctx, const std::set<std::string>& onlySteps = {});
 
 // The archive files the game opens, relative to the game folder.
