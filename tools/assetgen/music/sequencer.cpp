@@ -1,5 +1,5 @@
-// Composes a track's notes from its spec. Every choice draws from a generator seeded by the
-// spec, so the same spec always gives the same tune.
+// Composes a track's notes from its tTrackSpec. Every choice draws from a generator seeded
+// from the track's seed, so the same description always gives the same tune.
 #include "tools/assetgen/music/sequencer.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
-// Turns a track spec into the notes of a small jazz band: bass line, comping, a lead melody
-// and drums, all on the spec's chord changes.
+// Turns a tTrackSpec into the notes of a small jazz band: bass line, comping, a lead melody
+// and drums, all on the track's chord changes.
 #pragma once
 
 #include <vector>

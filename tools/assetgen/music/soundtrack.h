@@ -1,4 +1,4 @@
-// The game's 15 music tracks as data: one spec per file of music/.
+// The game's 15 music tracks as data: one tTrackSpec per file of music/.
 #pragma once
 
 #include <vector>

@@ -1,4 +1,4 @@
-// Renders a track spec to stereo PCM.
+// Renders a tTrackSpec to stereo PCM.
 #include "tools/assetgen/music/track_render.h"
 
 #include <algorithm>

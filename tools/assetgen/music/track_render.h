@@ -1,4 +1,4 @@
-// Renders a track spec to stereo PCM: the band's notes mixed, a room added, loudness matched.
+// Renders a tTrackSpec to stereo PCM: the band's notes mixed, a room added, loudness matched.
 // A looping track's ring-out is folded onto its start, so the loop joins without a seam.
 #pragma once
 
