@@ -1,5 +1,5 @@
 // How one music track is composed: key, tempo, chord progression and who plays what. The
-// sequencer turns a spec into notes; the table of the game's tracks is plain data of this type.
+// sequencer turns a description into notes; the table of the game's tracks is plain data of this type.
 #pragma once
 
 #include <cstdint>
