@@ -8,8 +8,8 @@
 
 #include "tests/assetgen/locale_xml_reader.h"
 #include "tools/assetgen/locale/locale_checks.h"
+#include "tools/assetgen/locale/locale_generate.h"
 #include "tools/assetgen/locale/locale_sources.h"
-#include "tools/assetgen/locale/locale_step.h"
 
 namespace {
 

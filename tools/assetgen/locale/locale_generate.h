@@ -1,4 +1,4 @@
-// The generator step that turns the texts under tools/assetgen/locale/ into "locale/locale.xml"
+// The locale step's work: turns the texts under tools/assetgen/locale/ into "locale/locale.xml"
 // of the data archive and tells the font step which characters the texts use.
 #pragma once
 
