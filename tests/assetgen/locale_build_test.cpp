@@ -35,14 +35,21 @@ TEST(LocaleSources, IndentedLinesContinueARecordAndCommentsOrBlanksEndIt) {
       "     case file\n"
       "\t  today\n"
       "\n"
-      "   stray indented line after a blank\n"
-      "1002 Next\r\n");
+      "1002 Next  \r\n"
+      "# Signal Box No. 4 is not a comment when it does not start the line\n"
+      "1003 Signal Box # 4\n",
+      "strings.txt");
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].text, "1001 Open the case file today");
   EXPECT_EQ(records[0].line, 2);
-  EXPECT_EQ(records[1].text, "stray indented line after a blank");
-  EXPECT_EQ(records[2].text, "1002 Next");
-  EXPECT_EQ(records[2].line, 7);
+  EXPECT_EQ(records[1].text, "1002 Next");
+  EXPECT_EQ(records[1].line, 6);
+  EXPECT_EQ(records[2].text, "1003 Signal Box # 4");
+}
+
+TEST(LocaleSources, IndentedLineAfterABlankOrCommentIsAnError) {
+  for (const char* source : {"1001 Open\n\n   stray\n", "1001 Open\n# note\n   stray\n", "   first line\n"})
+    EXPECT_THROW(splitRecords(source, "strings.txt"), std::runtime_error) << source;
 }
 
 TEST(LocaleSources, EachKindReadsItsRecords) {
@@ -80,7 +87,7 @@ TEST(LocaleSources, MalformedRecordsNameFileAndLine) {
       {"clues", "wears a hat goes bareheaded", "clues.txt:1: expected exactly one \"|\""},
       {"clues", "a | b | c", "exactly one \"|\""},
       {"clues", "wears a hat |", "empty side"},
-      {"reports", " | body only", "empty side"},
+      {"reports", "| body only", "empty side"},
   };
   for (const auto& c : cases) {
     std::string error = errorOf([&] { section(c.section, c.source); });

@@ -70,7 +70,7 @@ const tSectionFormat* findSectionFormat(const std::string& name) {
   return nullptr;
 }
 
-std::vector<tSourceRecord> splitRecords(const std::string& source) {
+std::vector<tSourceRecord> splitRecords(const std::string& source, const std::string& sourceName) {
   std::vector<tSourceRecord> records;
   bool open = false;  // the last record may still take continuation lines
   std::istringstream in(source);
@@ -81,7 +81,9 @@ std::vector<tSourceRecord> splitRecords(const std::string& source) {
       open = false;
       continue;
     }
-    if (isBlank(raw[0]) && open) {
+    if (isBlank(raw[0])) {
+      // After a blank or comment line an indented line is most likely a misplaced continuation.
+      if (!open) fail(sourceName, lineNo, "indented line continues nothing");
       records.back().text += " " + content;
     } else {
       records.push_back({lineNo, content});
@@ -94,7 +96,7 @@ std::vector<tSourceRecord> splitRecords(const std::string& source) {
 tLocaleSection parseLocaleSection(const tSectionFormat& format, const std::string& source,
                                   const std::string& sourceName) {
   tLocaleSection section{&format, sourceName, {}};
-  for (const auto& record : splitRecords(source)) {
+  for (const auto& record : splitRecords(source, sourceName)) {
     switch (format.kind) {
       case tSectionKind::Keyed: section.items.push_back(keyedItem(record, sourceName)); break;
       case tSectionKind::List: section.items.push_back({"", record.text, "", record.line}); break;

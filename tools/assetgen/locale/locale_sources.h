@@ -38,12 +38,13 @@ struct tLocaleSection {
 };
 
 // A record is a line that starts in the first column plus the indented lines that follow it,
-// joined by single spaces. Lines starting with "#" and blank lines end a record and are skipped.
+// joined by single spaces. Lines starting with "#" and blank lines end a record and are skipped;
+// an indented line right after them throws std::runtime_error naming file and line.
 struct tSourceRecord {
   int line = 0;
   std::string text;
 };
-std::vector<tSourceRecord> splitRecords(const std::string& source);
+std::vector<tSourceRecord> splitRecords(const std::string& source, const std::string& sourceName);
 
 // Reads one section from its source text; throws std::runtime_error naming file and line
 // for a record that does not fit the section's kind.
