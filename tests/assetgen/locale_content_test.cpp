@@ -79,21 +79,17 @@ TEST_F(LocaleContent, HelpPopUpsOpenWithAHeadingAndTheExamplePiecesCarryNoMarks)
 // The game appends its own ".", ", ", ": " or a name to these texts.
 TEST_F(LocaleContent, TextsTheGameContinuesEndWithoutPunctuation) {
   const std::vector<std::string> continued = {
-      "1010", "1054", "1060", "2001", "2002", "2006", "2007", "2008", "2009", "2457", "2458", "2466", "2467",
-      "2473", "3001", "3004", "3005", "3011", "3046", "3064", "3065", "3066", "3068", "3069", "3070", "3073",
-      "8002", "3025", "3026", "3027", "3028", "3029", "3030", "3031", "3032", "3033", "3034", "3035",
-      "3041", "3042", "3043", "3044", "3045", "3047", "3048", "3049", "3050", "3051", "3052", "3053", "3054",
-      "3006", "3007", "3008", "3009", "3010"};
+      "1010", "1054", "1060", "2001", "2002", "2006", "2007", "2008", "2009", "2457", "2458", "2466", "2467", "2473",
+      "3001", "3004", "3005", "3011", "3046", "3064", "3065", "3066", "3068", "3069", "3070", "3073", "8002", "3025",
+      "3026", "3027", "3028", "3029", "3030", "3031", "3032", "3033", "3034", "3035", "3041", "3042", "3043", "3044",
+      "3045", "3047", "3048", "3049", "3050", "3051", "3052", "3053", "3054", "3006", "3007", "3008", "3009", "3010"};
   auto strings = keyed("strings");
-  for (const auto& id : continued)
-    EXPECT_FALSE(endsWithAny(strings[id], ".,;!")) << id << ": " << strings[id];
+  for (const auto& id : continued) EXPECT_FALSE(endsWithAny(strings[id], ".,;!")) << id << ": " << strings[id];
   // The crime box ends with one of these, with nothing added after it.
-  for (const char* id : {"3012", "3013", "3014", "3015", "3016"})
-    EXPECT_TRUE(endsWithAny(strings[id], ".!")) << id;
+  for (const char* id : {"3012", "3013", "3014", "3015", "3016"}) EXPECT_TRUE(endsWithAny(strings[id], ".!")) << id;
 
   auto help = keyed("helpsystem");
-  for (const char* id : {"40042", "40043", "40044", "40045"})
-    EXPECT_FALSE(endsWithAny(help[id], ".,;:")) << id;
+  for (const char* id : {"40042", "40043", "40044", "40045"}) EXPECT_FALSE(endsWithAny(help[id], ".,;:")) << id;
 
   for (const auto& crime : list("crimes")) EXPECT_FALSE(endsWithAny(crime, ".,;:")) << crime;
   for (const auto& trait : root_->child("clues")->children)

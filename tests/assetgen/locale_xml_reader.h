@@ -39,7 +39,9 @@ class tTestXmlReader {
   [[noreturn]] void fail(const std::string& what) const {
     throw std::runtime_error("not well-formed at byte " + std::to_string(pos_) + ": " + what);
   }
-  bool startsWith(const char* prefix) const { return s_.compare(pos_, std::char_traits<char>::length(prefix), prefix) == 0; }
+  bool startsWith(const char* prefix) const {
+    return s_.compare(pos_, std::char_traits<char>::length(prefix), prefix) == 0;
+  }
   void skipSpace() {
     while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\t' || s_[pos_] == '\r')) ++pos_;
   }

@@ -1,12 +1,12 @@
 // Validation of the locale texts against the ids and lists the game reads.
 #include "locale_checks.h"
 
-#include "locale_utf8.h"
-
 #include <cstdio>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+
+#include "locale_utf8.h"
 
 namespace {
 
@@ -27,14 +27,10 @@ bool parseNumber(const std::string& s, long& value) {
   return true;
 }
 
-[[noreturn]] void fail(const std::string& sourceName, int line, const std::string& message) {
-  throw std::runtime_error(sourceName + ":" + std::to_string(line) + ": " + message);
-}
-
 tRequiredSection parseSectionHeader(const std::vector<std::string>& w, const std::string& sourceName, int line) {
   tRequiredSection section;
   section.name = w[0].substr(1, w[0].size() - 2);
-  if (!findSectionFormat(section.name)) fail(sourceName, line, "unknown section " + w[0]);
+  if (!findSectionFormat(section.name)) throwSourceError(sourceName, line, "unknown section " + w[0]);
   for (size_t i = 1; i < w.size(); ++i) {
     long n = 0;
     if (w[i] == "wrap") {
@@ -43,7 +39,7 @@ tRequiredSection parseSectionHeader(const std::vector<std::string>& w, const std
       section.minItems = static_cast<size_t>(n);
       i += 2;
     } else {
-      fail(sourceName, line, "unexpected \"" + w[i] + "\" after " + w[0]);
+      throwSourceError(sourceName, line, "unexpected \"" + w[i] + "\" after " + w[0]);
     }
   }
   return section;
@@ -52,16 +48,18 @@ tRequiredSection parseSectionHeader(const std::vector<std::string>& w, const std
 void parseIdLine(const std::vector<std::string>& w, tRequiredSection& section, const std::string& sourceName,
                  int line) {
   bool lineMarks = w.size() == 2 && w[1] == "wrap";
-  if (w.size() > 2 || (w.size() == 2 && !lineMarks)) fail(sourceName, line, "expected an id or range, then \"wrap\"");
+  if (w.size() > 2 || (w.size() == 2 && !lineMarks))
+    throwSourceError(sourceName, line, "expected an id or range, then \"wrap\"");
   size_t dash = w[0].find('-');
   long first = 0, last = 0;
-  bool ok = dash == std::string::npos ? parseNumber(w[0], first) && parseNumber(w[0], last)
-                                      : parseNumber(w[0].substr(0, dash), first) &&
-                                            parseNumber(w[0].substr(dash + 1), last);
-  if (!ok || last < first || last - first > 1000) fail(sourceName, line, "bad id or range \"" + w[0] + "\"");
+  bool ok = dash == std::string::npos
+                ? parseNumber(w[0], first) && parseNumber(w[0], last)
+                : parseNumber(w[0].substr(0, dash), first) && parseNumber(w[0].substr(dash + 1), last);
+  if (!ok || last < first || last - first > 1000)
+    throwSourceError(sourceName, line, "bad id or range \"" + w[0] + "\"");
   for (long id = first; id <= last; ++id) {
     if (!section.ids.emplace(std::to_string(id), lineMarks).second)
-      fail(sourceName, line, "id " + std::to_string(id) + " listed twice");
+      throwSourceError(sourceName, line, "id " + std::to_string(id) + " listed twice");
   }
 }
 
@@ -170,9 +168,9 @@ tRequiredIds parseRequiredIds(const std::string& source, const std::string& sour
     if (w[0].size() > 2 && w[0].front() == '[' && w[0].back() == ']') {
       required.sections.push_back(parseSectionHeader(w, sourceName, lineNo));
       if (required.find(required.sections.back().name) != &required.sections.back())
-        fail(sourceName, lineNo, "section " + w[0] + " listed twice");
+        throwSourceError(sourceName, lineNo, "section " + w[0] + " listed twice");
     } else if (required.sections.empty()) {
-      fail(sourceName, lineNo, "id before any [section]");
+      throwSourceError(sourceName, lineNo, "id before any [section]");
     } else {
       parseIdLine(w, required.sections.back(), sourceName, lineNo);
     }

@@ -16,10 +16,6 @@ std::string trim(const std::string& s) {
   return s.substr(begin, end - begin);
 }
 
-[[noreturn]] void fail(const std::string& sourceName, int line, const std::string& message) {
-  throw std::runtime_error(sourceName + ":" + std::to_string(line) + ": " + message);
-}
-
 // The game matches ids as text, so "07" or "+7" would never be found: only plain decimals.
 bool isCanonicalDecimal(const std::string& s) {
   if (s.empty() || s.size() > 9) return false;
@@ -32,18 +28,20 @@ bool isCanonicalDecimal(const std::string& s) {
 tLocaleItem keyedItem(const tSourceRecord& record, const std::string& sourceName) {
   size_t gap = record.text.find_first_of(" \t");
   std::string id = record.text.substr(0, gap);
-  if (!isCanonicalDecimal(id)) fail(sourceName, record.line, "id \"" + id + "\" is not a plain decimal number");
+  if (!isCanonicalDecimal(id))
+    throwSourceError(sourceName, record.line, "id \"" + id + "\" is not a plain decimal number");
   std::string text = gap == std::string::npos ? "" : trim(record.text.substr(gap));
-  if (text.empty()) fail(sourceName, record.line, "id " + id + " has no text");
+  if (text.empty()) throwSourceError(sourceName, record.line, "id " + id + " has no text");
   return {id, text, "", record.line};
 }
 
 tLocaleItem pairItem(const tSourceRecord& record, const std::string& sourceName, const char* what) {
   size_t bar = record.text.find('|');
   if (bar == std::string::npos || record.text.find('|', bar + 1) != std::string::npos)
-    fail(sourceName, record.line, std::string("expected exactly one \"|\" between ") + what);
+    throwSourceError(sourceName, record.line, std::string("expected exactly one \"|\" between ") + what);
   tLocaleItem item{"", trim(record.text.substr(0, bar)), trim(record.text.substr(bar + 1)), record.line};
-  if (item.text.empty() || item.second.empty()) fail(sourceName, record.line, std::string("empty side in ") + what);
+  if (item.text.empty() || item.second.empty())
+    throwSourceError(sourceName, record.line, std::string("empty side in ") + what);
   return item;
 }
 
@@ -51,14 +49,10 @@ tLocaleItem pairItem(const tSourceRecord& record, const std::string& sourceName,
 
 const std::vector<tSectionFormat>& localeSectionFormats() {
   static const std::vector<tSectionFormat> formats = {
-      {"strings", tSectionKind::Keyed, "string"},
-      {"helpsystem", tSectionKind::Keyed, "event"},
-      {"maplocations", tSectionKind::Keyed, "location"},
-      {"firstnames_male", tSectionKind::List, "name"},
-      {"firstnames_female", tSectionKind::List, "name"},
-      {"surnames", tSectionKind::List, "name"},
-      {"clues", tSectionKind::Trait, "trait"},
-      {"crimes", tSectionKind::List, "crime"},
+      {"strings", tSectionKind::Keyed, "string"},        {"helpsystem", tSectionKind::Keyed, "event"},
+      {"maplocations", tSectionKind::Keyed, "location"}, {"firstnames_male", tSectionKind::List, "name"},
+      {"firstnames_female", tSectionKind::List, "name"}, {"surnames", tSectionKind::List, "name"},
+      {"clues", tSectionKind::Trait, "trait"},           {"crimes", tSectionKind::List, "crime"},
       {"reports", tSectionKind::Article, "article"},
   };
   return formats;
@@ -83,7 +77,7 @@ std::vector<tSourceRecord> splitRecords(const std::string& source, const std::st
     }
     if (isBlank(raw[0])) {
       // After a blank or comment line an indented line is most likely a misplaced continuation.
-      if (!open) fail(sourceName, lineNo, "indented line continues nothing");
+      if (!open) throwSourceError(sourceName, lineNo, "indented line continues nothing");
       records.back().text += " " + content;
     } else {
       records.push_back({lineNo, content});
@@ -98,10 +92,18 @@ tLocaleSection parseLocaleSection(const tSectionFormat& format, const std::strin
   tLocaleSection section{&format, sourceName, {}};
   for (const auto& record : splitRecords(source, sourceName)) {
     switch (format.kind) {
-      case tSectionKind::Keyed: section.items.push_back(keyedItem(record, sourceName)); break;
-      case tSectionKind::List: section.items.push_back({"", record.text, "", record.line}); break;
-      case tSectionKind::Trait: section.items.push_back(pairItem(record, sourceName, "clue1 and clue2")); break;
-      case tSectionKind::Article: section.items.push_back(pairItem(record, sourceName, "headline and body")); break;
+      case tSectionKind::Keyed:
+        section.items.push_back(keyedItem(record, sourceName));
+        break;
+      case tSectionKind::List:
+        section.items.push_back({"", record.text, "", record.line});
+        break;
+      case tSectionKind::Trait:
+        section.items.push_back(pairItem(record, sourceName, "clue1 and clue2"));
+        break;
+      case tSectionKind::Article:
+        section.items.push_back(pairItem(record, sourceName, "headline and body"));
+        break;
     }
   }
   return section;
@@ -122,4 +124,8 @@ std::vector<tLocaleSection> readLocaleSources(const std::filesystem::path& dir) 
     sections.push_back(parseLocaleSection(format, readTextFile(dir / fileName), fileName));
   }
   return sections;
+}
+
+void throwSourceError(const std::string& sourceName, int line, const std::string& message) {
+  throw std::runtime_error(sourceName + ":" + std::to_string(line) + ": " + message);
 }

@@ -15,7 +15,7 @@ enum class tSectionKind {
 };
 
 struct tSectionFormat {
-  std::string name;         // the section's element name in the locale file
+  std::string name;  // the section's element name in the locale file
   tSectionKind kind;
   std::string itemElement;  // element name of one item (the game does not read it)
 };
@@ -55,3 +55,6 @@ tLocaleSection parseLocaleSection(const tSectionFormat& format, const std::strin
 std::vector<tLocaleSection> readLocaleSources(const std::filesystem::path& dir);
 
 std::string readTextFile(const std::filesystem::path& path);
+
+// Throws std::runtime_error with "<sourceName>:<line>: <message>".
+[[noreturn]] void throwSourceError(const std::string& sourceName, int line, const std::string& message);

@@ -8,11 +8,20 @@ std::string escape(const std::string& text, bool attribute) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += attribute ? "&quot;" : "\""; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += attribute ? "&quot;" : "\"";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -28,12 +37,15 @@ std::string attribute(const std::string& name, const std::string& value) {
 
 std::string itemXml(const tSectionFormat& format, const tLocaleItem& item) {
   switch (format.kind) {
-    case tSectionKind::Keyed: return element(format.itemElement, attribute("id", item.id), item.text);
-    case tSectionKind::List: return element(format.itemElement, "", item.text);
+    case tSectionKind::Keyed:
+      return element(format.itemElement, attribute("id", item.id), item.text);
+    case tSectionKind::List:
+      return element(format.itemElement, "", item.text);
     case tSectionKind::Trait:
       return "<" + format.itemElement + ">" + element("clue1", "", item.text) + element("clue2", "", item.second) +
              "</" + format.itemElement + ">";
-    case tSectionKind::Article: return element(format.itemElement, attribute("headline", item.text), item.second);
+    case tSectionKind::Article:
+      return element(format.itemElement, attribute("headline", item.text), item.second);
   }
   return "";
 }
