@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/assetgen/locale_xml_reader.h"
+#include "platform/xml.h"
 #include "tools/assetgen/locale/locale_checks.h"
 #include "tools/assetgen/locale/locale_generate.h"
 #include "tools/assetgen/locale/locale_sources.h"
@@ -102,6 +102,7 @@ TEST(LocaleXml, EscapesMarkupInTextAndAttributes) {
   EXPECT_EQ(escapeXmlAttribute("\"Fish\" & <Chips>"), "&quot;Fish&quot; &amp; &lt;Chips&gt;");
 }
 
+// Read back with the game's own XML reader, the way the game finds its sections.
 TEST(LocaleXml, EverySectionReadsBackAsTheGameLooksForIt) {
   std::vector<tLocaleSection> sections = {
       section("strings", "1001 Play & <win>\n3001 See page"),
@@ -112,30 +113,31 @@ TEST(LocaleXml, EverySectionReadsBackAsTheGameLooksForIt) {
       section("crimes", "the theft of the Tolley <payroll>"),
       section("reports", "Fish & \"Chips\" Prices Rise | Vendors on <Quay> Road blame the weather."),
   };
-  tTestXmlNode root = tTestXmlReader::parse(buildLocaleXml(sections));
-  EXPECT_EQ(root.name, "locale");
-  ASSERT_EQ(root.children.size(), sections.size());
+  auto doc = TXmlDocument::parse(buildLocaleXml(sections));
+  ASSERT_TRUE(doc);
+  TXmlNode root = doc->root();
+  EXPECT_EQ(root.name(), "locale");
+  ASSERT_EQ(root.children().size(), sections.size());
 
-  const tTestXmlNode* strings = root.child("strings");
-  ASSERT_TRUE(strings);
-  ASSERT_EQ(strings->children.size(), 2u);
-  EXPECT_EQ(strings->children[0].attributes.at("id"), "1001");
-  EXPECT_EQ(strings->children[0].text, "Play & <win>");
+  auto strings = root.firstChild("strings").children();
+  ASSERT_EQ(strings.size(), 2u);
+  EXPECT_EQ(strings[0].attribute("id"), "1001");
+  EXPECT_EQ(strings[0].text(), "Play & <win>");
 
-  EXPECT_EQ(root.child("helpsystem")->children[0].text, "Cards%%Click \"any\" card");
-  EXPECT_EQ(root.child("maplocations")->children[1].attributes.at("id"), "999");
-  EXPECT_EQ(root.child("maplocations")->children[0].text, "Dodd & Sons Cannery");
-  EXPECT_EQ(root.child("firstnames_male")->children[1].text, "Amos");
+  EXPECT_EQ(root.firstChild("helpsystem").children()[0].text(), "Cards%%Click \"any\" card");
+  auto places = root.firstChild("maplocations").children();
+  EXPECT_EQ(places[1].attribute("id"), "999");
+  EXPECT_EQ(places[0].text(), "Dodd & Sons Cannery");
+  EXPECT_EQ(root.firstChild("firstnames_male").children()[1].text(), "Amos");
 
-  const tTestXmlNode& trait = root.child("clues")->children[0];
-  ASSERT_TRUE(trait.child("clue1") && trait.child("clue2"));
-  EXPECT_EQ(trait.child("clue1")->text, "wears a \"lucky\" hat");
-  EXPECT_EQ(trait.child("clue2")->text, "goes bareheaded");
+  TXmlNode trait = root.firstChild("clues").children()[0];
+  EXPECT_EQ(trait.firstChild("clue1").text(), "wears a \"lucky\" hat");
+  EXPECT_EQ(trait.firstChild("clue2").text(), "goes bareheaded");
 
-  EXPECT_EQ(root.child("crimes")->children[0].text, "the theft of the Tolley <payroll>");
-  const tTestXmlNode& article = root.child("reports")->children[0];
-  EXPECT_EQ(article.attributes.at("headline"), "Fish & \"Chips\" Prices Rise");
-  EXPECT_EQ(article.text, "Vendors on <Quay> Road blame the weather.");
+  EXPECT_EQ(root.firstChild("crimes").children()[0].text(), "the theft of the Tolley <payroll>");
+  TXmlNode article = root.firstChild("reports").children()[0];
+  EXPECT_EQ(article.attribute("headline"), "Fish & \"Chips\" Prices Rise");
+  EXPECT_EQ(article.text(), "Vendors on <Quay> Road blame the weather.");
 }
 
 TEST(LocaleXml, DeclaresTheEncodingItWrites) {
@@ -277,8 +279,10 @@ TEST_F(LocaleStepFixture, WritesTheLocaleEntryAndItsCharacters) {
   generateLocale(ctx_);
   ASSERT_TRUE(ctx_.dataArchive.entries.count("locale/locale.xml"));
   const auto& bytes = ctx_.dataArchive.entries.at("locale/locale.xml");
-  tTestXmlNode root = tTestXmlReader::parse(std::string(bytes.begin(), bytes.end()));
-  EXPECT_EQ(root.child("strings")->children[1].text, "Options");
+  auto doc = TXmlDocument::parse(std::string(bytes.begin(), bytes.end()));
+  ASSERT_TRUE(doc);
+  EXPECT_EQ(doc->root().firstChild("strings").children()[1].text(), "Options");
+  EXPECT_EQ(doc->root().firstChild("surnames").children()[0].text(), "Lef\xC3\xA8vre");
   // The accent is one Latin-1 character for the fonts, not the two bytes of its UTF-8 form.
   EXPECT_TRUE(ctx_.textCharacters.count(char16_t(0xE8)));
   EXPECT_FALSE(ctx_.textCharacters.count(char16_t(0xC3)));

@@ -4,9 +4,10 @@
 
 #include <cctype>
 #include <map>
+#include <memory>
 #include <set>
 
-#include "tests/assetgen/locale_xml_reader.h"
+#include "platform/xml.h"
 #include "tools/assetgen/locale/locale_checks.h"
 #include "tools/assetgen/locale/locale_generate.h"
 #include "tools/assetgen/locale/locale_sources.h"
@@ -18,34 +19,39 @@ const std::filesystem::path kSourceDir = std::filesystem::path(QUARRENDEL_SOURCE
 class LocaleContent : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    ctx_ = new tGenContext;
+    ctx_ = std::make_unique<tGenContext>();
     ctx_->sourceDir = kSourceDir;
     generateLocale(*ctx_);
     const auto& bytes = ctx_->dataArchive.entries.at("locale/locale.xml");
-    root_ = new tTestXmlNode(tTestXmlReader::parse(std::string(bytes.begin(), bytes.end())));
+    doc_ = TXmlDocument::parse(std::string(bytes.begin(), bytes.end()));
   }
   static void TearDownTestSuite() {
-    delete root_;
-    delete ctx_;
+    doc_.reset();
+    ctx_.reset();
   }
+  void SetUp() override {
+    ASSERT_TRUE(doc_) << "the locale file does not parse";
+    ASSERT_EQ(doc_->root().name(), "locale");
+  }
+  static TXmlNode section(const std::string& name) { return doc_->root().firstChild(name); }
 
   // Id -> text of a keyed section, read back from the written file as the game reads it.
-  static std::map<std::string, std::string> keyed(const std::string& section) {
+  static std::map<std::string, std::string> keyed(const std::string& name) {
     std::map<std::string, std::string> texts;
-    for (const auto& item : root_->child(section)->children) texts[item.attributes.at("id")] = item.text;
+    for (const auto& item : section(name).children()) texts[item.attribute("id")] = item.text();
     return texts;
   }
-  static std::vector<std::string> list(const std::string& section) {
+  static std::vector<std::string> list(const std::string& name) {
     std::vector<std::string> texts;
-    for (const auto& item : root_->child(section)->children) texts.push_back(item.text);
+    for (const auto& item : section(name).children()) texts.push_back(item.text());
     return texts;
   }
 
-  static tGenContext* ctx_;
-  static tTestXmlNode* root_;
+  static std::unique_ptr<tGenContext> ctx_;
+  static std::shared_ptr<TXmlDocument> doc_;
 };
-tGenContext* LocaleContent::ctx_ = nullptr;
-tTestXmlNode* LocaleContent::root_ = nullptr;
+std::unique_ptr<tGenContext> LocaleContent::ctx_;
+std::shared_ptr<TXmlDocument> LocaleContent::doc_;
 
 bool endsWithAny(const std::string& text, const std::string& characters) {
   return !text.empty() && characters.find(text.back()) != std::string::npos;
@@ -54,7 +60,7 @@ bool endsWithAny(const std::string& text, const std::string& characters) {
 TEST_F(LocaleContent, EveryRequiredIdReadsBackWithText) {
   tRequiredIds required = parseRequiredIds(readTextFile(kSourceDir / "locale" / "required_ids.txt"));
   for (const auto& section : required.sections) {
-    ASSERT_TRUE(root_->child(section.name)) << section.name;
+    ASSERT_TRUE(LocaleContent::section(section.name).valid()) << section.name;
     if (section.ids.empty()) continue;
     auto texts = keyed(section.name);
     for (const auto& [id, lineMarks] : section.ids) EXPECT_FALSE(texts[id].empty()) << section.name << " " << id;
@@ -92,9 +98,9 @@ TEST_F(LocaleContent, TextsTheGameContinuesEndWithoutPunctuation) {
   for (const char* id : {"40042", "40043", "40044", "40045"}) EXPECT_FALSE(endsWithAny(help[id], ".,;:")) << id;
 
   for (const auto& crime : list("crimes")) EXPECT_FALSE(endsWithAny(crime, ".,;:")) << crime;
-  for (const auto& trait : root_->child("clues")->children)
+  for (const auto& trait : section("clues").children())
     for (const char* side : {"clue1", "clue2"}) {
-      const std::string& text = trait.child(side)->text;
+      const std::string text = trait.firstChild(side).text();
       EXPECT_FALSE(endsWithAny(text, ".,;:")) << text;
       EXPECT_TRUE(std::islower(static_cast<unsigned char>(text[0]))) << text << " follows a name mid-sentence";
     }
@@ -102,9 +108,9 @@ TEST_F(LocaleContent, TextsTheGameContinuesEndWithoutPunctuation) {
 
 TEST_F(LocaleContent, TraitsHaveTwoDistinctSidesAndNoSideRepeats) {
   std::set<std::string> sides;
-  for (const auto& trait : root_->child("clues")->children) {
-    const std::string& one = trait.child("clue1")->text;
-    const std::string& two = trait.child("clue2")->text;
+  for (const auto& trait : section("clues").children()) {
+    const std::string one = trait.firstChild("clue1").text();
+    const std::string two = trait.firstChild("clue2").text();
     EXPECT_NE(one, two);
     EXPECT_TRUE(sides.insert(one).second) << one;
     EXPECT_TRUE(sides.insert(two).second) << two;
