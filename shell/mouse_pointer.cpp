@@ -7,7 +7,6 @@
 #include "shell/game_paths.h"
 
 std::shared_ptr<tMousePointer> mousePointer;
-int currentScreen = 0;
 
 namespace {
 int pointerType() { return gamePrefs ? gamePrefs->system.pointerType : 0; }
