@@ -60,6 +60,27 @@ TPixmap vignette() {
   return picture;
 }
 
+// A strip of 32 by 32 gadget frames: a fill with a lighter rim, one shade per frame.
+TPixmap gadgetStrip(int frames, tPixel fill, tPixel rim) {
+  TPixmap strip(32 * frames, 32, 0);
+  for (int f = 0; f < frames; ++f)
+    for (int y = 2; y < 30; ++y)
+      for (int x = 0; x < 32; ++x) {
+        const bool edge = y < 4 || y > 27 || (f == 0 && x < 2) || (f == frames - 1 && x > 29);
+        strip.WritePixel(f * 32 + x, y, edge ? rim : fill);
+      }
+  return strip;
+}
+
+TPixmap panelStrip() {
+  const tPixel fill = makePixel(235, 28, 46, 74), rim = makePixel(255, 43, 68, 104);
+  TPixmap strip(32 * 9, 32, 0);
+  for (int f = 0; f < 9; ++f)
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x) strip.WritePixel(f * 32 + x, y, f == 4 ? fill : rim);
+  return strip;
+}
+
 std::map<std::string, TSoundPtr> silentSounds() {
   std::map<std::string, TSoundPtr> sounds;
   for (const tSoundSetEntry& s : allSounds())
@@ -84,6 +105,11 @@ tTestGameFolder::tTestGameFolder() {
   writePicture("graphics/overlay.png", vignette());
   writePicture("graphics/help/noicon.png", TPixmap(64, 64, makePixel(255, 60, 60, 60)));
   writePicture("graphics/help/star.png", TPixmap(48, 48, makePixel(255, 242, 179, 61)));
+  writePicture("graphics/gui/gui_panel.png", panelStrip());
+  writePicture("graphics/gui/gui_button.png", gadgetStrip(3, makePixel(255, 217, 144, 43), makePixel(255, 242, 179, 61)));
+  writePicture("graphics/gui/gui_checkbox.png", gadgetStrip(2, makePixel(255, 15, 27, 45), makePixel(255, 242, 179, 61)));
+  writePicture("graphics/gui/gui_textbox.png", gadgetStrip(3, makePixel(255, 246, 240, 225), makePixel(255, 43, 68, 104)));
+  writePicture("graphics/gui/gui_slider.png", gadgetStrip(4, makePixel(255, 43, 68, 104), makePixel(255, 242, 179, 61)));
   savedDataPath_ = dataPath;
   dataPath = root_.string() + "/";
   savedAudioCache = audioCache;

@@ -19,7 +19,7 @@ class tTestGameFolder {
  public:
   // City tiles are opaque from row 64 down with a skyline above; clouds fill rows 100 to 199 of
   // their frames; birds are a bar, left half and right half in two colours; the overlay is a
-  // vignette, clear in the middle.
+  // vignette, clear in the middle. The menu gadgets are plain bars and frames.
   tTestGameFolder();
   ~tTestGameFolder();
   tTestGameFolder(const tTestGameFolder&) = delete;
