@@ -52,6 +52,10 @@ class tCardGrid {
 
   // The deal.
   void populate(int runLength);
+  // Steps of the deal: the runs of values drawn from the stack (taking them out of it), and
+  // handing the drawn cards out so that none lands above an open card it overlaps.
+  std::vector<std::vector<tCardPtr>> drawDealRuns(int count, int runLength);
+  void handOut(const std::vector<tCardPtr>& sequence);
   static tCardPtr _findRandomCard(int& value, std::array<std::vector<tCardPtr>, 13>& buckets);
   static tCardPtr _findHigherLowerCard(const tCard& card, std::array<std::vector<tCardPtr>, 13>& buckets,
                                        int& direction);

@@ -54,39 +54,55 @@ tCardPtr tCardGrid::_findHigherLowerCard(const tCard& card, tBuckets& buckets, i
 }
 
 void tCardGrid::populate(int runLengthToDeal) {
-  int direction = RandomInt(0, 1);
-  std::vector<tCardPtr> open = allCards();
-  const int n = int(open.size());
-  if (n == 0) return;
+  const int n = cardCount();
+  if (n == 0) {
+    RandomInt(0, 1);  // the direction is drawn before the grid is counted
+    return;
+  }
   cardsOut = cardsAtStart = n;
+  std::vector<tCardPtr> sequence;
+  for (const auto& run : drawDealRuns(n, runLengthToDeal)) sequence.insert(sequence.end(), run.begin(), run.end());
+  handOut(sequence);
+  for (const auto& card : allCards()) {
+    if (card->cardLock > 0) cardLockType[std::size_t(card->cardLock)] = 1;
+  }
+}
 
+std::vector<std::vector<tCardPtr>> tCardGrid::drawDealRuns(int count, int runLengthToDeal) {
+  int direction = RandomInt(0, 1);
   tCardStack& stack = *table->stack;
   tBuckets buckets;
   for (const auto& card : stack.List) buckets[std::size_t(bucketOf(card->cardValue))].push_back(card);
-
-  auto take = [&](const tCardPtr& card, std::vector<tCardPtr>& sequence) {
+  std::vector<std::vector<tCardPtr>> runs;
+  auto take = [&](const tCardPtr& card) {
     stack.removeCard(card);
     removeFromBucket(buckets, card);
-    sequence.push_back(card);
+    runs.back().push_back(card);
   };
 
-  std::vector<tCardPtr> sequence;
   int value = RandomInt(1, 13);
-  take(_findRandomCard(value, buckets), sequence);
+  runs.emplace_back();
+  take(_findRandomCard(value, buckets));
   int runCounter = 1;
-  while (int(sequence.size()) < n) {
+  for (int dealt = 1; dealt < count; ++dealt) {
     if (RandomInt(1, 10) == 5) direction = 1 - direction;
-    tCardPtr next = _findHigherLowerCard(*sequence.back(), buckets, direction);
+    tCardPtr next = _findHigherLowerCard(*runs.back().back(), buckets, direction);
     if (!next || runCounter >= runLengthToDeal) {
+      // The neighbour found stays in the stack: a new run starts at random.
       runCounter = 0;
       next = _findRandomCard(value, buckets);
+      runs.emplace_back();
     }
-    take(next, sequence);
+    take(next);
     ++runCounter;
   }
+  return runs;
+}
 
+void tCardGrid::handOut(const std::vector<tCardPtr>& sequence) {
   if (!cardsOverlap) cardsOverlap = gridCardFacesOverlap;
   if (cardGraphics) cardGraphics->setCardHandleCentre();
+  std::vector<tCardPtr> open = allCards();
   for (const auto& dealt : sequence) {
     std::size_t index;
     do {
@@ -94,9 +110,5 @@ void tCardGrid::populate(int runLengthToDeal) {
     } while (blockedByLowerOpenCard(*this, open, *open[index]));
     open[index]->setFace(dealt->cardSuit, dealt->cardValue);
     open.erase(open.begin() + std::ptrdiff_t(index));
-  }
-
-  for (const auto& card : allCards()) {
-    if (card->cardLock > 0) cardLockType[std::size_t(card->cardLock)] = 1;
   }
 }

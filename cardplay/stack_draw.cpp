@@ -12,6 +12,8 @@ using carddraw::drawIfLoaded;
 using carddraw::setDrawState;
 
 void tCardStack::Draw() {
+  // The backs' place follows the stack's size; the turn and the hit test start from it.
+  if (!List.empty()) startX = x - midGap / 2 - drawnBacks() * xOffset;
   if (!cardGraphics) return;
   const tCardGraphics& g = *cardGraphics;
   cardGraphics->setCardHandle(128, CARD_HANDLE_Y);
@@ -21,7 +23,6 @@ void tCardStack::Draw() {
     drawIfLoaded(g.exitcard, float(startX), float(y));
   } else {
     const int count = drawnBacks();
-    startX = x - midGap / 2 - count * xOffset;
     for (int i = 0; i < count; ++i) drawIfLoaded(g.back, float(startX + i * xOffset), float(y), 0);
     hintX = float(topBackX());
     if (undoAlpha > 0) {
