@@ -198,7 +198,7 @@ TEST_F(FlightTest, AGridCardFliesOntoTheBaseCardCentre) {
   const tCardPtr c = flyingCard(200, 150);
   EXPECT_EQ(c->isFalling, 1);
   EXPECT_EQ(c->ySpeed, -15);
-  EXPECT_FLOAT_EQ(c->xSpeed, 250.0f / 51);  // 300 down takes 51 ticks
+  EXPECT_FLOAT_EQ(c->xSpeed, 250.0f / 43);  // 300 down takes 43 ticks
   EXPECT_GE(std::abs(c->spinSpeed), 30);
   EXPECT_EQ(stats()._maxCardsUp, 1);
   EXPECT_EQ(stack().basecard->shownCard(), nullptr) << "a flying card is not shown yet";

@@ -101,6 +101,7 @@ TEST_F(GridRulesTest, RemovingALowestLayerCardPaysFiveWithItsSoundAndEffect) {
 
 TEST_F(GridRulesTest, RemovalUncoversAndTurnsTheCardBelowFaceUp) {
   dealSmall();
+  card(2)->Status = 1;  // the free cards are up since the opening turn
   grid().removeCard(card(4));
   EXPECT_FALSE(card(3)->isCovered());
   EXPECT_EQ(card(3)->Status, 1);

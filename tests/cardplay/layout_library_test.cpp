@@ -24,7 +24,8 @@ TEST(LayoutText, CellsBecomeCardsWithCoverLinksFromOverlap) {
   EXPECT_EQ(std::vector<int>({faceUp.x, faceUp.startFaceUp}), std::vector<int>({80, 1}));
   EXPECT_EQ(std::vector<int>({locked.x, locked.y, locked.layer, locked.lock}), std::vector<int>({40, 60, 1, 1}));
   EXPECT_EQ(key.key, 1);
-  EXPECT_EQ(left.coveredBy, (std::vector<int>{locked.id, key.id}));
+  // The key lies 120 below the left card: touching edges do not cover.
+  EXPECT_EQ(left.coveredBy, std::vector<int>{locked.id});
   EXPECT_EQ(locked.coveredBy, std::vector<int>{key.id});
   EXPECT_TRUE(key.coveredBy.empty());
 }

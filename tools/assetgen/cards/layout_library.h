@@ -5,7 +5,8 @@
 //   # comment
 //   run <n>                  the longest run the deal may build
 //   grid <colW> <rowH>       layout units per text column and row (default 40 30)
-//   <layer> <row> | <cells>  one row of cards of a layer; each cell character is a column:
+//   <layer> <row> | <cells>  one row of cards of a layer; after the bar and one blank, each
+//                            character is a column:
 //        '.' or ' ' nothing, 'o' a card, 'u' a card face up from the start,
 //        '1'..'5' a card locked by kind 1..5, 'A'..'E' a card carrying the key of kind 1..5.
 // A card covers every card of a lower layer whose place it overlaps. Header-only so the game's
@@ -112,7 +113,9 @@ inline tLayout parseLayoutText(const std::string& text, const std::string& name)
     if (bar == std::string::npos || std::sscanf(line.substr(0, bar).c_str(), "%d %d", &layer, &row) != 2) {
       throw std::runtime_error(where + ": expected '<layer> <row> | <cells>'");
     }
-    const std::string cells = line.substr(bar + 1);
+    // One blank after the bar only sets the cells off from it.
+    std::string cells = line.substr(bar + 1);
+    if (!cells.empty() && cells[0] == ' ') cells.erase(0, 1);
     for (std::size_t col = 0; col < cells.size(); ++col) {
       const char c = cells[col];
       if (c == '.' || c == ' ') continue;
