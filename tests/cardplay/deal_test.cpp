@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "card_art_fixture.h"
 #include "card_table_fixture.h"
 #include "platform/random.h"
 
@@ -175,6 +176,43 @@ TEST_F(DealTest, SameSeedSameDeal) {
   };
   EXPECT_EQ(dealWith(21), dealWith(21));
   EXPECT_NE(dealWith(21), dealWith(22));
+}
+
+}  // namespace
+
+namespace {
+
+// Seeded deals pinned card by card. The expected values were replayed by hand from the draw
+// order (direction, a discarded value, the first card, then per card the 1-in-10 turn, the
+// neighbour, any fresh start, and the hand-out picks) over the generator's outputs.
+class PinnedDealTest : public CardTableTest {
+ protected:
+  tBodyCardGraphics art;
+};
+
+TEST_F(PinnedDealTest, TwoSeedsDealTheseCards) {
+  struct {
+    std::uint32_t seed;
+    std::vector<std::pair<int, int>> valueSuitById;  // ids 1..6
+  } cases[] = {
+      {1234, {{11, 1}, {12, 1}, {10, 0}, {3, 2}, {2, 3}, {3, 1}}},
+      {2026, {{4, 0}, {3, 0}, {2, 3}, {7, 0}, {8, 2}, {9, 0}}},
+  };
+  for (const auto& c : cases) {
+    SeedRandom(c.seed);
+    table->stack = tCardStack::Create(table.get());
+    // A small pyramid: three on layer 0, two on layer 1, one on top.
+    table->grid = tCardGrid::fromDeckFile(deckOf(3, {rec(1, 0, 0, 0, {4}), rec(2, 80, 0, 0, {4, 5}),
+                                                     rec(3, 160, 0, 0, {5}), rec(4, 40, 60, 1, {6}),
+                                                     rec(5, 120, 60, 1, {6}), rec(6, 80, 120, 2)}),
+                                          0);
+    table->grid->table = table.get();  // the pixel test of the face images decides overlap
+    grid().populate(grid().runLength);
+    for (int id = 1; id <= 6; ++id) {
+      EXPECT_EQ(card(id)->cardValue, c.valueSuitById[std::size_t(id - 1)].first) << "seed " << c.seed << " card " << id;
+      EXPECT_EQ(card(id)->cardSuit, c.valueSuitById[std::size_t(id - 1)].second) << "seed " << c.seed << " card " << id;
+    }
+  }
 }
 
 }  // namespace
