@@ -21,8 +21,14 @@ class tSFMT {
 void SeedRandom(std::uint32_t seed);
 // One 64-bit output scaled by 2^-64: [0, 1).
 double RandomUnit();
-// lo + trunc(x * (hi - lo + 1)), never above hi even when x rounds up.
+// lo + trunc(x * (hi - lo + 1)), never above hi even when x rounds up. With hi below lo the
+// bounds swap: a range such as 1..n/2 for n = 1 draws 0 or 1.
 int RandomInt(int lo, int hi);
 // lo + x * (hi - lo).
 double RandomDouble(double lo, double hi);
 tSFMT& SharedRandomGenerator();
+
+// The mappings above applied to one given draw.
+double DrawToUnit(std::uint64_t draw);
+int ScaleDrawToInt(std::uint64_t draw, int lo, int hi);
+double ScaleDrawToDouble(std::uint64_t draw, double lo, double hi);

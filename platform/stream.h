@@ -26,6 +26,8 @@ tStreamResult ReadWholeStream(const std::string& url);
 std::vector<std::uint8_t> LoadBank(const std::string& url);
 std::string LoadText(const std::string& url);  // bytes as they stand (UTF-8 or Latin-1 text)
 bool StreamExists(const std::string& url);
+// True for a file (or a link to one) at path; a folder of that name does not count.
+bool PlainFileExists(const std::string& path);
 
 // An opened stream: the whole content in memory with a read position.
 class TStream {
