@@ -14,10 +14,13 @@ TImagePtr mustLoad(TImagePtr image, const std::string& path) {
   return image;
 }
 
-TImagePtr load(const std::string& path) { return mustLoad(LoadImage(path), path); }
+// The card level's images load masked and filtered.
+constexpr int kCardImageFlags = IMAGE_MASKED | IMAGE_FILTERED;
+
+TImagePtr load(const std::string& path) { return mustLoad(LoadImage(path, kCardImageFlags), path); }
 
 TImagePtr loadStrip(const std::string& path, int w, int h, int frames) {
-  return mustLoad(LoadImageStrip(path, w, h, 0, frames), path);
+  return mustLoad(LoadImageStrip(path, w, h, 0, frames, kCardImageFlags), path);
 }
 
 TImagePtr loadCentred(const std::string& path) {
