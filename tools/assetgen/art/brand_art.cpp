@@ -1,0 +1,127 @@
+// The game's name plate, window icon and splash pictures.
+#include "tools/assetgen/art/brand_art.h"
+
+#include <cmath>
+
+#include "tools/assetgen/art/art_text.h"
+#include "tools/assetgen/art/icon_glyphs.h"
+
+namespace art {
+
+namespace {
+
+// A brass rule with a diamond in its middle, as on an enamel sign.
+void ornamentRule(cairo_t* cr, double cx, double y, double halfWidth, tRgb c) {
+  cairo_move_to(cr, cx - halfWidth, y);
+  cairo_line_to(cr, cx - 9, y);
+  cairo_move_to(cr, cx + 9, y);
+  cairo_line_to(cr, cx + halfWidth, y);
+  setColour(cr, c);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, cx, y - 6);
+  cairo_line_to(cr, cx + 6, y);
+  cairo_line_to(cr, cx, y + 6);
+  cairo_line_to(cr, cx - 6, y);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+}
+
+void crescentOverWaves(cairo_t* cr, double cx, double cy) {
+  // The crescent: a disc with a smaller disc cut out of its upper right.
+  cairo_new_path(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  circle(cr, cx, cy, 46);
+  circle(cr, cx + 20, cy - 14, 40);
+  cairo_pattern_t* moon = cairo_pattern_create_linear(cx - 40, cy - 40, cx + 30, cy + 40);
+  cairo_pattern_add_color_stop_rgb(moon, 0, colour::kAmber.r, colour::kAmber.g, colour::kAmber.b);
+  cairo_pattern_add_color_stop_rgb(moon, 1, colour::kBrassDark.r, colour::kBrassDark.g, colour::kBrassDark.b);
+  cairo_set_source(cr, moon);
+  cairo_fill(cr);
+  cairo_pattern_destroy(moon);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int wave = 0; wave < 3; ++wave) {
+    const double y = cy + 58 + wave * 13;
+    const double half = 70 - wave * 14;
+    cairo_move_to(cr, cx - half, y);
+    for (double x = -half; x < half; x += 20)
+      cairo_curve_to(cr, cx + x + 5, y - 6, cx + x + 15, y - 6, cx + x + 20, y);
+    setColour(cr, colour::kNightLight.mix(colour::kPoliceBlue, 0.5));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+  }
+}
+
+}  // namespace
+
+tCanvas drawGameLogo() {
+  tCanvas logo(520, 150);
+  cairo_t* cr = logo.cr();
+  useTypeface(cr, tTypeface::headline, 88);
+  auto title = [](cairo_t* c) { centredTextPath(c, "QUARRENDEL", 260, 68, 3); };
+  softShadow(cr, 520, 150, title, 3, 5, 8, 0.4);
+  title(cr);
+  setColour(cr, colour::kNightDeep);
+  cairo_set_line_width(cr, 7);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke_preserve(cr);
+  fillVertical(cr, 30, 106, colour::kPaper, colour::kAmber);
+  title(cr);
+  setColour(cr, colour::kBrassDark);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  ornamentRule(cr, 260, 128, 190, colour::kBrass);
+  return logo;
+}
+
+tCanvas drawWindowIcon() {
+  tCanvas icon(64, 64);
+  cairo_t* cr = icon.cr();
+  drawBadge(cr, 64, 32, 32, 29, colour::kNight, colour::kBrass);
+  drawGlyph(cr, tGlyph::card, 27, 30, 50);
+  drawGlyph(cr, tGlyph::magnifier, 36, 36, 34);
+  return icon;
+}
+
+tCanvas drawMakerSplash() {
+  tCanvas splash(1024, 768);
+  cairo_t* cr = splash.cr();
+  cairo_rectangle(cr, 0, 0, 1024, 768);
+  cairo_pattern_t* night = cairo_pattern_create_radial(512, 360, 80, 512, 384, 700);
+  cairo_pattern_add_color_stop_rgb(night, 0, colour::kNightLight.r, colour::kNightLight.g, colour::kNightLight.b);
+  cairo_pattern_add_color_stop_rgb(night, 1, colour::kNightDeep.r, colour::kNightDeep.g, colour::kNightDeep.b);
+  cairo_set_source(cr, night);
+  cairo_fill(cr);
+  cairo_pattern_destroy(night);
+
+  auto card = [](cairo_t* c) { roundedRect(c, 262, 174, 500, 420, 26); };
+  softShadow(cr, 1024, 768, card, 0, 12, 30, 0.4);
+  card(cr);
+  fillVertical(cr, 174, 594, colour::kPaper, colour::kPaper.mix(colour::kBrass, 0.12));
+  roundedRect(cr, 276, 188, 472, 392, 16);
+  setColour(cr, colour::kBrass);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  roundedRect(cr, 284, 196, 456, 376, 11);
+  setColour(cr, colour::kBrassDark, 0.6);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+
+  crescentOverWaves(cr, 512, 300);
+  useTypeface(cr, tTypeface::headline, 62);
+  centredTextPath(cr, "MORVALUNE", 512, 468, 8);
+  setColour(cr, colour::kNight);
+  cairo_fill(cr);
+  ornamentRule(cr, 512, 520, 150, colour::kBrassDark);
+  return splash;
+}
+
+tCanvas drawBlackSplash() {
+  tCanvas black(1024, 768);
+  cairo_set_source_rgb(black.cr(), 0, 0, 0);
+  cairo_paint(black.cr());
+  return black;
+}
+
+}  // namespace art

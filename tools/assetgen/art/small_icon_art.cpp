@@ -1,0 +1,111 @@
+// Small clickable pictures. The game hit-tests them by their opaque pixels, so the drawn
+// button is exactly the clickable shape: no shadow or glow reaches past it.
+#include "tools/assetgen/art/small_icon_art.h"
+
+namespace art {
+
+namespace {
+
+void windowButtonShape(cairo_t* cr) { roundedRect(cr, 4, 4, 56, 56, 12); }
+
+void crossGlyph(cairo_t* cr, double cx, double cy, double half, double width, tRgb c) {
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_move_to(cr, cx - half, cy - half);
+  cairo_line_to(cr, cx + half, cy + half);
+  cairo_move_to(cr, cx + half, cy - half);
+  cairo_line_to(cr, cx - half, cy + half);
+  setColour(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+void windowButtonBackground(cairo_t* cr, tRgb face) {
+  windowButtonShape(cr);
+  fillVertical(cr, 4, 60, face.mix(colour::kPaper, 0.2), face.mix(colour::kNightDeep, 0.3));
+  roundedRect(cr, 6, 6, 52, 52, 10);
+  setColour(cr, colour::kPaper, 0.7);
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+tCanvas drawWindowButtons() {
+  return drawStrip(64, 64, 5, [](cairo_t* cr, int frame) {
+    switch (frame) {
+      case 0:  // back to a window: a window with its title bar
+        cairo_rectangle(cr, 17, 19, 30, 26);
+        setColour(cr, colour::kPaper);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+        cairo_rectangle(cr, 17, 19, 30, 8);
+        cairo_fill(cr);
+        break;
+      case 1: crossGlyph(cr, 32, 32, 12, 7, colour::kPaper); break;
+      case 2:
+        windowButtonShape(cr);
+        setColour(cr, colour::kNightLight);
+        cairo_fill(cr);
+        break;
+      case 3: windowButtonBackground(cr, colour::kNightLight); break;
+      default: windowButtonBackground(cr, colour::kAlertRed); break;
+    }
+  });
+}
+
+tCanvas drawInfoBoxClose() {
+  return drawStrip(32, 32, 2, [](cairo_t* cr, int frame) {
+    circle(cr, 16, 16, 13);
+    if (frame == 1) {
+      // Added on top in light blend: a soft glow over the whole button.
+      cairo_pattern_t* glow = cairo_pattern_create_radial(16, 16, 2, 16, 16, 13);
+      cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.9);
+      cairo_pattern_add_color_stop_rgba(glow, 1, colour::kAmber.r, colour::kAmber.g, colour::kAmber.b, 0.6);
+      cairo_set_source(cr, glow);
+      cairo_fill(cr);
+      cairo_pattern_destroy(glow);
+      return;
+    }
+    fillVertical(cr, 3, 29, colour::kAlertRed.mix(colour::kAmber, 0.25), colour::kSuitRed.mix(colour::kNightDeep, 0.3));
+    circle(cr, 16, 16, 12);
+    setColour(cr, colour::kPaper);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    crossGlyph(cr, 16, 16, 5, 3, colour::kPaper);
+  });
+}
+
+tCanvas drawTrashIcon() {
+  tCanvas icon(32, 32);
+  cairo_t* cr = icon.cr();
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // The bin, narrowing towards its foot.
+  auto bin = [](cairo_t* c) {
+    cairo_move_to(c, 7, 10);
+    cairo_line_to(c, 25, 10);
+    cairo_line_to(c, 23, 29);
+    cairo_line_to(c, 9, 29);
+    cairo_close_path(c);
+  };
+  bin(cr);
+  fillVertical(cr, 10, 29, colour::kPaper, colour::kPaper.mix(colour::kBrass, 0.35));
+  bin(cr);
+  for (double x : {12.5, 16.0, 19.5}) {
+    cairo_move_to(cr, x, 13);
+    cairo_line_to(cr, x, 26);
+  }
+  setColour(cr, colour::kNightDeep);
+  cairo_set_line_width(cr, 1.8);
+  cairo_stroke(cr);
+  // The lid and its handle in alarm red: this button deletes.
+  roundedRect(cr, 4, 5.5, 24, 4.5, 1.5);
+  roundedRect(cr, 12, 2.5, 8, 4, 1.5);
+  setColour(cr, colour::kAlertRed);
+  cairo_fill_preserve(cr);
+  setColour(cr, colour::kNightDeep);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  return icon;
+}
+
+}  // namespace art
