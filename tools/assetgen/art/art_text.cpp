@@ -77,6 +77,15 @@ void useTypeface(cairo_t* cr, tTypeface face, double size) {
   cairo_font_options_destroy(options);
 }
 
+void fitTypeface(cairo_t* cr, tTypeface face, const std::string& text, double maxWidth, double maxSize,
+                 double letterSpacing) {
+  useTypeface(cr, face, maxSize);
+  cairo_text_extents_t ink;
+  cairo_text_extents(cr, text.c_str(), &ink);
+  const double spacing = letterSpacing * double(text.size() > 1 ? text.size() - 1 : 0);
+  if (ink.x_advance + spacing > maxWidth) useTypeface(cr, face, maxSize * (maxWidth - spacing) / ink.x_advance);
+}
+
 double centredTextPath(cairo_t* cr, const std::string& text, double cx, double cy, double letterSpacing) {
   cairo_text_extents_t ink;
   cairo_text_extents(cr, text.c_str(), &ink);

@@ -28,18 +28,20 @@ void ornamentRule(cairo_t* cr, double cx, double y, double halfWidth, tRgb c) {
 }
 
 void crescentOverWaves(cairo_t* cr, double cx, double cy) {
-  // The crescent: a disc with a smaller disc cut out of its upper right.
-  cairo_new_path(cr);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  // The crescent: a disc with a smaller disc taken out of its upper right.
+  cairo_push_group(cr);
   circle(cr, cx, cy, 46);
-  circle(cr, cx + 20, cy - 14, 40);
   cairo_pattern_t* moon = cairo_pattern_create_linear(cx - 40, cy - 40, cx + 30, cy + 40);
   cairo_pattern_add_color_stop_rgb(moon, 0, colour::kAmber.r, colour::kAmber.g, colour::kAmber.b);
   cairo_pattern_add_color_stop_rgb(moon, 1, colour::kBrassDark.r, colour::kBrassDark.g, colour::kBrassDark.b);
   cairo_set_source(cr, moon);
   cairo_fill(cr);
   cairo_pattern_destroy(moon);
-  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+  cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OUT);
+  circle(cr, cx + 22, cy - 16, 40);
+  cairo_fill(cr);
+  cairo_pop_group_to_source(cr);
+  cairo_paint(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int wave = 0; wave < 3; ++wave) {
     const double y = cy + 58 + wave * 13;
@@ -58,8 +60,10 @@ void crescentOverWaves(cairo_t* cr, double cx, double cy) {
 tCanvas drawGameLogo() {
   tCanvas logo(520, 150);
   cairo_t* cr = logo.cr();
-  useTypeface(cr, tTypeface::headline, 88);
-  auto title = [](cairo_t* c) { centredTextPath(c, "QUARRENDEL", 260, 68, 3); };
+  // The name fills the plate with a margin for its outline and shadow.
+  constexpr double spacing = 3;
+  fitTypeface(cr, tTypeface::headline, "QUARRENDEL", 470, 100, spacing);
+  auto title = [](cairo_t* c) { centredTextPath(c, "QUARRENDEL", 260, 68, spacing); };
   softShadow(cr, 520, 150, title, 3, 5, 8, 0.4);
   title(cr);
   setColour(cr, colour::kNightDeep);
@@ -109,7 +113,7 @@ tCanvas drawMakerSplash() {
   cairo_stroke(cr);
 
   crescentOverWaves(cr, 512, 300);
-  useTypeface(cr, tTypeface::headline, 62);
+  fitTypeface(cr, tTypeface::headline, "MORVALUNE", 400, 62, 8);
   centredTextPath(cr, "MORVALUNE", 512, 468, 8);
   setColour(cr, colour::kNight);
   cairo_fill(cr);

@@ -316,17 +316,15 @@ tCanvas drawOverlay() {
   // black that a masked load would punch out.
   tCanvas overlay(200, 150);
   cairo_t* cr = overlay.cr();
-  cairo_rectangle(cr, 0, 0, 200, 150);
-  cairo_save(cr);
   cairo_translate(cr, 100, 70);
   cairo_scale(cr, 100, 80);
   cairo_pattern_t* vignette = cairo_pattern_create_radial(0, 0, 0.35, 0, 0, 1.45);
   cairo_pattern_add_color_stop_rgba(vignette, 0, 1, 1, 1, 0);
   cairo_pattern_add_color_stop_rgba(vignette, 0.55, 1, 1, 1, 0.28);
   cairo_pattern_add_color_stop_rgba(vignette, 1, 1, 1, 1, 0.8);
-  cairo_set_source(cr, vignette);
-  cairo_restore(cr);
-  cairo_fill(cr);
+  cairo_set_source(cr, vignette);  // the gradient keeps the ellipse's coordinates
+  cairo_identity_matrix(cr);
+  cairo_paint(cr);
   cairo_pattern_destroy(vignette);
   return overlay;
 }
