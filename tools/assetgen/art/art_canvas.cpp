@@ -81,6 +81,15 @@ void fillVertical(cairo_t* cr, double top, double bottom, tRgb topColour, tRgb b
   cairo_pattern_destroy(gradient);
 }
 
+void fillShapeWith(cairo_t* cr, const std::function<void(cairo_t*)>& path,
+                   const std::function<void(cairo_t*)>& painter) {
+  cairo_push_group(cr);
+  painter(cr);
+  cairo_pop_group_to_source(cr);
+  path(cr);
+  cairo_fill(cr);
+}
+
 namespace {
 
 // One box-blur pass of the alpha plane along rows (horizontal) or columns.

@@ -76,6 +76,11 @@ void circle(cairo_t* cr, double cx, double cy, double radius);
 // Fills the current path with a top-to-bottom gradient between the two y values.
 void fillVertical(cairo_t* cr, double top, double bottom, tRgb topColour, tRgb bottomColour,
                   double alpha = 1.0);
+// Paints what `painter` draws, cut to the shape that `path` traces: the result's alpha is the
+// shape's coverage alone, however the painter's strokes reach its edge. The painter should
+// cover the whole shape opaquely.
+void fillShapeWith(cairo_t* cr, const std::function<void(cairo_t*)>& path,
+                   const std::function<void(cairo_t*)>& painter);
 // A soft shadow of the shape that `path` traces, moved by (dx, dy) and blurred by `blur`
 // pixels; drawn under what follows. Opacity 0.25 to 0.4 as the house style asks.
 void softShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& path,

@@ -26,13 +26,22 @@ class tSeededDice {
 
 constexpr int kPanoramaWidth = 1024;
 
-// Draws `drawAt` at x and, where it crosses an end, again one panorama width away.
-template <typename tDraw>
-void wrapped(double x, double width, tDraw drawAt) {
-  drawAt(x);
-  if (x + width > kPanoramaWidth) drawAt(x - kPanoramaWidth);
-  if (x < 0) drawAt(x + kPanoramaWidth);
-}
+// Where panorama x lands in the picture: shifted by the start column and wrapped, so a shape
+// that crosses an end is drawn on both. A panorama drawn from another start column is the same
+// picture rolled sideways, which is what makes it seamless.
+class tPanorama {
+ public:
+  explicit tPanorama(int startColumn) : startColumn_(startColumn) {}
+  template <typename tDraw>
+  void place(double x, double width, tDraw drawAt) const {
+    const double at = std::fmod(std::fmod(x - startColumn_, kPanoramaWidth) + kPanoramaWidth, kPanoramaWidth);
+    drawAt(at);
+    if (at + width > kPanoramaWidth) drawAt(at - kPanoramaWidth);
+  }
+
+ private:
+  int startColumn_;
+};
 
 enum class tRoof { flat, stepped, spire, dome, tank };
 
@@ -78,13 +87,13 @@ void windows(cairo_t* cr, tSeededDice& dice, const tBuilding& b, double x, doubl
     }
 }
 
-void skylineLayer(cairo_t* cr, std::uint32_t seed, double ground, double minHeight, double maxHeight, tRgb body,
+void skylineLayer(cairo_t* cr, const tPanorama& view, std::uint32_t seed, double ground, double minHeight, double maxHeight, tRgb body,
                   tRgb rim, double litChance) {
   tSeededDice dice(seed);
   for (double x = 0; x < kPanoramaWidth;) {
     tBuilding b{x, dice.range(16, 44), dice.range(minHeight, maxHeight), tRoof(int(dice.range(0, 5)))};
     tSeededDice windowDice(std::uint32_t(seed + x * 7));
-    wrapped(b.x, b.width, [&](double at) {
+    view.place(b.x, b.width, [&](double at) {
       roofPath(cr, b, at, ground);
       setColour(cr, body);
       cairo_fill(cr);
@@ -99,8 +108,8 @@ void skylineLayer(cairo_t* cr, std::uint32_t seed, double ground, double minHeig
   }
 }
 
-void harbourCrane(cairo_t* cr, double x, double ground, tRgb body) {
-  wrapped(x - 20, 50, [&](double at) {
+void harbourCrane(cairo_t* cr, const tPanorama& view, double x, double ground, tRgb body) {
+  view.place(x - 20, 50, [&](double at) {
     cairo_set_line_width(cr, 2);
     setColour(cr, body);
     cairo_move_to(cr, at, ground);
@@ -120,7 +129,7 @@ void harbourCrane(cairo_t* cr, double x, double ground, tRgb body) {
   });
 }
 
-void harbourWater(cairo_t* cr, double top) {
+void harbourWater(cairo_t* cr, const tPanorama& view, double top) {
   cairo_rectangle(cr, 0, top, kPanoramaWidth, 128 - top);
   fillVertical(cr, top, 128, colour::kNightDeep.mix(colour::kNightLight, 0.3), colour::kNightDeep);
   tSeededDice dice(77);
@@ -128,7 +137,7 @@ void harbourWater(cairo_t* cr, double top) {
     const double x = dice.range(0, kPanoramaWidth);
     const double y = dice.range(top + 1, 127);
     const double w = dice.range(2, 7);
-    wrapped(x, w, [&](double at) {
+    view.place(x, w, [&](double at) {
       cairo_rectangle(cr, at, y, w, 0.8);
       setColour(cr, colour::kAmber, dice.range(0.25, 0.6));
       cairo_fill(cr);
@@ -136,14 +145,14 @@ void harbourWater(cairo_t* cr, double top) {
   }
 }
 
-void cloud(cairo_t* cr, tSeededDice& dice, double cx, double cy, double size) {
+void cloud(cairo_t* cr, const tPanorama& view, tSeededDice& dice, double cx, double cy, double size) {
   const int puffs = int(dice.range(5, 9));
   for (int p = 0; p < puffs; ++p) {
     const double px = cx + dice.range(-size, size);
     const double py = cy + dice.range(-size * 0.15, size * 0.15);
     const double rx = size * dice.range(0.35, 0.7);
     const double ry = rx * dice.range(0.3, 0.45);
-    wrapped(px - rx, 2 * rx, [&](double at) {
+    view.place(px - rx, 2 * rx, [&](double at) {
       cairo_save(cr);
       cairo_translate(cr, at + rx, py);
       cairo_scale(cr, rx, ry);
@@ -164,21 +173,23 @@ void cloud(cairo_t* cr, tSeededDice& dice, double cx, double cy, double size) {
 
 }  // namespace
 
-tCanvas drawCitySkyline() {
+tCanvas drawCitySkyline(int startColumn) {
   tCanvas city(kPanoramaWidth, 128);
   cairo_t* cr = city.cr();
+  const tPanorama view(startColumn);
   const double ground = 118;
-  skylineLayer(cr, 11, ground, 45, 100, colour::kNightLight.mix(colour::kNight, 0.45), colour::kBrass, 0.12);
-  harbourCrane(cr, 180, ground, colour::kNight);
-  harbourCrane(cr, 700, ground, colour::kNight);
-  skylineLayer(cr, 29, ground, 18, 62, colour::kNightDeep.mix(colour::kNight, 0.3), colour::kAmber, 0.28);
-  harbourWater(cr, ground);
+  skylineLayer(cr, view, 11, ground, 45, 100, colour::kNightLight.mix(colour::kNight, 0.45), colour::kBrass, 0.12);
+  harbourCrane(cr, view, 180, ground, colour::kNight);
+  harbourCrane(cr, view, 700, ground, colour::kNight);
+  skylineLayer(cr, view, 29, ground, 18, 62, colour::kNightDeep.mix(colour::kNight, 0.3), colour::kAmber, 0.28);
+  harbourWater(cr, view, ground);
   return city;
 }
 
-tCanvas drawCloudSky() {
+tCanvas drawCloudSky(int startColumn) {
   tCanvas sky(kPanoramaWidth, 512);
   cairo_t* cr = sky.cr();
+  const tPanorama view(startColumn);
   cairo_rectangle(cr, 0, 0, kPanoramaWidth, 512);
   cairo_pattern_t* dusk = cairo_pattern_create_linear(0, 0, 0, 512);
   const tRgb stops[] = {colour::kNightDeep, colour::kNight, colour::kNightLight,
@@ -192,13 +203,16 @@ tCanvas drawCloudSky() {
   tSeededDice dice(5);
   for (int i = 0; i < 90; ++i) {
     const double x = dice.range(0, kPanoramaWidth), y = dice.range(0, 170);
-    circle(cr, x, y, dice.range(0.5, 1.1));
-    setColour(cr, colour::kPaper, dice.range(0.3, 0.8));
-    cairo_fill(cr);
+    const double radius = dice.range(0.5, 1.1), alpha = dice.range(0.3, 0.8);
+    view.place(x - radius, 2 * radius, [&](double at) {
+      circle(cr, at + radius, y, radius);
+      setColour(cr, colour::kPaper, alpha);
+      cairo_fill(cr);
+    });
   }
   for (int i = 0; i < 26; ++i) {
     const double y = dice.range(60, 400);
-    cloud(cr, dice, dice.range(0, kPanoramaWidth), y, dice.range(40, 110) * (0.6 + y / 500));
+    cloud(cr, view, dice, dice.range(0, kPanoramaWidth), y, dice.range(40, 110) * (0.6 + y / 500));
   }
   return sky;
 }

@@ -39,8 +39,14 @@ tCanvas drawNinePatch(const tFrameStyle& style) {
   const double rimInset = m + style.rimWidth / 2;
   roundedRect(cr, rimInset, rimInset, size - 2 * rimInset, size - 2 * rimInset, style.radius - style.rimWidth / 2);
   cairo_set_line_width(cr, style.rimWidth);
+  // The rim shades from top to bottom within the corner rows only: the side pieces are
+  // stretched vertically and must be one colour along their length.
   cairo_pattern_t* rim = cairo_pattern_create_linear(0, m, 0, size - m);
+  const tRgb middle = style.rimTop.mix(style.rimBottom, 0.5);
+  const double firstMiddleRow = (style.cell - m) / (size - 2 * m);
   cairo_pattern_add_color_stop_rgb(rim, 0, style.rimTop.r, style.rimTop.g, style.rimTop.b);
+  cairo_pattern_add_color_stop_rgb(rim, firstMiddleRow, middle.r, middle.g, middle.b);
+  cairo_pattern_add_color_stop_rgb(rim, 1 - firstMiddleRow, middle.r, middle.g, middle.b);
   cairo_pattern_add_color_stop_rgb(rim, 1, style.rimBottom.r, style.rimBottom.g, style.rimBottom.b);
   cairo_set_source(cr, rim);
   cairo_stroke(cr);
@@ -112,19 +118,22 @@ tCanvas drawInfoBoxFrame() {
 
 tCanvas drawButton() {
   tCanvas bar(96, 32);
-  cairo_t* cr = bar.cr();
-  roundedRect(cr, 0, 0, 96, 32, 11);
-  fillVertical(cr, 0, 32, colour::kNightLight.mix(colour::kPoliceBlue, 0.35), colour::kNight);
-  roundedRect(cr, 1, 1, 94, 30, 10);
-  strokeGradient(cr, 0, 32, colour::kAmber, colour::kBrassDark, 2);
-  // A soft sheen on the upper half, the enamel catching the lamp light.
-  roundedRect(cr, 3, 3, 90, 12, 7);
-  cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 3, 0, 15);
-  cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.22);
-  cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0.0);
-  cairo_set_source(cr, sheen);
-  cairo_fill(cr);
-  cairo_pattern_destroy(sheen);
+  auto shape = [](cairo_t* c) { roundedRect(c, 0, 0, 96, 32, 11); };
+  // Everything inside the outline, so the opaque pixels are exactly the clickable shape.
+  fillShapeWith(bar.cr(), shape, [](cairo_t* cr) {
+    cairo_rectangle(cr, 0, 0, 96, 32);
+    fillVertical(cr, 0, 32, colour::kNightLight.mix(colour::kPoliceBlue, 0.35), colour::kNight);
+    roundedRect(cr, 1, 1, 94, 30, 10);
+    strokeGradient(cr, 0, 32, colour::kAmber, colour::kBrassDark, 2);
+    // A soft sheen on the upper half, the enamel catching the lamp light.
+    roundedRect(cr, 3, 3, 90, 12, 7);
+    cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 3, 0, 15);
+    cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.22);
+    cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0.0);
+    cairo_set_source(cr, sheen);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sheen);
+  });
   return cutBar(bar);
 }
 

@@ -102,7 +102,7 @@ std::vector<std::uint8_t> encodePng(const tCanvas& canvas, tBlackPixels black) {
   }
   uLongf packedSize = compressBound(uLong(raw.size()));
   tBytes packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 9) != Z_OK)
+  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 6) != Z_OK)
     throw std::runtime_error("zlib could not compress a picture");
   packed.resize(packedSize);
 

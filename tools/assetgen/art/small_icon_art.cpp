@@ -20,12 +20,15 @@ void crossGlyph(cairo_t* cr, double cx, double cy, double half, double width, tR
 }
 
 void windowButtonBackground(cairo_t* cr, tRgb face) {
-  windowButtonShape(cr);
-  fillVertical(cr, 4, 60, face.mix(colour::kPaper, 0.2), face.mix(colour::kNightDeep, 0.3));
-  roundedRect(cr, 6, 6, 52, 52, 10);
-  setColour(cr, colour::kPaper, 0.7);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
+  // Painted inside the hit shape only, so what is drawn is exactly what is clicked.
+  fillShapeWith(cr, windowButtonShape, [face](cairo_t* c) {
+    cairo_rectangle(c, 0, 0, 64, 64);
+    fillVertical(c, 4, 60, face.mix(colour::kPaper, 0.2), face.mix(colour::kNightDeep, 0.3));
+    roundedRect(c, 6, 6, 52, 52, 10);
+    setColour(c, colour::kPaper, 0.7);
+    cairo_set_line_width(c, 4);
+    cairo_stroke(c);
+  });
 }
 
 }  // namespace
