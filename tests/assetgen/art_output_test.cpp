@@ -32,15 +32,15 @@ tPixel straight(std::uint32_t premultiplied) {
 art::tCanvas busyFixture() {
   art::tCanvas canvas(48, 40);
   cairo_t* cr = canvas.cr();
-  art::roundedRect(cr, 2, 2, 44, 20, 6);
-  art::fillVertical(cr, 2, 22, art::colour::kAmber, art::colour::kNightDeep, 0.7);
+  roundedRectPath(cr, 2, 2, 44, 20, 6);
+  fillVerticalGradient(cr, 2, 22, palette::kAmber, palette::kNightDeep);
   for (int x = 0; x < 48; x += 5) {
     cairo_rectangle(cr, x, 24, 2, 14);
-    art::setColour(cr, x % 2 ? art::colour::kSuitRed : art::colour::kPaper);
+    setColour(cr, x % 2 ? palette::kSuitRed : palette::kPaper);
     cairo_fill(cr);
   }
   art::circle(cr, 30, 30, 9);
-  art::setColour(cr, art::colour::kPoliceBlue, 0.45);
+  setColour(cr, palette::kPoliceBlue, 0.45);
   cairo_fill(cr);
   return canvas;
 }
@@ -58,7 +58,7 @@ TEST(ArtPng, TheGameDecodesWhatWasDrawn) {
 TEST(ArtPng, FaintDarkPixelsAreLiftedOffPureBlackOnlyWhenAsked) {
   art::tCanvas canvas(4, 1);
   cairo_rectangle(canvas.cr(), 0, 0, 1, 1);  // so faint that its colour rounds to black
-  art::setColour(canvas.cr(), art::colour::kInk, 3 / 255.0);
+  setColour(canvas.cr(), palette::kInk, 3 / 255.0);
   cairo_fill(canvas.cr());
   cairo_rectangle(canvas.cr(), 1, 0, 1, 1);  // truly black and opaque
   cairo_set_source_rgb(canvas.cr(), 0, 0, 0);
@@ -76,7 +76,7 @@ TEST(ArtPng, FaintDarkPixelsAreLiftedOffPureBlackOnlyWhenAsked) {
 
 TEST(ArtPng, EveryPictureComesOutByteForByteTheSameOnASecondDrawing) {
   for (const art::tInterfaceImage& image : art::interfaceImages())
-    EXPECT_EQ(art::encodePng(image.draw(), image.black), readFile(renderedArtFolder() / image.path)) << image.path;
+    EXPECT_EQ(art::encodePng(image.draw(), image.black), readFile(renderedArtFile(image.path))) << image.path;
 }
 
 // The build runs the generator into the game folder; when it has, the art is there.
@@ -86,7 +86,7 @@ TEST(ArtGameFolder, HoldsEveryPictureInItsPlace) {
   const std::string splashArchive = (gameDir / "data/splash.bin").string();
   RegisterArchivePassword(splashArchive, QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   for (const art::tInterfaceImage& image : art::interfaceImages()) {
-    const tBytes expected = readFile(renderedArtFolder() / image.path);
+    const tBytes expected = readFile(renderedArtFile(image.path));
     if (image.destination == art::tDestination::splashArchive) {
       const tStreamResult entry = ReadWholeStream("zip::" + splashArchive + "//" + image.path);
       ASSERT_TRUE(entry.ok()) << entry.error;

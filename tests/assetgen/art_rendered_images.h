@@ -1,5 +1,5 @@
-// The interface art drawn once per test run and written to a folder under the build tree, so
-// the tests load it with the game's own image loader, the way the game will.
+// The interface art drawn as the tests ask for it and written to a folder under the build tree,
+// so the tests load it with the game's own image loader, the way the game will.
 #pragma once
 
 #include <filesystem>
@@ -7,8 +7,8 @@
 
 #include "platform/image.h"
 
-// The folder holding every interface picture at its game path (splash entries under "splash/").
-const std::filesystem::path& renderedArtFolder();
+// A catalogue picture drawn and written at its game path (splash entries under "splash/").
+std::filesystem::path renderedArtFile(const std::string& relativePath);
 std::string renderedArtUrl(const std::string& relativePath);
 
 // Loads a strip cut as the game cuts it; fails the calling test when it does not load.

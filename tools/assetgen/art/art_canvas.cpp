@@ -55,30 +55,9 @@ tCanvas cutCells(const tCanvas& source, int cellWidth, int cellHeight, const int
   return strip;
 }
 
-void setColour(cairo_t* cr, tRgb c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
-  const double r = std::min({radius, w / 2, h / 2});
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
-
 void circle(cairo_t* cr, double cx, double cy, double radius) {
   cairo_new_sub_path(cr);
   cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
-}
-
-void fillVertical(cairo_t* cr, double top, double bottom, tRgb topColour, tRgb bottomColour, double alpha) {
-  cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, bottom);
-  cairo_pattern_add_color_stop_rgba(gradient, 0, topColour.r, topColour.g, topColour.b, alpha);
-  cairo_pattern_add_color_stop_rgba(gradient, 1, bottomColour.r, bottomColour.g, bottomColour.b, alpha);
-  cairo_set_source(cr, gradient);
-  cairo_fill(cr);
-  cairo_pattern_destroy(gradient);
 }
 
 void fillShapeWith(cairo_t* cr, const std::function<void(cairo_t*)>& path,
@@ -146,7 +125,7 @@ void softShadow(cairo_t* cr, int width, int height, const std::function<void(cai
   cairo_surface_mark_dirty(shape.surface());
 
   cairo_save(cr);
-  cairo_set_source_rgba(cr, colour::kNightDeep.r * 0.3, colour::kNightDeep.g * 0.3, colour::kNightDeep.b * 0.3,
+  cairo_set_source_rgba(cr, palette::kNightDeep.r * 0.3, palette::kNightDeep.g * 0.3, palette::kNightDeep.b * 0.3,
                         opacity);
   cairo_mask_surface(cr, shape.surface(), 0, 0);
   cairo_restore(cr);

@@ -1,5 +1,5 @@
-// Cairo canvases for the interface art: owning handles, the house palette, rounded shapes,
-// gradients, blurred shadows and frame strips cut from one drawing.
+// Cairo canvases for the interface art: owning handles, circles, shapes painted inside an
+// outline, blurred shadows of any shape, and frame strips cut from one drawing.
 #pragma once
 
 #include <cairo.h>
@@ -8,33 +8,9 @@
 #include <functional>
 #include <memory>
 
+#include "tools/assetgen/core/palette.h"
+
 namespace art {
-
-struct tRgb {
-  double r, g, b;
-  static constexpr tRgb hex(std::uint32_t rgb) {
-    return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
-  }
-  constexpr tRgb mix(tRgb other, double amount) const {
-    return {r + (other.r - r) * amount, g + (other.g - g) * amount, b + (other.b - b) * amount};
-  }
-};
-
-namespace colour {
-inline constexpr tRgb kNightDeep = tRgb::hex(0x0F1B2D);
-inline constexpr tRgb kNight = tRgb::hex(0x1C2E4A);
-inline constexpr tRgb kNightLight = tRgb::hex(0x2B4468);
-inline constexpr tRgb kAmber = tRgb::hex(0xF2B33D);
-inline constexpr tRgb kBrass = tRgb::hex(0xD9902B);
-inline constexpr tRgb kBrassDark = tRgb::hex(0xB8732A);
-inline constexpr tRgb kPaper = tRgb::hex(0xF6F0E1);
-inline constexpr tRgb kWhite = tRgb::hex(0xFFFFFF);
-inline constexpr tRgb kInk = tRgb::hex(0x1A1A1A);
-inline constexpr tRgb kSuitRed = tRgb::hex(0xC0262D);
-inline constexpr tRgb kPoliceBlue = tRgb::hex(0x3C6E9F);
-inline constexpr tRgb kSafeGreen = tRgb::hex(0x4F7F5A);
-inline constexpr tRgb kAlertRed = tRgb::hex(0xD23A2E);
-}  // namespace colour
 
 struct tSurfaceDeleter {
   void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
@@ -70,12 +46,7 @@ tCanvas drawStrip(int frameWidth, int frameHeight, int frames, const tFrameDrawe
 // order given: the way a shape drawn once in a grid becomes the frames the game cuts.
 tCanvas cutCells(const tCanvas& source, int cellWidth, int cellHeight, const int* order, int count);
 
-void setColour(cairo_t* cr, tRgb c, double alpha = 1.0);
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
 void circle(cairo_t* cr, double cx, double cy, double radius);
-// Fills the current path with a top-to-bottom gradient between the two y values.
-void fillVertical(cairo_t* cr, double top, double bottom, tRgb topColour, tRgb bottomColour,
-                  double alpha = 1.0);
 // Paints what `painter` draws, cut to the shape that `path` traces: the result's alpha is the
 // shape's coverage alone, however the painter's strokes reach its edge. The painter should
 // cover the whole shape opaquely.

@@ -11,7 +11,7 @@ namespace art {
 namespace {
 
 // A brass rule with a diamond in its middle, as on an enamel sign.
-void ornamentRule(cairo_t* cr, double cx, double y, double halfWidth, tRgb c) {
+void ornamentRule(cairo_t* cr, double cx, double y, double halfWidth, tColour c) {
   cairo_move_to(cr, cx - halfWidth, y);
   cairo_line_to(cr, cx - 9, y);
   cairo_move_to(cr, cx + 9, y);
@@ -32,8 +32,8 @@ void crescentOverWaves(cairo_t* cr, double cx, double cy) {
   cairo_push_group(cr);
   circle(cr, cx, cy, 46);
   cairo_pattern_t* moon = cairo_pattern_create_linear(cx - 40, cy - 40, cx + 30, cy + 40);
-  cairo_pattern_add_color_stop_rgb(moon, 0, colour::kAmber.r, colour::kAmber.g, colour::kAmber.b);
-  cairo_pattern_add_color_stop_rgb(moon, 1, colour::kBrassDark.r, colour::kBrassDark.g, colour::kBrassDark.b);
+  cairo_pattern_add_color_stop_rgb(moon, 0, palette::kAmber.r, palette::kAmber.g, palette::kAmber.b);
+  cairo_pattern_add_color_stop_rgb(moon, 1, palette::kBrassDark.r, palette::kBrassDark.g, palette::kBrassDark.b);
   cairo_set_source(cr, moon);
   cairo_fill(cr);
   cairo_pattern_destroy(moon);
@@ -49,7 +49,7 @@ void crescentOverWaves(cairo_t* cr, double cx, double cy) {
     cairo_move_to(cr, cx - half, y);
     for (double x = -half; x < half; x += 20)
       cairo_curve_to(cr, cx + x + 5, y - 6, cx + x + 15, y - 6, cx + x + 20, y);
-    setColour(cr, colour::kNightLight.mix(colour::kPoliceBlue, 0.5));
+    setColour(cr, palette::kNightLight.mixedWith(palette::kPoliceBlue, 0.5));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
   }
@@ -66,23 +66,23 @@ tCanvas drawGameLogo() {
   auto title = [](cairo_t* c) { centredTextPath(c, "QUARRENDEL", 260, 68, spacing); };
   softShadow(cr, 520, 150, title, 3, 5, 8, 0.4);
   title(cr);
-  setColour(cr, colour::kNightDeep);
+  setColour(cr, palette::kNightDeep);
   cairo_set_line_width(cr, 7);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke_preserve(cr);
-  fillVertical(cr, 30, 106, colour::kPaper, colour::kAmber);
+  fillVerticalGradient(cr, 30, 106, palette::kPaper, palette::kAmber);
   title(cr);
-  setColour(cr, colour::kBrassDark);
+  setColour(cr, palette::kBrassDark);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  ornamentRule(cr, 260, 128, 190, colour::kBrass);
+  ornamentRule(cr, 260, 128, 190, palette::kBrass);
   return logo;
 }
 
 tCanvas drawWindowIcon() {
   tCanvas icon(64, 64);
   cairo_t* cr = icon.cr();
-  drawBadge(cr, 64, 32, 32, 29, colour::kNight, colour::kBrass);
+  drawBadge(cr, 64, 32, 32, 29, palette::kNight, palette::kBrass);
   drawGlyph(cr, tGlyph::card, 27, 30, 50);
   drawGlyph(cr, tGlyph::magnifier, 36, 36, 34);
   return icon;
@@ -93,31 +93,31 @@ tCanvas drawMakerSplash() {
   cairo_t* cr = splash.cr();
   cairo_rectangle(cr, 0, 0, 1024, 768);
   cairo_pattern_t* night = cairo_pattern_create_radial(512, 360, 80, 512, 384, 700);
-  cairo_pattern_add_color_stop_rgb(night, 0, colour::kNightLight.r, colour::kNightLight.g, colour::kNightLight.b);
-  cairo_pattern_add_color_stop_rgb(night, 1, colour::kNightDeep.r, colour::kNightDeep.g, colour::kNightDeep.b);
+  cairo_pattern_add_color_stop_rgb(night, 0, palette::kNightLight.r, palette::kNightLight.g, palette::kNightLight.b);
+  cairo_pattern_add_color_stop_rgb(night, 1, palette::kNightDeep.r, palette::kNightDeep.g, palette::kNightDeep.b);
   cairo_set_source(cr, night);
   cairo_fill(cr);
   cairo_pattern_destroy(night);
 
-  auto card = [](cairo_t* c) { roundedRect(c, 262, 174, 500, 420, 26); };
+  auto card = [](cairo_t* c) { roundedRectPath(c, 262, 174, 500, 420, 26); };
   softShadow(cr, 1024, 768, card, 0, 12, 30, 0.4);
   card(cr);
-  fillVertical(cr, 174, 594, colour::kPaper, colour::kPaper.mix(colour::kBrass, 0.12));
-  roundedRect(cr, 276, 188, 472, 392, 16);
-  setColour(cr, colour::kBrass);
+  fillVerticalGradient(cr, 174, 594, palette::kPaper, palette::kPaper.mixedWith(palette::kBrass, 0.12));
+  roundedRectPath(cr, 276, 188, 472, 392, 16);
+  setColour(cr, palette::kBrass);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
-  roundedRect(cr, 284, 196, 456, 376, 11);
-  setColour(cr, colour::kBrassDark, 0.6);
+  roundedRectPath(cr, 284, 196, 456, 376, 11);
+  setColour(cr, palette::kBrassDark, 0.6);
   cairo_set_line_width(cr, 1);
   cairo_stroke(cr);
 
   crescentOverWaves(cr, 512, 300);
   fitTypeface(cr, tTypeface::headline, "MORVALUNE", 400, 62, 8);
   centredTextPath(cr, "MORVALUNE", 512, 468, 8);
-  setColour(cr, colour::kNight);
+  setColour(cr, palette::kNight);
   cairo_fill(cr);
-  ornamentRule(cr, 512, 520, 150, colour::kBrassDark);
+  ornamentRule(cr, 512, 520, 150, palette::kBrassDark);
   return splash;
 }
 

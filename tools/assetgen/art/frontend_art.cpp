@@ -82,13 +82,13 @@ void windows(cairo_t* cr, tSeededDice& dice, const tBuilding& b, double x, doubl
     for (double wx = x + 3; wx < x + b.width - 3; wx += 4) {
       if (!dice.chance(litChance)) continue;
       cairo_rectangle(cr, wx, wy, 2, 2.5);
-      setColour(cr, dice.chance(0.8) ? colour::kAmber : colour::kPaper, dice.range(0.55, 0.95));
+      setColour(cr, dice.chance(0.8) ? palette::kAmber : palette::kPaper, dice.range(0.55, 0.95));
       cairo_fill(cr);
     }
 }
 
-void skylineLayer(cairo_t* cr, const tPanorama& view, std::uint32_t seed, double ground, double minHeight, double maxHeight, tRgb body,
-                  tRgb rim, double litChance) {
+void skylineLayer(cairo_t* cr, const tPanorama& view, std::uint32_t seed, double ground, double minHeight, double maxHeight, tColour body,
+                  tColour rim, double litChance) {
   tSeededDice dice(seed);
   for (double x = 0; x < kPanoramaWidth;) {
     tBuilding b{x, dice.range(16, 44), dice.range(minHeight, maxHeight), tRoof(int(dice.range(0, 5)))};
@@ -108,7 +108,7 @@ void skylineLayer(cairo_t* cr, const tPanorama& view, std::uint32_t seed, double
   }
 }
 
-void harbourCrane(cairo_t* cr, const tPanorama& view, double x, double ground, tRgb body) {
+void harbourCrane(cairo_t* cr, const tPanorama& view, double x, double ground, tColour body) {
   view.place(x - 20, 50, [&](double at) {
     cairo_set_line_width(cr, 2);
     setColour(cr, body);
@@ -124,14 +124,14 @@ void harbourCrane(cairo_t* cr, const tPanorama& view, double x, double ground, t
     cairo_line_to(cr, at + 26, ground - 40);
     cairo_stroke(cr);
     circle(cr, at + 4, ground - 71, 1.2);
-    setColour(cr, colour::kAlertRed);
+    setColour(cr, palette::kAlertRed);
     cairo_fill(cr);
   });
 }
 
 void harbourWater(cairo_t* cr, const tPanorama& view, double top) {
   cairo_rectangle(cr, 0, top, kPanoramaWidth, 128 - top);
-  fillVertical(cr, top, 128, colour::kNightDeep.mix(colour::kNightLight, 0.3), colour::kNightDeep);
+  fillVerticalGradient(cr, top, 128, palette::kNightDeep.mixedWith(palette::kNightLight, 0.3), palette::kNightDeep);
   tSeededDice dice(77);
   for (int i = 0; i < 140; ++i) {
     const double x = dice.range(0, kPanoramaWidth);
@@ -139,7 +139,7 @@ void harbourWater(cairo_t* cr, const tPanorama& view, double top) {
     const double w = dice.range(2, 7);
     view.place(x, w, [&](double at) {
       cairo_rectangle(cr, at, y, w, 0.8);
-      setColour(cr, colour::kAmber, dice.range(0.25, 0.6));
+      setColour(cr, palette::kAmber, dice.range(0.25, 0.6));
       cairo_fill(cr);
     });
   }
@@ -157,8 +157,8 @@ void cloud(cairo_t* cr, const tPanorama& view, tSeededDice& dice, double cx, dou
       cairo_translate(cr, at + rx, py);
       cairo_scale(cr, rx, ry);
       cairo_pattern_t* puff = cairo_pattern_create_radial(0, -0.3, 0, 0, 0, 1);
-      const tRgb top = colour::kNightLight.mix(colour::kPaper, 0.18);
-      const tRgb under = colour::kNightLight.mix(colour::kBrass, 0.35);
+      const tColour top = palette::kNightLight.mixedWith(palette::kPaper, 0.18);
+      const tColour under = palette::kNightLight.mixedWith(palette::kBrass, 0.35);
       cairo_pattern_add_color_stop_rgba(puff, 0, top.r, top.g, top.b, 0.35);
       cairo_pattern_add_color_stop_rgba(puff, 0.7, under.r, under.g, under.b, 0.18);
       cairo_pattern_add_color_stop_rgba(puff, 1, under.r, under.g, under.b, 0);
@@ -178,10 +178,10 @@ tCanvas drawCitySkyline(int startColumn) {
   cairo_t* cr = city.cr();
   const tPanorama view(startColumn);
   const double ground = 118;
-  skylineLayer(cr, view, 11, ground, 45, 100, colour::kNightLight.mix(colour::kNight, 0.45), colour::kBrass, 0.12);
-  harbourCrane(cr, view, 180, ground, colour::kNight);
-  harbourCrane(cr, view, 700, ground, colour::kNight);
-  skylineLayer(cr, view, 29, ground, 18, 62, colour::kNightDeep.mix(colour::kNight, 0.3), colour::kAmber, 0.28);
+  skylineLayer(cr, view, 11, ground, 45, 100, palette::kNightLight.mixedWith(palette::kNight, 0.45), palette::kBrass, 0.12);
+  harbourCrane(cr, view, 180, ground, palette::kNight);
+  harbourCrane(cr, view, 700, ground, palette::kNight);
+  skylineLayer(cr, view, 29, ground, 18, 62, palette::kNightDeep.mixedWith(palette::kNight, 0.3), palette::kAmber, 0.28);
   harbourWater(cr, view, ground);
   return city;
 }
@@ -192,8 +192,8 @@ tCanvas drawCloudSky(int startColumn) {
   const tPanorama view(startColumn);
   cairo_rectangle(cr, 0, 0, kPanoramaWidth, 512);
   cairo_pattern_t* dusk = cairo_pattern_create_linear(0, 0, 0, 512);
-  const tRgb stops[] = {colour::kNightDeep, colour::kNight, colour::kNightLight,
-                        colour::kNightLight.mix(colour::kBrass, 0.45), colour::kBrass.mix(colour::kAmber, 0.3)};
+  const tColour stops[] = {palette::kNightDeep, palette::kNight, palette::kNightLight,
+                        palette::kNightLight.mixedWith(palette::kBrass, 0.45), palette::kBrass.mixedWith(palette::kAmber, 0.3)};
   const double at[] = {0, 0.35, 0.62, 0.85, 1};
   for (int i = 0; i < 5; ++i) cairo_pattern_add_color_stop_rgb(dusk, at[i], stops[i].r, stops[i].g, stops[i].b);
   cairo_set_source(cr, dusk);
@@ -206,7 +206,7 @@ tCanvas drawCloudSky(int startColumn) {
     const double radius = dice.range(0.5, 1.1), alpha = dice.range(0.3, 0.8);
     view.place(x - radius, 2 * radius, [&](double at) {
       circle(cr, at + radius, y, radius);
-      setColour(cr, colour::kPaper, alpha);
+      setColour(cr, palette::kPaper, alpha);
       cairo_fill(cr);
     });
   }
@@ -225,7 +225,7 @@ tCanvas drawBird() {
     const double elbowY = 31 - 7 * beat;
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    setColour(cr, colour::kNightDeep);
+    setColour(cr, palette::kNightDeep);
     for (int side : {-1, 1}) {
       cairo_move_to(cr, 32, 32);
       cairo_curve_to(cr, 32 + side * 6, elbowY - 2, 32 + side * 10, elbowY, 32 + side * 13, elbowY);
@@ -245,7 +245,7 @@ tCanvas drawBird() {
     cairo_move_to(cr, 44.5, 30.5);
     cairo_line_to(cr, 48.5, 32);
     cairo_line_to(cr, 44.5, 33);
-    setColour(cr, colour::kBrassDark);
+    setColour(cr, palette::kBrassDark);
     cairo_fill(cr);
   });
 }
@@ -255,7 +255,7 @@ tCanvas drawPlane() {
   cairo_t* cr = plane.cr();
   cairo_translate(cr, 80, 32);
   cairo_rotate(cr, std::atan(0.1));  // climbing as it flies left
-  const tRgb body = colour::kNight.mix(colour::kNightLight, 0.5);
+  const tColour body = palette::kNight.mixedWith(palette::kNightLight, 0.5);
   auto fuselage = [](cairo_t* c) {
     cairo_move_to(c, -68, 2);
     cairo_curve_to(c, -68, -6, -60, -7, -50, -7);
@@ -283,18 +283,18 @@ tCanvas drawPlane() {
   cairo_line_to(cr, 16, -14);
   cairo_line_to(cr, 6, 0);
   cairo_close_path(cr);
-  setColour(cr, body.mix(colour::kNightDeep, 0.4));
+  setColour(cr, body.mixedWith(palette::kNightDeep, 0.4));
   cairo_fill(cr);
   fuselage(cr);
-  fillVertical(cr, -7, 7, body.mix(colour::kPaper, 0.15), body);
+  fillVerticalGradient(cr, -7, 7, body.mixedWith(palette::kPaper, 0.15), body);
   cairo_move_to(cr, -52, 6.5);
   cairo_line_to(cr, 34, 6.5);
-  setColour(cr, colour::kBrass, 0.7);  // lit from below by the city
+  setColour(cr, palette::kBrass, 0.7);  // lit from below by the city
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   for (double wx = -46; wx < 30; wx += 6) {
     cairo_rectangle(cr, wx, -3, 3, 2.5);
-    setColour(cr, colour::kAmber, 0.95);
+    setColour(cr, palette::kAmber, 0.95);
     cairo_fill(cr);
   }
   cairo_move_to(cr, -16, 3);
@@ -302,25 +302,25 @@ tCanvas drawPlane() {
   cairo_line_to(cr, 22, 22);
   cairo_line_to(cr, 8, 3);
   cairo_close_path(cr);
-  setColour(cr, body.mix(colour::kNightDeep, 0.2));
+  setColour(cr, body.mixedWith(palette::kNightDeep, 0.2));
   cairo_fill(cr);
   for (double ex : {-6.0, 6.0}) {
-    roundedRect(cr, ex - 8, 6 + (ex + 6) * 0.6, 14, 5, 2.5);
-    setColour(cr, body.mix(colour::kNightDeep, 0.3));
+    roundedRectPath(cr, ex - 8, 6 + (ex + 6) * 0.6, 14, 5, 2.5);
+    setColour(cr, body.mixedWith(palette::kNightDeep, 0.3));
     cairo_fill(cr);
     cairo_save(cr);
     cairo_translate(cr, ex - 9, 8.5 + (ex + 6) * 0.6);
     cairo_scale(cr, 1.2, 6);
     circle(cr, 0, 0, 1);
     cairo_restore(cr);
-    setColour(cr, colour::kPaper, 0.3);
+    setColour(cr, palette::kPaper, 0.3);
     cairo_fill(cr);
   }
   circle(cr, 19, 22, 1.5);
-  setColour(cr, colour::kAlertRed);
+  setColour(cr, palette::kAlertRed);
   cairo_fill(cr);
   circle(cr, 69, -28, 1.3);
-  setColour(cr, colour::kPaper);
+  setColour(cr, palette::kPaper);
   cairo_fill(cr);
   return plane;
 }

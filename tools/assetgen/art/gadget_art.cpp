@@ -15,9 +15,9 @@ struct tFrameStyle {
   int cell;
   double margin;  // room left outside the box for its shadow
   double radius;
-  tRgb fill;
+  tColour fill;
   double fillAlpha;
-  tRgb rimTop, rimBottom;
+  tColour rimTop, rimBottom;
   double rimWidth;
   double bevelAlpha;  // the light line just inside the rim
   double shadowOpacity;
@@ -29,7 +29,7 @@ tCanvas drawNinePatch(const tFrameStyle& style) {
   tCanvas grid(size, size);
   cairo_t* cr = grid.cr();
   const double m = style.margin;
-  auto box = [&](cairo_t* c) { roundedRect(c, m, m, size - 2 * m, size - 2 * m, style.radius); };
+  auto box = [&](cairo_t* c) { roundedRectPath(c, m, m, size - 2 * m, size - 2 * m, style.radius); };
   if (style.shadowOpacity > 0) softShadow(cr, size, size, box, 0, m / 3, m * 0.8, style.shadowOpacity);
 
   box(cr);
@@ -37,12 +37,12 @@ tCanvas drawNinePatch(const tFrameStyle& style) {
   cairo_fill(cr);
 
   const double rimInset = m + style.rimWidth / 2;
-  roundedRect(cr, rimInset, rimInset, size - 2 * rimInset, size - 2 * rimInset, style.radius - style.rimWidth / 2);
+  roundedRectPath(cr, rimInset, rimInset, size - 2 * rimInset, size - 2 * rimInset, style.radius - style.rimWidth / 2);
   cairo_set_line_width(cr, style.rimWidth);
   // The rim shades from top to bottom within the corner rows only: the side pieces are
   // stretched vertically and must be one colour along their length.
   cairo_pattern_t* rim = cairo_pattern_create_linear(0, m, 0, size - m);
-  const tRgb middle = style.rimTop.mix(style.rimBottom, 0.5);
+  const tColour middle = style.rimTop.mixedWith(style.rimBottom, 0.5);
   const double firstMiddleRow = (style.cell - m) / (size - 2 * m);
   cairo_pattern_add_color_stop_rgb(rim, 0, style.rimTop.r, style.rimTop.g, style.rimTop.b);
   cairo_pattern_add_color_stop_rgb(rim, firstMiddleRow, middle.r, middle.g, middle.b);
@@ -54,16 +54,16 @@ tCanvas drawNinePatch(const tFrameStyle& style) {
 
   if (style.bevelAlpha > 0) {
     const double inset = m + style.rimWidth + 1.5;
-    roundedRect(cr, inset, inset, size - 2 * inset, size - 2 * inset, style.radius - style.rimWidth - 1);
+    roundedRectPath(cr, inset, inset, size - 2 * inset, size - 2 * inset, style.radius - style.rimWidth - 1);
     cairo_set_line_width(cr, 1);
-    setColour(cr, colour::kPaper, style.bevelAlpha);
+    setColour(cr, palette::kPaper, style.bevelAlpha);
     cairo_stroke(cr);
   }
   if (style.hairlineInset > 0) {
     const double inset = m + style.rimWidth + style.hairlineInset;
-    roundedRect(cr, inset, inset, size - 2 * inset, size - 2 * inset, style.radius - style.rimWidth - 2);
+    roundedRectPath(cr, inset, inset, size - 2 * inset, size - 2 * inset, style.radius - style.rimWidth - 2);
     cairo_set_line_width(cr, 1);
-    setColour(cr, colour::kBrassDark, 0.9);
+    setColour(cr, palette::kBrassDark, 0.9);
     cairo_stroke(cr);
   }
   std::array<int, 9> order{};
@@ -77,7 +77,7 @@ tCanvas cutBar(const tCanvas& bar) {
   return cutCells(bar, 32, 32, order, 3);
 }
 
-void strokeGradient(cairo_t* cr, double top, double bottom, tRgb topColour, tRgb bottomColour, double width) {
+void strokeGradient(cairo_t* cr, double top, double bottom, tColour topColour, tColour bottomColour, double width) {
   cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, bottom);
   cairo_pattern_add_color_stop_rgb(gradient, 0, topColour.r, topColour.g, topColour.b);
   cairo_pattern_add_color_stop_rgb(gradient, 1, bottomColour.r, bottomColour.g, bottomColour.b);
@@ -95,7 +95,7 @@ void tick(cairo_t* cr) {
     cairo_move_to(cr, 9, 16.5);
     cairo_line_to(cr, 14, 21.5);
     cairo_line_to(cr, 23.5, 9.5);
-    setColour(cr, pass == 0 ? colour::kNightDeep : colour::kAmber);
+    setColour(cr, pass == 0 ? palette::kNightDeep : palette::kAmber);
     cairo_set_line_width(cr, pass == 0 ? 6 : 3.5);
     cairo_stroke(cr);
   }
@@ -104,29 +104,29 @@ void tick(cairo_t* cr) {
 }  // namespace
 
 tCanvas drawPanelFrame() {
-  return drawNinePatch({32, 7, 12, colour::kNight, 1.0, colour::kAmber, colour::kBrassDark, 2, 0.22, 0.35});
+  return drawNinePatch({32, 7, 12, palette::kNight, 1.0, palette::kAmber, palette::kBrassDark, 2, 0.22, 0.35});
 }
 
 tCanvas drawTooltipFrame() {
-  return drawNinePatch({8, 0, 5, colour::kNightDeep, 0.92, colour::kBrass, colour::kBrassDark, 1, 0, 0});
+  return drawNinePatch({8, 0, 5, palette::kNightDeep, 0.92, palette::kBrass, palette::kBrassDark, 1, 0, 0});
 }
 
 tCanvas drawInfoBoxFrame() {
   // Darker than a panel with a heavier brass rim and a hairline inside it: an enamel plaque.
-  return drawNinePatch({32, 7, 14, colour::kNightDeep, 1.0, colour::kAmber, colour::kBrass, 3, 0.0, 0.4, 6.5});
+  return drawNinePatch({32, 7, 14, palette::kNightDeep, 1.0, palette::kAmber, palette::kBrass, 3, 0.0, 0.4, 6.5});
 }
 
 tCanvas drawButton() {
   tCanvas bar(96, 32);
-  auto shape = [](cairo_t* c) { roundedRect(c, 0, 0, 96, 32, 11); };
+  auto shape = [](cairo_t* c) { roundedRectPath(c, 0, 0, 96, 32, 11); };
   // Everything inside the outline, so the opaque pixels are exactly the clickable shape.
   fillShapeWith(bar.cr(), shape, [](cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 96, 32);
-    fillVertical(cr, 0, 32, colour::kNightLight.mix(colour::kPoliceBlue, 0.35), colour::kNight);
-    roundedRect(cr, 1, 1, 94, 30, 10);
-    strokeGradient(cr, 0, 32, colour::kAmber, colour::kBrassDark, 2);
+    fillVerticalGradient(cr, 0, 32, palette::kNightLight.mixedWith(palette::kPoliceBlue, 0.35), palette::kNight);
+    roundedRectPath(cr, 1, 1, 94, 30, 10);
+    strokeGradient(cr, 0, 32, palette::kAmber, palette::kBrassDark, 2);
     // A soft sheen on the upper half, the enamel catching the lamp light.
-    roundedRect(cr, 3, 3, 90, 12, 7);
+    roundedRectPath(cr, 3, 3, 90, 12, 7);
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 3, 0, 15);
     cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.22);
     cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0.0);
@@ -140,10 +140,10 @@ tCanvas drawButton() {
 tCanvas drawTextBox() {
   tCanvas bar(96, 32);
   cairo_t* cr = bar.cr();
-  roundedRect(cr, 0, 2, 96, 28, 8);
-  fillVertical(cr, 2, 30, colour::kNightDeep.mix(colour::kInk, 0.4), colour::kNightDeep);
-  roundedRect(cr, 0.75, 2.75, 94.5, 26.5, 7.5);
-  strokeGradient(cr, 2, 30, colour::kNightDeep.mix(colour::kInk, 0.6), colour::kNightLight.mix(colour::kPaper, 0.2),
+  roundedRectPath(cr, 0, 2, 96, 28, 8);
+  fillVerticalGradient(cr, 2, 30, palette::kNightDeep.mixedWith(palette::kInk, 0.4), palette::kNightDeep);
+  roundedRectPath(cr, 0.75, 2.75, 94.5, 26.5, 7.5);
+  strokeGradient(cr, 2, 30, palette::kNightDeep.mixedWith(palette::kInk, 0.6), palette::kNightLight.mixedWith(palette::kPaper, 0.2),
                  1.5);
   return cutBar(bar);
 }
@@ -152,26 +152,26 @@ tCanvas drawSlider() {
   tCanvas sheet(128, 32);
   cairo_t* cr = sheet.cr();
   // The groove ends 12 px beyond the gadget's ends, where the knob stops at 0 and at maximum.
-  roundedRect(cr, 20, 12, 56, 8, 4);
-  fillVertical(cr, 12, 20, colour::kNightDeep.mix(colour::kInk, 0.5), colour::kNightLight);
-  roundedRect(cr, 20.5, 12.5, 55, 7, 3.5);
-  strokeGradient(cr, 12, 20, colour::kBrassDark, colour::kAmber, 1);
+  roundedRectPath(cr, 20, 12, 56, 8, 4);
+  fillVerticalGradient(cr, 12, 20, palette::kNightDeep.mixedWith(palette::kInk, 0.5), palette::kNightLight);
+  roundedRectPath(cr, 20.5, 12.5, 55, 7, 3.5);
+  strokeGradient(cr, 12, 20, palette::kBrassDark, palette::kAmber, 1);
 
   auto knob = [](cairo_t* c) { circle(c, 112, 16, 11); };
   softShadow(cr, 128, 32, knob, 0, 1.5, 3, 0.35);
   knob(cr);
   cairo_pattern_t* brass = cairo_pattern_create_radial(108, 11, 1, 112, 16, 12);
-  cairo_pattern_add_color_stop_rgb(brass, 0, colour::kPaper.r, colour::kPaper.g, colour::kPaper.b);
-  cairo_pattern_add_color_stop_rgb(brass, 0.35, colour::kAmber.r, colour::kAmber.g, colour::kAmber.b);
-  cairo_pattern_add_color_stop_rgb(brass, 1, colour::kBrassDark.r, colour::kBrassDark.g, colour::kBrassDark.b);
+  cairo_pattern_add_color_stop_rgb(brass, 0, palette::kPaper.r, palette::kPaper.g, palette::kPaper.b);
+  cairo_pattern_add_color_stop_rgb(brass, 0.35, palette::kAmber.r, palette::kAmber.g, palette::kAmber.b);
+  cairo_pattern_add_color_stop_rgb(brass, 1, palette::kBrassDark.r, palette::kBrassDark.g, palette::kBrassDark.b);
   cairo_set_source(cr, brass);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(brass);
-  setColour(cr, colour::kNightDeep);
+  setColour(cr, palette::kNightDeep);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   circle(cr, 112, 16, 4);
-  setColour(cr, colour::kBrassDark, 0.8);
+  setColour(cr, palette::kBrassDark, 0.8);
   cairo_fill(cr);
   const int order[4] = {0, 1, 2, 3};
   return cutCells(sheet, 32, 32, order, 4);
@@ -179,10 +179,10 @@ tCanvas drawSlider() {
 
 tCanvas drawCheckbox() {
   return drawStrip(32, 32, 2, [](cairo_t* cr, int frame) {
-    roundedRect(cr, 3, 3, 26, 26, 6);
-    fillVertical(cr, 3, 29, colour::kNightDeep.mix(colour::kInk, 0.4), colour::kNight);
-    roundedRect(cr, 4, 4, 24, 24, 5);
-    strokeGradient(cr, 3, 29, colour::kAmber, colour::kBrassDark, 2);
+    roundedRectPath(cr, 3, 3, 26, 26, 6);
+    fillVerticalGradient(cr, 3, 29, palette::kNightDeep.mixedWith(palette::kInk, 0.4), palette::kNight);
+    roundedRectPath(cr, 4, 4, 24, 24, 5);
+    strokeGradient(cr, 3, 29, palette::kAmber, palette::kBrassDark, 2);
     if (frame == 1) tick(cr);
   });
 }

@@ -14,7 +14,7 @@ constexpr int kIconSize = 56;
 
 tCanvas helpBadge(tGlyph glyph) {
   tCanvas icon(kIconSize, kIconSize);
-  drawBadge(icon.cr(), kIconSize, 28, 28, 25, colour::kNight, colour::kBrass);
+  drawBadge(icon.cr(), kIconSize, 28, 28, 25, palette::kNight, palette::kBrass);
   drawGlyph(icon.cr(), glyph, 28, 28, 38);
   return icon;
 }
@@ -55,9 +55,9 @@ tCanvas drawHelpStar() {
   }
   cairo_close_path(cr);
   cairo_pattern_t* glow = cairo_pattern_create_radial(24, 24, 2, 24, 24, 24);
-  cairo_pattern_add_color_stop_rgba(glow, 0, colour::kPaper.r, colour::kPaper.g, colour::kPaper.b, 0.9);
-  cairo_pattern_add_color_stop_rgba(glow, 0.4, colour::kAmber.r, colour::kAmber.g, colour::kAmber.b, 0.7);
-  cairo_pattern_add_color_stop_rgba(glow, 1, colour::kBrass.r, colour::kBrass.g, colour::kBrass.b, 0.0);
+  cairo_pattern_add_color_stop_rgba(glow, 0, palette::kPaper.r, palette::kPaper.g, palette::kPaper.b, 0.9);
+  cairo_pattern_add_color_stop_rgba(glow, 0.4, palette::kAmber.r, palette::kAmber.g, palette::kAmber.b, 0.7);
+  cairo_pattern_add_color_stop_rgba(glow, 1, palette::kBrass.r, palette::kBrass.g, palette::kBrass.b, 0.0);
   cairo_set_source(cr, glow);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);

@@ -9,7 +9,7 @@ namespace art {
 
 namespace {
 
-void outlineAndFill(cairo_t* cr, tRgb fill, tRgb edge, double edgeWidth) {
+void outlineAndFill(cairo_t* cr, tColour fill, tColour edge, double edgeWidth) {
   setColour(cr, fill);
   cairo_fill_preserve(cr);
   setColour(cr, edge);
@@ -22,14 +22,14 @@ void smallCard(cairo_t* cr, double cx, double cy, double w, double angle, bool r
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, angle);
-  roundedRect(cr, -w / 2, -h / 2, w, h, w * 0.12);
-  outlineAndFill(cr, colour::kWhite, colour::kInk, w * 0.06);
+  roundedRectPath(cr, -w / 2, -h / 2, w, h, w * 0.12);
+  outlineAndFill(cr, palette::kCardFace, palette::kInk, w * 0.06);
   // A heart pip: two lobes and a point.
   const double p = w * 0.22;
   cairo_move_to(cr, 0, p * 1.2);
   cairo_curve_to(cr, -p * 2.2, -p * 0.3, -p * 0.9, -p * 1.9, 0, -p * 0.6);
   cairo_curve_to(cr, p * 0.9, -p * 1.9, p * 2.2, -p * 0.3, 0, p * 1.2);
-  setColour(cr, redPip ? colour::kSuitRed : colour::kInk);
+  setColour(cr, redPip ? palette::kSuitRed : palette::kInk);
   cairo_fill(cr);
   cairo_restore(cr);
 }
@@ -38,23 +38,23 @@ void magnifier(cairo_t* cr, double cx, double cy, double s) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx + s * 0.12, cy + s * 0.12);
   cairo_line_to(cr, cx + s * 0.4, cy + s * 0.4);
-  setColour(cr, colour::kNightDeep);
+  setColour(cr, palette::kNightDeep);
   cairo_set_line_width(cr, s * 0.2);
   cairo_stroke_preserve(cr);
-  setColour(cr, colour::kBrassDark);
+  setColour(cr, palette::kBrassDark);
   cairo_set_line_width(cr, s * 0.12);
   cairo_stroke(cr);
   circle(cr, cx - s * 0.1, cy - s * 0.1, s * 0.27);
-  setColour(cr, colour::kPaper.mix(colour::kPoliceBlue, 0.35), 0.9);
+  setColour(cr, palette::kPaper.mixedWith(palette::kPoliceBlue, 0.35), 0.9);
   cairo_fill_preserve(cr);
-  setColour(cr, colour::kNightDeep);
+  setColour(cr, palette::kNightDeep);
   cairo_set_line_width(cr, s * 0.14);
   cairo_stroke_preserve(cr);
-  setColour(cr, colour::kAmber);
+  setColour(cr, palette::kAmber);
   cairo_set_line_width(cr, s * 0.08);
   cairo_stroke(cr);
   cairo_arc(cr, cx - s * 0.1, cy - s * 0.1, s * 0.17, M_PI * 1.05, M_PI * 1.45);
-  setColour(cr, colour::kWhite, 0.8);
+  setColour(cr, palette::kCardFace, 0.8);
   cairo_set_line_width(cr, s * 0.05);
   cairo_stroke(cr);
 }
@@ -81,9 +81,9 @@ void mapPin(cairo_t* cr, double cx, double cy, double s) {
   cairo_move_to(cr, cx, cy + s * 0.38);
   cairo_arc(cr, cx, top, r, M_PI * 0.8, M_PI * 2.2);
   cairo_close_path(cr);
-  outlineAndFill(cr, colour::kAlertRed, colour::kNightDeep, s * 0.06);
+  outlineAndFill(cr, palette::kAlertRed, palette::kNightDeep, s * 0.06);
   circle(cr, cx, top, r * 0.4);
-  setColour(cr, colour::kPaper);
+  setColour(cr, palette::kPaper);
   cairo_fill(cr);
 }
 
@@ -93,28 +93,28 @@ void wheel(cairo_t* cr, double cx, double cy, double s) {
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, r, i * M_PI / 4, (i + 1) * M_PI / 4);
     cairo_close_path(cr);
-    setColour(cr, i % 2 ? colour::kAmber : colour::kSuitRed);
+    setColour(cr, i % 2 ? palette::kAmber : palette::kSuitRed);
     cairo_fill(cr);
   }
   circle(cr, cx, cy, r);
-  setColour(cr, colour::kPaper);
+  setColour(cr, palette::kPaper);
   cairo_set_line_width(cr, s * 0.07);
   cairo_stroke(cr);
   circle(cr, cx, cy, r * 0.22);
-  outlineAndFill(cr, colour::kBrass, colour::kNightDeep, s * 0.03);
+  outlineAndFill(cr, palette::kBrass, palette::kNightDeep, s * 0.03);
 }
 
 void bullet(cairo_t* cr, double cx, double cy, double s) {
   const double w = s * 0.22;
-  roundedRect(cr, cx - w / 2, cy - s * 0.02, w, s * 0.38, w * 0.1);
-  outlineAndFill(cr, colour::kBrass, colour::kNightDeep, s * 0.04);
+  roundedRectPath(cr, cx - w / 2, cy - s * 0.02, w, s * 0.38, w * 0.1);
+  outlineAndFill(cr, palette::kBrass, palette::kNightDeep, s * 0.04);
   cairo_move_to(cr, cx - w / 2, cy - s * 0.02);
   cairo_line_to(cr, cx - w / 2, cy - s * 0.14);
   cairo_curve_to(cr, cx - w / 2, cy - s * 0.32, cx, cy - s * 0.4, cx, cy - s * 0.4);
   cairo_curve_to(cr, cx, cy - s * 0.4, cx + w / 2, cy - s * 0.32, cx + w / 2, cy - s * 0.14);
   cairo_line_to(cr, cx + w / 2, cy - s * 0.02);
   cairo_close_path(cr);
-  outlineAndFill(cr, colour::kBrassDark.mix(colour::kSuitRed, 0.3), colour::kNightDeep, s * 0.04);
+  outlineAndFill(cr, palette::kBrassDark.mixedWith(palette::kSuitRed, 0.3), palette::kNightDeep, s * 0.04);
 }
 
 void shieldPath(cairo_t* cr, double cx, double cy, double s) {
@@ -139,67 +139,67 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 
 void shield(cairo_t* cr, double cx, double cy, double s) {
   shieldPath(cr, cx, cy, s);
-  outlineAndFill(cr, colour::kPoliceBlue, colour::kAmber, s * 0.06);
+  outlineAndFill(cr, palette::kPoliceBlue, palette::kAmber, s * 0.06);
   starPath(cr, cx, cy, s * 0.18, s * 0.075, 5, 0);
-  setColour(cr, colour::kAmber);
+  setColour(cr, palette::kAmber);
   cairo_fill(cr);
 }
 
 void monitor(cairo_t* cr, double cx, double cy, double s) {
-  roundedRect(cr, cx - s * 0.38, cy - s * 0.32, s * 0.76, s * 0.52, s * 0.06);
-  outlineAndFill(cr, colour::kPaper.mix(colour::kNightLight, 0.4), colour::kNightDeep, s * 0.04);
+  roundedRectPath(cr, cx - s * 0.38, cy - s * 0.32, s * 0.76, s * 0.52, s * 0.06);
+  outlineAndFill(cr, palette::kPaper.mixedWith(palette::kNightLight, 0.4), palette::kNightDeep, s * 0.04);
   cairo_rectangle(cr, cx - s * 0.3, cy - s * 0.25, s * 0.6, s * 0.38);
-  setColour(cr, colour::kNightDeep);
+  setColour(cr, palette::kNightDeep);
   cairo_fill(cr);
   for (int line = 0; line < 3; ++line) {
     cairo_rectangle(cr, cx - s * 0.24, cy - s * 0.19 + line * s * 0.1, s * (line == 2 ? 0.25 : 0.42), s * 0.045);
-    setColour(cr, colour::kSafeGreen.mix(colour::kPaper, 0.35));
+    setColour(cr, palette::kSafeGreen.mixedWith(palette::kPaper, 0.35));
     cairo_fill(cr);
   }
   cairo_rectangle(cr, cx - s * 0.16, cy + s * 0.22, s * 0.32, s * 0.1);
-  outlineAndFill(cr, colour::kPaper.mix(colour::kNightLight, 0.4), colour::kNightDeep, s * 0.03);
+  outlineAndFill(cr, palette::kPaper.mixedWith(palette::kNightLight, 0.4), palette::kNightDeep, s * 0.03);
 }
 
 void newspaper(cairo_t* cr, double cx, double cy, double s) {
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   cairo_rotate(cr, -0.12);
-  roundedRect(cr, -s * 0.34, -s * 0.4, s * 0.68, s * 0.8, s * 0.03);
-  outlineAndFill(cr, colour::kPaper, colour::kInk, s * 0.04);
+  roundedRectPath(cr, -s * 0.34, -s * 0.4, s * 0.68, s * 0.8, s * 0.03);
+  outlineAndFill(cr, palette::kPaper, palette::kInk, s * 0.04);
   cairo_rectangle(cr, -s * 0.27, -s * 0.32, s * 0.54, s * 0.12);
-  setColour(cr, colour::kInk);
+  setColour(cr, palette::kInk);
   cairo_fill(cr);
   for (int line = 0; line < 4; ++line) {
     cairo_rectangle(cr, -s * 0.27, -s * 0.12 + line * s * 0.11, s * (line % 2 ? 0.54 : 0.25), s * 0.045);
     cairo_fill(cr);
   }
   cairo_rectangle(cr, s * 0.03, -s * 0.12, s * 0.24, s * 0.15);
-  setColour(cr, colour::kNightLight);
+  setColour(cr, palette::kNightLight);
   cairo_fill(cr);
   cairo_restore(cr);
 }
 
 void stopwatch(cairo_t* cr, double cx, double cy, double s) {
-  roundedRect(cr, cx - s * 0.07, cy - s * 0.44, s * 0.14, s * 0.1, s * 0.02);
-  outlineAndFill(cr, colour::kBrass, colour::kNightDeep, s * 0.03);
+  roundedRectPath(cr, cx - s * 0.07, cy - s * 0.44, s * 0.14, s * 0.1, s * 0.02);
+  outlineAndFill(cr, palette::kBrass, palette::kNightDeep, s * 0.03);
   circle(cr, cx, cy + s * 0.03, s * 0.33);
-  outlineAndFill(cr, colour::kPaper, colour::kNightDeep, s * 0.06);
+  outlineAndFill(cr, palette::kPaper, palette::kNightDeep, s * 0.06);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx, cy + s * 0.03);
   cairo_line_to(cr, cx + s * 0.14, cy - s * 0.14);
-  setColour(cr, colour::kAlertRed);
+  setColour(cr, palette::kAlertRed);
   cairo_set_line_width(cr, s * 0.07);
   cairo_stroke(cr);
   circle(cr, cx, cy + s * 0.03, s * 0.04);
-  setColour(cr, colour::kInk);
+  setColour(cr, palette::kInk);
   cairo_fill(cr);
 }
 
 void sparkle(cairo_t* cr, double cx, double cy, double s) {
   starPath(cr, cx, cy, s * 0.4, s * 0.1, 4, 0);
-  outlineAndFill(cr, colour::kPaper, colour::kBrassDark, s * 0.03);
+  outlineAndFill(cr, palette::kPaper, palette::kBrassDark, s * 0.03);
   starPath(cr, cx + s * 0.26, cy - s * 0.24, s * 0.14, s * 0.04, 4, 0);
-  setColour(cr, colour::kPaper);
+  setColour(cr, palette::kPaper);
   cairo_fill(cr);
 }
 
@@ -207,7 +207,7 @@ void emptyDash(cairo_t* cr, double cx, double cy, double s) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx - s * 0.2, cy);
   cairo_line_to(cr, cx + s * 0.2, cy);
-  setColour(cr, colour::kPaper, 0.85);
+  setColour(cr, palette::kPaper, 0.85);
   cairo_set_line_width(cr, s * 0.12);
   cairo_stroke(cr);
 }
@@ -215,10 +215,10 @@ void emptyDash(cairo_t* cr, double cx, double cy, double s) {
 void question(cairo_t* cr, double cx, double cy, double s) {
   useTypeface(cr, tTypeface::headline, s * 0.7);
   centredTextPath(cr, "?", cx, cy);
-  setColour(cr, colour::kNightDeep);
+  setColour(cr, palette::kNightDeep);
   cairo_set_line_width(cr, s * 0.06);
   cairo_stroke_preserve(cr);
-  setColour(cr, colour::kPaper);
+  setColour(cr, palette::kPaper);
   cairo_fill(cr);
 }
 
@@ -231,10 +231,10 @@ void drawGlyph(cairo_t* cr, tGlyph glyph, double cx, double cy, double size) {
     case tGlyph::none: break;
     case tGlyph::magnifier: magnifier(cr, cx, cy, size); break;
     case tGlyph::footprints:
-      setColour(cr, colour::kPaper);
+      setColour(cr, palette::kPaper);
       footprint(cr, cx - size * 0.14, cy + size * 0.12, size, -0.25);
       cairo_fill(cr);
-      setColour(cr, colour::kPaper);
+      setColour(cr, palette::kPaper);
       footprint(cr, cx + size * 0.14, cy - size * 0.14, size, 0.2);
       cairo_fill(cr);
       break;
@@ -261,12 +261,12 @@ void drawGlyph(cairo_t* cr, tGlyph glyph, double cx, double cy, double size) {
   cairo_restore(cr);
 }
 
-void drawBadge(cairo_t* cr, int canvasSize, double cx, double cy, double radius, tRgb face, tRgb rim) {
+void drawBadge(cairo_t* cr, int canvasSize, double cx, double cy, double radius, tColour face, tColour rim) {
   softShadow(cr, canvasSize, canvasSize, [&](cairo_t* c) { circle(c, cx, cy, radius); }, 0, radius * 0.08,
              radius * 0.2, 0.35);
   circle(cr, cx, cy, radius);
   cairo_pattern_t* gradient = cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.4, radius * 0.1, cx, cy, radius);
-  const tRgb light = face.mix(colour::kPaper, 0.3);
+  const tColour light = face.mixedWith(palette::kPaper, 0.3);
   cairo_pattern_add_color_stop_rgb(gradient, 0, light.r, light.g, light.b);
   cairo_pattern_add_color_stop_rgb(gradient, 1, face.r, face.g, face.b);
   cairo_set_source(cr, gradient);

@@ -31,6 +31,6 @@ void drawGlyph(cairo_t* cr, tGlyph glyph, double cx, double cy, double size);
 
 // A round enamel badge: `face` gradient, brass rim and a soft shadow; the base of help icons
 // and awards. `canvasSize` is the square the shadow may use.
-void drawBadge(cairo_t* cr, int canvasSize, double cx, double cy, double radius, tRgb face, tRgb rim);
+void drawBadge(cairo_t* cr, int canvasSize, double cx, double cy, double radius, tColour face, tColour rim);
 
 }  // namespace art

@@ -42,17 +42,17 @@ tCanvas drawMousePointer() {
     softShadow(cr, 64, 64, arrowPath, 3, 4, 4, 0.4);
     arrowPath(cr);
     // Frame 1 is the intro's pointer: lamp amber instead of paper.
-    const tRgb face = frame == 0 ? colour::kPaper : colour::kAmber;
-    fillVertical(cr, 2, 54, face.mix(colour::kWhite, 0.4), face);
+    const tColour face = frame == 0 ? palette::kPaper : palette::kAmber;
+    fillVerticalGradient(cr, 2, 54, face.mixedWith(palette::kCardFace, 0.4), face);
     arrowPath(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-    setColour(cr, colour::kNightDeep);
+    setColour(cr, palette::kNightDeep);
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
     // A brass hairline inside the outline, the house's lamp-lit edge.
     cairo_move_to(cr, 5, 9);
     cairo_line_to(cr, 5, 38);
-    setColour(cr, colour::kBrass, 0.8);
+    setColour(cr, palette::kBrass, 0.8);
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   });
@@ -63,17 +63,17 @@ tCanvas drawLoader() {
     softShadow(cr, 64, 64, [](cairo_t* c) { circle(c, 32, 32, 30); }, 0, 1, 3, 0.3);
     for (int s = 0; s < kLoaderSegments; ++s) {
       loaderSegment(cr, s);
-      if (s <= frame) fillVertical(cr, 3, 61, colour::kAmber, colour::kBrassDark);
+      if (s <= frame) fillVerticalGradient(cr, 3, 61, palette::kAmber, palette::kBrassDark);
       else {
-        setColour(cr, colour::kNightLight);
+        setColour(cr, palette::kNightLight);
         cairo_fill(cr);
       }
       loaderSegment(cr, s);
-      setColour(cr, colour::kNightDeep);
+      setColour(cr, palette::kNightDeep);
       cairo_set_line_width(cr, 1.2);
       cairo_stroke(cr);
     }
-    drawBadge(cr, 64, 32, 32, 15, colour::kNight, colour::kBrass);
+    drawBadge(cr, 64, 32, 32, 15, palette::kNight, palette::kBrass);
     drawGlyph(cr, tGlyph::magnifier, 32, 32, 24);
   });
 }

@@ -6,9 +6,9 @@ namespace art {
 
 namespace {
 
-void windowButtonShape(cairo_t* cr) { roundedRect(cr, 4, 4, 56, 56, 12); }
+void windowButtonShape(cairo_t* cr) { roundedRectPath(cr, 4, 4, 56, 56, 12); }
 
-void crossGlyph(cairo_t* cr, double cx, double cy, double half, double width, tRgb c) {
+void crossGlyph(cairo_t* cr, double cx, double cy, double half, double width, tColour c) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_move_to(cr, cx - half, cy - half);
   cairo_line_to(cr, cx + half, cy + half);
@@ -19,13 +19,13 @@ void crossGlyph(cairo_t* cr, double cx, double cy, double half, double width, tR
   cairo_stroke(cr);
 }
 
-void windowButtonBackground(cairo_t* cr, tRgb face) {
+void windowButtonBackground(cairo_t* cr, tColour face) {
   // Painted inside the hit shape only, so what is drawn is exactly what is clicked.
   fillShapeWith(cr, windowButtonShape, [face](cairo_t* c) {
     cairo_rectangle(c, 0, 0, 64, 64);
-    fillVertical(c, 4, 60, face.mix(colour::kPaper, 0.2), face.mix(colour::kNightDeep, 0.3));
-    roundedRect(c, 6, 6, 52, 52, 10);
-    setColour(c, colour::kPaper, 0.7);
+    fillVerticalGradient(c, 4, 60, face.mixedWith(palette::kPaper, 0.2), face.mixedWith(palette::kNightDeep, 0.3));
+    roundedRectPath(c, 6, 6, 52, 52, 10);
+    setColour(c, palette::kPaper, 0.7);
     cairo_set_line_width(c, 4);
     cairo_stroke(c);
   });
@@ -38,20 +38,20 @@ tCanvas drawWindowButtons() {
     switch (frame) {
       case 0:  // back to a window: a window with its title bar
         cairo_rectangle(cr, 17, 19, 30, 26);
-        setColour(cr, colour::kPaper);
+        setColour(cr, palette::kPaper);
         cairo_set_line_width(cr, 6);
         cairo_stroke(cr);
         cairo_rectangle(cr, 17, 19, 30, 8);
         cairo_fill(cr);
         break;
-      case 1: crossGlyph(cr, 32, 32, 12, 7, colour::kPaper); break;
+      case 1: crossGlyph(cr, 32, 32, 12, 7, palette::kPaper); break;
       case 2:
         windowButtonShape(cr);
-        setColour(cr, colour::kNightLight);
+        setColour(cr, palette::kNightLight);
         cairo_fill(cr);
         break;
-      case 3: windowButtonBackground(cr, colour::kNightLight); break;
-      default: windowButtonBackground(cr, colour::kAlertRed); break;
+      case 3: windowButtonBackground(cr, palette::kNightLight); break;
+      default: windowButtonBackground(cr, palette::kAlertRed); break;
     }
   });
 }
@@ -63,18 +63,18 @@ tCanvas drawInfoBoxClose() {
       // Added on top in light blend: a soft glow over the whole button.
       cairo_pattern_t* glow = cairo_pattern_create_radial(16, 16, 2, 16, 16, 13);
       cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.9);
-      cairo_pattern_add_color_stop_rgba(glow, 1, colour::kAmber.r, colour::kAmber.g, colour::kAmber.b, 0.6);
+      cairo_pattern_add_color_stop_rgba(glow, 1, palette::kAmber.r, palette::kAmber.g, palette::kAmber.b, 0.6);
       cairo_set_source(cr, glow);
       cairo_fill(cr);
       cairo_pattern_destroy(glow);
       return;
     }
-    fillVertical(cr, 3, 29, colour::kAlertRed.mix(colour::kAmber, 0.25), colour::kSuitRed.mix(colour::kNightDeep, 0.3));
+    fillVerticalGradient(cr, 3, 29, palette::kAlertRed.mixedWith(palette::kAmber, 0.25), palette::kSuitRed.mixedWith(palette::kNightDeep, 0.3));
     circle(cr, 16, 16, 12);
-    setColour(cr, colour::kPaper);
+    setColour(cr, palette::kPaper);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    crossGlyph(cr, 16, 16, 5, 3, colour::kPaper);
+    crossGlyph(cr, 16, 16, 5, 3, palette::kPaper);
   });
 }
 
@@ -91,21 +91,21 @@ tCanvas drawTrashIcon() {
     cairo_close_path(c);
   };
   bin(cr);
-  fillVertical(cr, 10, 29, colour::kPaper, colour::kPaper.mix(colour::kBrass, 0.35));
+  fillVerticalGradient(cr, 10, 29, palette::kPaper, palette::kPaper.mixedWith(palette::kBrass, 0.35));
   bin(cr);
   for (double x : {12.5, 16.0, 19.5}) {
     cairo_move_to(cr, x, 13);
     cairo_line_to(cr, x, 26);
   }
-  setColour(cr, colour::kNightDeep);
+  setColour(cr, palette::kNightDeep);
   cairo_set_line_width(cr, 1.8);
   cairo_stroke(cr);
   // The lid and its handle in alarm red: this button deletes.
-  roundedRect(cr, 4, 5.5, 24, 4.5, 1.5);
-  roundedRect(cr, 12, 2.5, 8, 4, 1.5);
-  setColour(cr, colour::kAlertRed);
+  roundedRectPath(cr, 4, 5.5, 24, 4.5, 1.5);
+  roundedRectPath(cr, 12, 2.5, 8, 4, 1.5);
+  setColour(cr, palette::kAlertRed);
   cairo_fill_preserve(cr);
-  setColour(cr, colour::kNightDeep);
+  setColour(cr, palette::kNightDeep);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   return icon;
