@@ -16,15 +16,24 @@ struct tStripLayout {
 
 // The names, frame sizes and counts the game's loaders ask for.
 const tStripLayout kNamedStrips[] = {
-    {"graphics/gui/mousepointer.png", 64, 64, 2},  {"graphics/gui/tooltip.png", 8, 8, 9},
-    {"graphics/loader.png", 64, 64, 10},           {"splash/morvalune.png", 1024, 768, 1},
-    {"splash/black.png", 1024, 768, 1},            {"graphics/backgrounds/city.png", 128, 128, 8},
-    {"graphics/backgrounds/clouds.png", 512, 512, 2}, {"graphics/bird.png", 64, 64, 9},
-    {"graphics/gui/gui_panel.png", 32, 32, 9},     {"graphics/gui/gui_button.png", 32, 32, 3},
-    {"graphics/gui/gui_checkbox.png", 32, 32, 2},  {"graphics/gui/gui_textbox.png", 32, 32, 3},
-    {"graphics/gui/gui_slider.png", 32, 32, 4},    {"graphics/gui/gui_windowed.png", 64, 64, 5},
-    {"graphics/gui/windialog.png", 64, 64, 3},     {"graphics/gui/award.png", 64, 64, 21},
-    {"graphics/gui/gui_infobox.png", 32, 32, 9},   {"graphics/gui/gui_infobox_close.png", 32, 32, 2},
+    {"graphics/gui/mousepointer.png", 64, 64, 2},
+    {"graphics/gui/tooltip.png", 8, 8, 9},
+    {"graphics/loader.png", 64, 64, 10},
+    {"splash/morvalune.png", 1024, 768, 1},
+    {"splash/black.png", 1024, 768, 1},
+    {"graphics/backgrounds/city.png", 128, 128, 8},
+    {"graphics/backgrounds/clouds.png", 512, 512, 2},
+    {"graphics/bird.png", 64, 64, 9},
+    {"graphics/gui/gui_panel.png", 32, 32, 9},
+    {"graphics/gui/gui_button.png", 32, 32, 3},
+    {"graphics/gui/gui_checkbox.png", 32, 32, 2},
+    {"graphics/gui/gui_textbox.png", 32, 32, 3},
+    {"graphics/gui/gui_slider.png", 32, 32, 4},
+    {"graphics/gui/gui_windowed.png", 64, 64, 5},
+    {"graphics/gui/windialog.png", 64, 64, 3},
+    {"graphics/gui/award.png", 64, 64, 21},
+    {"graphics/gui/gui_infobox.png", 32, 32, 9},
+    {"graphics/gui/gui_infobox_close.png", 32, 32, 2},
     {"graphics/icon.png", 64, 64, 1},
 };
 
@@ -34,11 +43,11 @@ struct tWholePicture {
   int maxWidth, maxHeight;
 };
 const tWholePicture kWholePictures[] = {
-    {"graphics/plane.png", 256, 128},       // crosses the sky at up to full scale
-    {"graphics/overlay.png", 800, 600},     // stretched over the screen
-    {"graphics/help/star.png", 60, 60},     // at twice its size it must stay left of the text at x 300
+    {"graphics/plane.png", 256, 128},        // crosses the sky at up to full scale
+    {"graphics/overlay.png", 800, 600},      // stretched over the screen
+    {"graphics/help/star.png", 60, 60},      // at twice its size it must stay left of the text at x 300
     {"graphics/help/noicon.png", 120, 120},  // centred on x 240, left of the text at x 300
-    {"graphics/gui/logo.png", 800, 200},    // centred on y 100, above the greeting at y 200
+    {"graphics/gui/logo.png", 800, 200},     // centred on y 100, above the greeting at y 200
     {"graphics/gui/ico_trash.png", 40, 40},  // beside a 32-high name button
 };
 
@@ -108,9 +117,13 @@ TEST(ArtImages, AnimationAndIconFramesAreAllDifferent) {
   const struct {
     const char* path;
     int size, frames;
-  } strips[] = {{"graphics/bird.png", 64, 9}, {"graphics/gui/award.png", 64, 21}, {"graphics/loader.png", 64, 10},
-                {"graphics/gui/windialog.png", 64, 3}, {"graphics/gui/mousepointer.png", 64, 2},
-                {"graphics/gui/gui_checkbox.png", 32, 2}, {"graphics/backgrounds/city.png", 128, 8}};
+  } strips[] = {{"graphics/bird.png", 64, 9},
+                {"graphics/gui/award.png", 64, 21},
+                {"graphics/loader.png", 64, 10},
+                {"graphics/gui/windialog.png", 64, 3},
+                {"graphics/gui/mousepointer.png", 64, 2},
+                {"graphics/gui/gui_checkbox.png", 32, 2},
+                {"graphics/backgrounds/city.png", 128, 8}};
   for (const auto& strip : strips) {
     const TImagePtr image = loadRenderedStrip(strip.path, strip.size, strip.size, strip.frames);
     ASSERT_NE(image, nullptr);

@@ -2,7 +2,6 @@
 #include "art_rendered_images.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <fstream>

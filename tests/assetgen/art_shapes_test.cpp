@@ -49,8 +49,8 @@ TEST(ArtHitShapes, ClickablePicturesAreOpaqueInsideAndClearOutside) {
     ASSERT_NE(image, nullptr);
     const TPixmap& frame = image->frame(shape.frame);
     for (tPoint p : shape.opaque)
-      EXPECT_TRUE(isOpaque(frame.ReadPixel(p.x, p.y))) << shape.path << " frame " << shape.frame << " at " << p.x << ","
-                                                       << p.y;
+      EXPECT_TRUE(isOpaque(frame.ReadPixel(p.x, p.y)))
+          << shape.path << " frame " << shape.frame << " at " << p.x << "," << p.y;
     for (tPoint p : shape.transparent)
       EXPECT_FALSE(isOpaque(frame.ReadPixel(p.x, p.y)))
           << shape.path << " frame " << shape.frame << " at " << p.x << "," << p.y;
@@ -159,7 +159,8 @@ TEST(ArtPanoramas, AreTheSamePictureFromAnyStartColumn) {
     int worst = 0;
     for (int y = 0; y < home.height(); y += 3)
       for (int x = 0; x < home.width(); ++x)
-        worst = std::max(worst, largestChannelDifference(rolled.pixel(x, y), home.pixel((x + kRoll) % home.width(), y)));
+        worst =
+            std::max(worst, largestChannelDifference(rolled.pixel(x, y), home.pixel((x + kRoll) % home.width(), y)));
     EXPECT_LE(worst, 2) << panorama.name;
   }
 }

@@ -96,8 +96,8 @@ void boxBlur(std::vector<float>& plane, int width, int height, int radius, bool 
 
 }  // namespace
 
-void softShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& path, double dx,
-                double dy, double blur, double opacity) {
+void softShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& path, double dx, double dy,
+                double blur, double opacity) {
   tCanvas shape(width, height);
   cairo_translate(shape.cr(), dx, dy);
   path(shape.cr());

@@ -54,7 +54,7 @@ void fillShapeWith(cairo_t* cr, const std::function<void(cairo_t*)>& path,
                    const std::function<void(cairo_t*)>& painter);
 // A soft shadow of the shape that `path` traces, moved by (dx, dy) and blurred by `blur`
 // pixels; drawn under what follows. Opacity 0.25 to 0.4 as the house style asks.
-void softShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& path,
-                double dx, double dy, double blur, double opacity);
+void softShadow(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& path, double dx, double dy,
+                double blur, double opacity);
 
 }  // namespace art

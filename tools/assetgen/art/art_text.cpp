@@ -18,9 +18,12 @@ constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu/";
 
 const char* fileOf(tTypeface face) {
   switch (face) {
-    case tTypeface::headline: return "DejaVuSerifCondensed-Bold.ttf";
-    case tTypeface::serif: return "DejaVuSerif.ttf";
-    case tTypeface::sansBold: return "DejaVuSans-Bold.ttf";
+    case tTypeface::headline:
+      return "DejaVuSerifCondensed-Bold.ttf";
+    case tTypeface::serif:
+      return "DejaVuSerif.ttf";
+    case tTypeface::sansBold:
+      return "DejaVuSans-Bold.ttf";
   }
   return "DejaVuSans-Bold.ttf";
 }

@@ -47,8 +47,7 @@ void crescentOverWaves(cairo_t* cr, double cx, double cy) {
     const double y = cy + 58 + wave * 13;
     const double half = 70 - wave * 14;
     cairo_move_to(cr, cx - half, y);
-    for (double x = -half; x < half; x += 20)
-      cairo_curve_to(cr, cx + x + 5, y - 6, cx + x + 15, y - 6, cx + x + 20, y);
+    for (double x = -half; x < half; x += 20) cairo_curve_to(cr, cx + x + 5, y - 6, cx + x + 15, y - 6, cx + x + 20, y);
     setColour(cr, palette::kNightLight.mixedWith(palette::kPoliceBlue, 0.5));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);

@@ -54,7 +54,8 @@ void roofPath(cairo_t* cr, const tBuilding& b, double x, double ground) {
   const double top = ground - b.height;
   cairo_rectangle(cr, x, top, b.width, b.height);
   switch (b.roof) {
-    case tRoof::flat: break;
+    case tRoof::flat:
+      break;
     case tRoof::stepped:
       cairo_rectangle(cr, x + b.width * 0.2, top - 5, b.width * 0.6, 5);
       cairo_rectangle(cr, x + b.width * 0.35, top - 9, b.width * 0.3, 4);
@@ -87,8 +88,8 @@ void windows(cairo_t* cr, tSeededDice& dice, const tBuilding& b, double x, doubl
     }
 }
 
-void skylineLayer(cairo_t* cr, const tPanorama& view, std::uint32_t seed, double ground, double minHeight, double maxHeight, tColour body,
-                  tColour rim, double litChance) {
+void skylineLayer(cairo_t* cr, const tPanorama& view, std::uint32_t seed, double ground, double minHeight,
+                  double maxHeight, tColour body, tColour rim, double litChance) {
   tSeededDice dice(seed);
   for (double x = 0; x < kPanoramaWidth;) {
     tBuilding b{x, dice.range(16, 44), dice.range(minHeight, maxHeight), tRoof(int(dice.range(0, 5)))};
@@ -178,10 +179,12 @@ tCanvas drawCitySkyline(int startColumn) {
   cairo_t* cr = city.cr();
   const tPanorama view(startColumn);
   const double ground = 118;
-  skylineLayer(cr, view, 11, ground, 45, 100, palette::kNightLight.mixedWith(palette::kNight, 0.45), palette::kBrass, 0.12);
+  skylineLayer(cr, view, 11, ground, 45, 100, palette::kNightLight.mixedWith(palette::kNight, 0.45), palette::kBrass,
+               0.12);
   harbourCrane(cr, view, 180, ground, palette::kNight);
   harbourCrane(cr, view, 700, ground, palette::kNight);
-  skylineLayer(cr, view, 29, ground, 18, 62, palette::kNightDeep.mixedWith(palette::kNight, 0.3), palette::kAmber, 0.28);
+  skylineLayer(cr, view, 29, ground, 18, 62, palette::kNightDeep.mixedWith(palette::kNight, 0.3), palette::kAmber,
+               0.28);
   harbourWater(cr, view, ground);
   return city;
 }
@@ -193,7 +196,8 @@ tCanvas drawCloudSky(int startColumn) {
   cairo_rectangle(cr, 0, 0, kPanoramaWidth, 512);
   cairo_pattern_t* dusk = cairo_pattern_create_linear(0, 0, 0, 512);
   const tColour stops[] = {palette::kNightDeep, palette::kNight, palette::kNightLight,
-                        palette::kNightLight.mixedWith(palette::kBrass, 0.45), palette::kBrass.mixedWith(palette::kAmber, 0.3)};
+                           palette::kNightLight.mixedWith(palette::kBrass, 0.45),
+                           palette::kBrass.mixedWith(palette::kAmber, 0.3)};
   const double at[] = {0, 0.35, 0.62, 0.85, 1};
   for (int i = 0; i < 5; ++i) cairo_pattern_add_color_stop_rgb(dusk, at[i], stops[i].r, stops[i].g, stops[i].b);
   cairo_set_source(cr, dusk);

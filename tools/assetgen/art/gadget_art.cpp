@@ -143,8 +143,8 @@ tCanvas drawTextBox() {
   roundedRectPath(cr, 0, 2, 96, 28, 8);
   fillVerticalGradient(cr, 2, 30, palette::kNightDeep.mixedWith(palette::kInk, 0.4), palette::kNightDeep);
   roundedRectPath(cr, 0.75, 2.75, 94.5, 26.5, 7.5);
-  strokeGradient(cr, 2, 30, palette::kNightDeep.mixedWith(palette::kInk, 0.6), palette::kNightLight.mixedWith(palette::kPaper, 0.2),
-                 1.5);
+  strokeGradient(cr, 2, 30, palette::kNightDeep.mixedWith(palette::kInk, 0.6),
+                 palette::kNightLight.mixedWith(palette::kPaper, 0.2), 1.5);
   return cutBar(bar);
 }
 

@@ -32,11 +32,11 @@ struct tEventRange {
 // The help events by who fires them: map messages, the card grid, the draw stack, the bonus
 // wheel, the level, the ammo clip, headquarters, the police computer, clue matching, the paper.
 constexpr tEventRange kEventRanges[] = {
-    {1001, 1005, drawHelpIcon<tGlyph::mapPin>},     {2001, 2002, drawHelpIcon<tGlyph::card>},
-    {2003, 2003, drawHelpIcon<tGlyph::cardStack>},  {2004, 2005, drawHelpIcon<tGlyph::wheel>},
-    {2006, 2019, drawHelpIcon<tGlyph::card>},       {2020, 2020, drawHelpIcon<tGlyph::cardStack>},
-    {2021, 2021, drawHelpIcon<tGlyph::bullet>},     {2022, 2022, drawHelpIcon<tGlyph::card>},
-    {3001, 3004, drawHelpIcon<tGlyph::shield>},     {4001, 4009, drawHelpIcon<tGlyph::monitor>},
+    {1001, 1005, drawHelpIcon<tGlyph::mapPin>},      {2001, 2002, drawHelpIcon<tGlyph::card>},
+    {2003, 2003, drawHelpIcon<tGlyph::cardStack>},   {2004, 2005, drawHelpIcon<tGlyph::wheel>},
+    {2006, 2019, drawHelpIcon<tGlyph::card>},        {2020, 2020, drawHelpIcon<tGlyph::cardStack>},
+    {2021, 2021, drawHelpIcon<tGlyph::bullet>},      {2022, 2022, drawHelpIcon<tGlyph::card>},
+    {3001, 3004, drawHelpIcon<tGlyph::shield>},      {4001, 4009, drawHelpIcon<tGlyph::monitor>},
     {40041, 40041, drawHelpIcon<tGlyph::magnifier>}, {40046, 40046, drawHelpIcon<tGlyph::magnifier>},
     {5001, 5001, drawHelpIcon<tGlyph::newspaper>},
 };
@@ -50,8 +50,10 @@ tCanvas drawHelpStar() {
   for (int i = 0; i < 32; ++i) {
     const double r = i % 2 ? 8 : (i % 4 ? 20 : 23.5);
     const double a = -M_PI / 2 + i * M_PI / 16;
-    if (i == 0) cairo_move_to(cr, 24 + r * std::cos(a), 24 + r * std::sin(a));
-    else cairo_line_to(cr, 24 + r * std::cos(a), 24 + r * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, 24 + r * std::cos(a), 24 + r * std::sin(a));
+    else
+      cairo_line_to(cr, 24 + r * std::cos(a), 24 + r * std::sin(a));
   }
   cairo_close_path(cr);
   cairo_pattern_t* glow = cairo_pattern_create_radial(24, 24, 2, 24, 24, 24);

@@ -131,8 +131,10 @@ void starPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
   for (int i = 0; i < points * 2; ++i) {
     const double r = i % 2 ? inner : outer;
     const double a = turn - M_PI / 2 + i * M_PI / points;
-    if (i == 0) cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    else cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    if (i == 0)
+      cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    else
+      cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
   }
   cairo_close_path(cr);
 }
@@ -228,8 +230,11 @@ void drawGlyph(cairo_t* cr, tGlyph glyph, double cx, double cy, double size) {
   cairo_save(cr);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   switch (glyph) {
-    case tGlyph::none: break;
-    case tGlyph::magnifier: magnifier(cr, cx, cy, size); break;
+    case tGlyph::none:
+      break;
+    case tGlyph::magnifier:
+      magnifier(cr, cx, cy, size);
+      break;
     case tGlyph::footprints:
       setColour(cr, palette::kPaper);
       footprint(cr, cx - size * 0.14, cy + size * 0.12, size, -0.25);
@@ -238,34 +243,57 @@ void drawGlyph(cairo_t* cr, tGlyph glyph, double cx, double cy, double size) {
       footprint(cr, cx + size * 0.14, cy - size * 0.14, size, 0.2);
       cairo_fill(cr);
       break;
-    case tGlyph::emptyDash: emptyDash(cr, cx, cy, size); break;
-    case tGlyph::question: question(cr, cx, cy, size); break;
-    case tGlyph::mapPin: mapPin(cr, cx, cy, size); break;
-    case tGlyph::card: smallCard(cr, cx, cy, size * 0.48, 0.1, true); break;
-    case tGlyph::cardStack:
-      for (int i = 0; i < 3; ++i) smallCard(cr, cx - size * 0.08 + i * size * 0.08, cy + size * 0.06 - i * size * 0.06,
-                                            size * 0.42, 0, i == 2);
+    case tGlyph::emptyDash:
+      emptyDash(cr, cx, cy, size);
       break;
-    case tGlyph::wheel: wheel(cr, cx, cy, size); break;
-    case tGlyph::bullet: bullet(cr, cx, cy, size); break;
-    case tGlyph::shield: shield(cr, cx, cy, size); break;
-    case tGlyph::monitor: monitor(cr, cx, cy, size); break;
-    case tGlyph::newspaper: newspaper(cr, cx, cy, size); break;
-    case tGlyph::stopwatch: stopwatch(cr, cx, cy, size); break;
+    case tGlyph::question:
+      question(cr, cx, cy, size);
+      break;
+    case tGlyph::mapPin:
+      mapPin(cr, cx, cy, size);
+      break;
+    case tGlyph::card:
+      smallCard(cr, cx, cy, size * 0.48, 0.1, true);
+      break;
+    case tGlyph::cardStack:
+      for (int i = 0; i < 3; ++i)
+        smallCard(cr, cx - size * 0.08 + i * size * 0.08, cy + size * 0.06 - i * size * 0.06, size * 0.42, 0, i == 2);
+      break;
+    case tGlyph::wheel:
+      wheel(cr, cx, cy, size);
+      break;
+    case tGlyph::bullet:
+      bullet(cr, cx, cy, size);
+      break;
+    case tGlyph::shield:
+      shield(cr, cx, cy, size);
+      break;
+    case tGlyph::monitor:
+      monitor(cr, cx, cy, size);
+      break;
+    case tGlyph::newspaper:
+      newspaper(cr, cx, cy, size);
+      break;
+    case tGlyph::stopwatch:
+      stopwatch(cr, cx, cy, size);
+      break;
     case tGlyph::cardFan:
       for (int i = -1; i <= 1; ++i)
         smallCard(cr, cx + i * size * 0.14, cy + std::abs(i) * size * 0.03, size * 0.36, i * 0.35, i != 0);
       break;
-    case tGlyph::sparkle: sparkle(cr, cx, cy, size); break;
+    case tGlyph::sparkle:
+      sparkle(cr, cx, cy, size);
+      break;
   }
   cairo_restore(cr);
 }
 
 void drawBadge(cairo_t* cr, int canvasSize, double cx, double cy, double radius, tColour face, tColour rim) {
-  softShadow(cr, canvasSize, canvasSize, [&](cairo_t* c) { circle(c, cx, cy, radius); }, 0, radius * 0.08,
-             radius * 0.2, 0.35);
+  softShadow(
+      cr, canvasSize, canvasSize, [&](cairo_t* c) { circle(c, cx, cy, radius); }, 0, radius * 0.08, radius * 0.2, 0.35);
   circle(cr, cx, cy, radius);
-  cairo_pattern_t* gradient = cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.4, radius * 0.1, cx, cy, radius);
+  cairo_pattern_t* gradient =
+      cairo_pattern_create_radial(cx - radius * 0.3, cy - radius * 0.4, radius * 0.1, cx, cy, radius);
   const tColour light = face.mixedWith(palette::kPaper, 0.3);
   cairo_pattern_add_color_stop_rgb(gradient, 0, light.r, light.g, light.b);
   cairo_pattern_add_color_stop_rgb(gradient, 1, face.r, face.g, face.b);

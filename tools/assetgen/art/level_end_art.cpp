@@ -33,10 +33,10 @@ const tColour kSilver = palette::kPaper.mixedWith(palette::kNightLight, 0.45);
 const tColour kGold = palette::kAmber;
 
 const tAwardRecipe kAwards[] = {
-    {tMedal::round, kBronze, "3", tGlyph::none},                   // bit 0: 3-up
-    {tMedal::round, kSilver, "4", tGlyph::none},                   // bit 1: 4-up
-    {tMedal::round, kGold, "5", tGlyph::none},                     // bit 2: 5-up
-    {tMedal::chain, palette::kPoliceBlue, "5", tGlyph::none},       // bits 3-10: runs of 5 to 40
+    {tMedal::round, kBronze, "3", tGlyph::none},               // bit 0: 3-up
+    {tMedal::round, kSilver, "4", tGlyph::none},               // bit 1: 4-up
+    {tMedal::round, kGold, "5", tGlyph::none},                 // bit 2: 5-up
+    {tMedal::chain, palette::kPoliceBlue, "5", tGlyph::none},  // bits 3-10: runs of 5 to 40
     {tMedal::chain, palette::kPoliceBlue, "10", tGlyph::none},
     {tMedal::chain, palette::kPoliceBlue, "15", tGlyph::none},
     {tMedal::chain, palette::kPoliceBlue, "20", tGlyph::none},
@@ -44,16 +44,16 @@ const tAwardRecipe kAwards[] = {
     {tMedal::chain, palette::kPoliceBlue.mixedWith(palette::kSafeGreen, 0.5), "30", tGlyph::none},
     {tMedal::chain, palette::kPoliceBlue.mixedWith(palette::kSafeGreen, 0.5), "35", tGlyph::none},
     {tMedal::chain, palette::kSafeGreen, "40", tGlyph::none},
-    {tMedal::plaque, palette::kBrass, "1", tGlyph::none},           // bits 11-16: warrants of cases
+    {tMedal::plaque, palette::kBrass, "1", tGlyph::none},  // bits 11-16: warrants of cases
     {tMedal::plaque, palette::kBrass, "10", tGlyph::none},
     {tMedal::plaque, palette::kBrass, "20", tGlyph::none},
     {tMedal::plaque, palette::kAmber, "30", tGlyph::none},
     {tMedal::plaque, palette::kAmber, "40", tGlyph::none},
     {tMedal::plaque, palette::kAmber.mixedWith(palette::kPaper, 0.3), "50", tGlyph::none},
-    {tMedal::round, palette::kSafeGreen, "", tGlyph::stopwatch},    // bit 17: speed play
-    {tMedal::round, palette::kSuitRed, "", tGlyph::cardFan},        // bit 18: full house
-    {tMedal::round, palette::kAmber, "", tGlyph::sparkle},          // bit 19: clean sweep
-    {tMedal::none, palette::kNightLight, "", tGlyph::emptyDash},    // no award
+    {tMedal::round, palette::kSafeGreen, "", tGlyph::stopwatch},  // bit 17: speed play
+    {tMedal::round, palette::kSuitRed, "", tGlyph::cardFan},      // bit 18: full house
+    {tMedal::round, palette::kAmber, "", tGlyph::sparkle},        // bit 19: clean sweep
+    {tMedal::none, palette::kNightLight, "", tGlyph::emptyDash},  // no award
 };
 
 void label(cairo_t* cr, const char* text, double cx, double cy, tColour face) {
@@ -105,12 +105,16 @@ void plaque(cairo_t* cr, tColour face) {
 void drawAward(cairo_t* cr, const tAwardRecipe& recipe) {
   const double cy = recipe.medal == tMedal::plaque ? 30 : 32;
   switch (recipe.medal) {
-    case tMedal::round: drawBadge(cr, kCell, 32, 32, 28, recipe.face, palette::kNightDeep.mixedWith(recipe.face, 0.4)); break;
+    case tMedal::round:
+      drawBadge(cr, kCell, 32, 32, 28, recipe.face, palette::kNightDeep.mixedWith(recipe.face, 0.4));
+      break;
     case tMedal::chain:
       drawBadge(cr, kCell, 32, 32, 28, recipe.face, palette::kNightDeep);
       chainLinks(cr, 32, 32, 22);
       break;
-    case tMedal::plaque: plaque(cr, recipe.face); break;
+    case tMedal::plaque:
+      plaque(cr, recipe.face);
+      break;
     case tMedal::none:
       circle(cr, 32, 32, 24);
       setColour(cr, recipe.face, 0.75);
@@ -123,8 +127,10 @@ void drawAward(cairo_t* cr, const tAwardRecipe& recipe) {
       cairo_set_dash(cr, nullptr, 0, 0);
       break;
   }
-  if (recipe.label[0]) label(cr, recipe.label, 32, cy, recipe.face);
-  else drawGlyph(cr, recipe.glyph, 32, cy, 40);
+  if (recipe.label[0])
+    label(cr, recipe.label, 32, cy, recipe.face);
+  else
+    drawGlyph(cr, recipe.glyph, 32, cy, 40);
 }
 
 }  // namespace

@@ -74,11 +74,20 @@ tBytes filteredRow(const tBytes& row, const tBytes* previous) {
       const int upLeft = previous && i >= 4 ? (*previous)[i - 4] : 0;
       int predicted = 0;
       switch (filter) {
-        case 1: predicted = left; break;
-        case 2: predicted = up; break;
-        case 3: predicted = (left + up) / 2; break;
-        case 4: predicted = paeth(left, up, upLeft); break;
-        default: break;
+        case 1:
+          predicted = left;
+          break;
+        case 2:
+          predicted = up;
+          break;
+        case 3:
+          predicted = (left + up) / 2;
+          break;
+        case 4:
+          predicted = paeth(left, up, upLeft);
+          break;
+        default:
+          break;
       }
       out[i + 1] = std::uint8_t(row[i] - predicted);
       score += std::abs(int(std::int8_t(out[i + 1])));

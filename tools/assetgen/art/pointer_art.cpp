@@ -60,10 +60,12 @@ tCanvas drawMousePointer() {
 
 tCanvas drawLoader() {
   return drawStrip(64, 64, kLoaderSegments, [](cairo_t* cr, int frame) {
-    softShadow(cr, 64, 64, [](cairo_t* c) { circle(c, 32, 32, 30); }, 0, 1, 3, 0.3);
+    softShadow(
+        cr, 64, 64, [](cairo_t* c) { circle(c, 32, 32, 30); }, 0, 1, 3, 0.3);
     for (int s = 0; s < kLoaderSegments; ++s) {
       loaderSegment(cr, s);
-      if (s <= frame) fillVerticalGradient(cr, 3, 61, palette::kAmber, palette::kBrassDark);
+      if (s <= frame)
+        fillVerticalGradient(cr, 3, 61, palette::kAmber, palette::kBrassDark);
       else {
         setColour(cr, palette::kNightLight);
         cairo_fill(cr);

@@ -44,14 +44,20 @@ tCanvas drawWindowButtons() {
         cairo_rectangle(cr, 17, 19, 30, 8);
         cairo_fill(cr);
         break;
-      case 1: crossGlyph(cr, 32, 32, 12, 7, palette::kPaper); break;
+      case 1:
+        crossGlyph(cr, 32, 32, 12, 7, palette::kPaper);
+        break;
       case 2:
         windowButtonShape(cr);
         setColour(cr, palette::kNightLight);
         cairo_fill(cr);
         break;
-      case 3: windowButtonBackground(cr, palette::kNightLight); break;
-      default: windowButtonBackground(cr, palette::kAlertRed); break;
+      case 3:
+        windowButtonBackground(cr, palette::kNightLight);
+        break;
+      default:
+        windowButtonBackground(cr, palette::kAlertRed);
+        break;
     }
   });
 }
@@ -69,7 +75,8 @@ tCanvas drawInfoBoxClose() {
       cairo_pattern_destroy(glow);
       return;
     }
-    fillVerticalGradient(cr, 3, 29, palette::kAlertRed.mixedWith(palette::kAmber, 0.25), palette::kSuitRed.mixedWith(palette::kNightDeep, 0.3));
+    fillVerticalGradient(cr, 3, 29, palette::kAlertRed.mixedWith(palette::kAmber, 0.25),
+                         palette::kSuitRed.mixedWith(palette::kNightDeep, 0.3));
     circle(cr, 16, 16, 12);
     setColour(cr, palette::kPaper);
     cairo_set_line_width(cr, 2);
