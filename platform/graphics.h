@@ -51,6 +51,11 @@ bool IsTerminateRequested();
 bool IsWindowMaximised();
 // Whether the window shows a maximise box (windowed mode only).
 void SetWindowMaximisable(bool on);
+// Window events for headless runs and tests; they take the same path as the window system's.
+void ScriptFocusChange(bool focused);
+void ScriptMinimise(bool minimised);
+void ScriptMaximise(bool maximised);
+void ScriptCloseRequest();
 
 void SetClsColour(int red, int green, int blue);
 void Cls();

@@ -21,6 +21,17 @@ std::uint16_t GetTypedChar();
 int GetKeyHits(EKey key);
 void ClearKeyboardState();
 
+// Window events that decide whether the game draws its own pointer, oldest first; 0 when none.
+enum {
+  EVENT_APP_SUSPEND = 257,
+  EVENT_APP_RESUME = 258,
+  EVENT_MOUSE_ENTER = 1029,
+  EVENT_MOUSE_LEAVE = 1030,
+};
+int PollWindowEvent();
+// Shows or hides the system's own mouse pointer over the window.
+void SetSystemPointerVisible(bool on);
+
 // Scripted input for headless runs and tests (virtual units).
 void ScriptMouseMove(float virtualX, float virtualY);
 void ScriptMouseButton(int button, bool down);

@@ -47,6 +47,10 @@ class TPixmap {
 
 using TPixmapPtr = std::shared_ptr<TPixmap>;
 
+// A copy resized to width x height with bilinear filtering weighted by alpha, so transparent
+// pixels lend no colour to their neighbours; empty for a size of 0 or less.
+TPixmap ResizePixmap(const TPixmap& source, int width, int height);
+
 // A pixel counts as opaque for every hit test when its alpha is at least this value.
 constexpr int OPAQUE_ALPHA_THRESHOLD = 128;
 constexpr bool isOpaque(tPixel p) { return pixelAlpha(p) >= OPAQUE_ALPHA_THRESHOLD; }

@@ -1,0 +1,272 @@
+// The display: one window (or desktop full screen) whose picture is drawn into an off-screen back
+// buffer at the display's size and presented scaled and letterboxed to the window.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "platform/display_internal.h"
+#include "platform/display_window.h"
+#include "platform/graphics.h"
+#include "platform/texture_cache.h"
+
+namespace {
+
+struct tDisplay {
+  tDisplayContext context;
+  bool open = false;
+  bool fullScreen = false;
+  bool vsync = false;
+  float virtualWidth = 800;
+  float virtualHeight = 600;
+  int clsRed = 0, clsGreen = 0, clsBlue = 0;
+  int flipsSinceSweep = 0;
+  std::string title = "Quarrendel";
+};
+
+tDisplay display;
+
+bool startVideo() {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+  // Ctrl+C should end the game the ordinary way, not become a close request.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+bool isHeadless() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+bool usable(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+}
+
+// Accelerated drivers first, the software renderer last; a headless display goes straight to it.
+// SDL_RENDER_DRIVER, when set, names the one driver to try before the software renderer.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  const Uint32 vsync = SDL_RENDERER_PRESENTVSYNC;
+  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  int softwareIndex = -1;
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
+    if (std::strcmp(info.name, "software") == 0) {
+      softwareIndex = i;
+      continue;
+    }
+    if (isHeadless() || (wanted && *wanted && std::strcmp(wanted, info.name) != 0)) continue;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | vsync);
+    if (usable(renderer)) return renderer;
+    if (renderer) SDL_DestroyRenderer(renderer);
+  }
+  if (softwareIndex < 0) return nullptr;
+  return SDL_CreateRenderer(window, softwareIndex, SDL_RENDERER_SOFTWARE);
+}
+
+bool makeBackBuffer(int width, int height) {
+  tDisplayContext& c = display.context;
+  if (c.backBuffer && c.width == width && c.height == height) return true;
+  if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
+  c.backBuffer = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!c.backBuffer) return false;
+  // Smooth scaling where the card does it; the software renderer would pay for it on every flip.
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(c.renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED))
+    SDL_SetTextureScaleMode(c.backBuffer, SDL_ScaleModeLinear);
+  c.width = width;
+  c.height = height;
+  SDL_SetRenderTarget(c.renderer, c.backBuffer);
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer);
+  return true;
+}
+
+void applyWindowMode(const tDisplaySettings& settings) {
+  SDL_Window* window = display.context.window;
+  if (settings.fullScreen) {
+    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  } else {
+    SDL_SetWindowFullscreen(window, 0);
+    // A maximised window is what asked for full screen; back in a window it starts plain.
+    SDL_RestoreWindow(window);
+    SDL_SetWindowSize(window, settings.width, settings.height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_SetWindowResizable(window, SDL_TRUE);
+  }
+  display.fullScreen = settings.fullScreen;
+  ForgetWindowMaximised();
+}
+
+bool createWindow(const tDisplaySettings& settings) {
+  tDisplayContext& c = display.context;
+  const Uint32 flags = settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+  c.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.width, settings.height, flags);
+  if (!c.window) return false;
+  c.renderer = createRenderer(c.window);
+  if (!c.renderer) {
+    SDL_DestroyWindow(c.window);
+    c.window = nullptr;
+    return false;
+  }
+  display.vsync = true;
+  display.fullScreen = settings.fullScreen;
+  ForgetWindowMaximised();
+  return true;
+}
+
+// Where the back buffer lands in the window's output: scaled to fit, centred, bars around.
+SDL_Rect letterbox() {
+  // The window's pixels, not the renderer's output: that is the back buffer while it is bound.
+  int outW = 0, outH = 0;
+  SDL_GetWindowSizeInPixels(display.context.window, &outW, &outH);
+  const tDisplayContext& c = display.context;
+  const float scale = std::min(float(outW) / c.width, float(outH) / c.height);
+  const int w = std::max(1, int(c.width * scale + 0.5f)), h = std::max(1, int(c.height * scale + 0.5f));
+  return SDL_Rect{(outW - w) / 2, (outH - h) / 2, w, h};
+}
+
+}  // namespace
+
+tDisplayContext* OpenDisplayContext() { return display.open ? &display.context : nullptr; }
+
+float PhysicalPerVirtualX() { return display.context.width / display.virtualWidth; }
+float PhysicalPerVirtualY() { return display.context.height / display.virtualHeight; }
+
+bool OpenDisplay(const tDisplaySettings& settings) {
+  if (settings.width <= 0 || settings.height <= 0) return false;
+  if (!startVideo()) return false;
+  if (display.open) {
+    applyWindowMode(settings);
+    // Let the renderer see the window's new size before anything is drawn or the pointer read.
+    PollSystem();
+    return makeBackBuffer(settings.width, settings.height);
+  }
+  if (!createWindow(settings)) return false;
+  display.open = true;
+  if (!makeBackBuffer(settings.width, settings.height)) {
+    CloseDisplay();
+    return false;
+  }
+  return true;
+}
+
+void CloseDisplay() {
+  tDisplayContext& c = display.context;
+  DropAllTextures();
+  if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
+  if (c.renderer) SDL_DestroyRenderer(c.renderer);
+  if (c.window) SDL_DestroyWindow(c.window);
+  c.backBuffer = nullptr;
+  c.renderer = nullptr;
+  c.window = nullptr;
+  display.open = false;
+  display.fullScreen = false;
+}
+
+bool IsDisplayOpen() { return display.open; }
+bool IsFullScreen() { return display.open && display.fullScreen; }
+int GetDisplayDepth() { return IsFullScreen() ? 32 : 0; }
+int GetDisplayWidth() { return display.context.width; }
+int GetDisplayHeight() { return display.context.height; }
+
+std::string GetRendererName() {
+  SDL_RendererInfo info;
+  if (!display.open || SDL_GetRendererInfo(display.context.renderer, &info) != 0) return "";
+  return info.name;
+}
+
+void SetWindowTitle(const std::string& title) {
+  display.title = title;
+  if (display.open) SDL_SetWindowTitle(display.context.window, title.c_str());
+}
+
+void SetWindowIcon(const TPixmap& icon) {
+  if (!display.open || icon.empty()) return;
+  TPixmap pixels = icon.Copy();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), pixels.width(), pixels.height(), 32,
+                                                            pixels.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return;
+  SDL_SetWindowIcon(display.context.window, surface);
+  SDL_FreeSurface(surface);
+}
+
+void SetVirtualResolution(float width, float height) {
+  if (width <= 0 || height <= 0) return;
+  display.virtualWidth = width;
+  display.virtualHeight = height;
+}
+float GetVirtualWidth() { return display.virtualWidth; }
+float GetVirtualHeight() { return display.virtualHeight; }
+
+void SetClsColour(int red, int green, int blue) {
+  display.clsRed = std::clamp(red, 0, 255);
+  display.clsGreen = std::clamp(green, 0, 255);
+  display.clsBlue = std::clamp(blue, 0, 255);
+}
+
+void Cls() {
+  if (!display.open) return;
+  SDL_Renderer* r = display.context.renderer;
+  SDL_SetRenderDrawColor(r, Uint8(display.clsRed), Uint8(display.clsGreen), Uint8(display.clsBlue), 255);
+  SDL_RenderClear(r);
+}
+
+void Flip(bool sync) {
+  if (!display.open) return;
+  tDisplayContext& c = display.context;
+  if (sync != display.vsync) {
+    SDL_RenderSetVSync(c.renderer, sync ? 1 : 0);
+    display.vsync = sync;
+  }
+  SDL_SetRenderTarget(c.renderer, nullptr);
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer);
+  const SDL_Rect target = letterbox();
+  SDL_SetTextureBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(c.renderer, c.backBuffer, nullptr, &target);
+  SDL_RenderPresent(c.renderer);
+  SDL_SetRenderTarget(c.renderer, c.backBuffer);
+  if (++display.flipsSinceSweep >= 120) {
+    display.flipsSinceSweep = 0;
+    SweepUnusedTextures();
+  }
+}
+
+bool WindowToBackBuffer(int windowX, int windowY, float& x, float& y) {
+  if (!display.open) return false;
+  int winW = 0, winH = 0, outW = 0, outH = 0;
+  SDL_GetWindowSize(display.context.window, &winW, &winH);
+  SDL_GetWindowSizeInPixels(display.context.window, &outW, &outH);
+  if (winW <= 0 || winH <= 0) return false;
+  const SDL_Rect box = letterbox();
+  const float outX = windowX * float(outW) / winW, outY = windowY * float(outH) / winH;
+  x = (outX - box.x) * float(display.context.width) / box.w;
+  y = (outY - box.y) * float(display.context.height) / box.h;
+  return true;
+}
+
+void RecreateBackBuffer() {
+  tDisplayContext& c = display.context;
+  if (!display.open) return;
+  if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
+  c.backBuffer = nullptr;
+  makeBackBuffer(c.width, c.height);
+}
+
+TPixmap GrabBackBuffer(int x, int y, int width, int height) {
+  TPixmap out(width, height);
+  if (!display.open || out.empty()) return out;
+  const tDisplayContext& c = display.context;
+  SDL_Rect wanted{x, y, width, height}, whole{0, 0, c.width, c.height}, inside;
+  if (!SDL_IntersectRect(&wanted, &whole, &inside)) return out;
+  TPixmap part(inside.w, inside.h);
+  if (SDL_RenderReadPixels(c.renderer, &inside, SDL_PIXELFORMAT_ARGB8888, part.data(), inside.w * 4) != 0)
+    return out;
+  // The back buffer is an opaque picture whatever the renderer keeps in its alpha.
+  for (int yy = 0; yy < inside.h; ++yy)
+    for (int xx = 0; xx < inside.w; ++xx)
+      out.WritePixel(inside.x - x + xx, inside.y - y + yy, part.ReadPixel(xx, yy) | 0xFF000000u);
+  return out;
+}

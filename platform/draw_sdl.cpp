@@ -1,0 +1,204 @@
+// Drawing images, rectangles and lines into the back buffer in the drawing state in force.
+// Upright quads are copied (RenderCopy/RenderCopyEx), turned ones drawn as two triangles.
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/display_internal.h"
+#include "platform/draw_state.h"
+#include "platform/texture_cache.h"
+
+namespace {
+
+// How a blend mode is put to the renderer: its SDL blend, which texture kind, which vertex colour.
+struct tBlendRecipe {
+  SDL_BlendMode sdlBlend = SDL_BLENDMODE_BLEND;
+  ETextureKind kind = ETextureKind::PLAIN;
+  SDL_Color colour{255, 255, 255, 255};
+  int threshold = 128;
+  bool drawsNothing = false;
+};
+
+Uint8 channel(float v) { return Uint8(std::lround(std::clamp(v, 0.f, 255.f))); }
+
+tBlendRecipe recipeFor(EBlend blend) {
+  int r, g, b;
+  GetDrawColour(r, g, b);
+  const float a = GetDrawAlpha();
+  tBlendRecipe recipe;
+  recipe.colour = SDL_Color{Uint8(r), Uint8(g), Uint8(b), channel(a * 255.f)};
+  switch (blend) {
+    case EBlend::SOLID:
+      recipe.sdlBlend = SDL_BLENDMODE_NONE;
+      recipe.colour.a = 255;
+      break;
+    case EBlend::ALPHA: recipe.sdlBlend = SDL_BLENDMODE_BLEND; break;
+    case EBlend::LIGHT: recipe.sdlBlend = SDL_BLENDMODE_ADD; break;
+    case EBlend::SHADE:
+      // dst * src where opaque, untouched where transparent: multiply over premultiplied colour.
+      recipe.sdlBlend = SDL_BLENDMODE_MUL;
+      recipe.kind = ETextureKind::PREMULTIPLIED;
+      recipe.colour = SDL_Color{channel(r * a), channel(g * a), channel(b * a), channel(a * 255.f)};
+      break;
+    case EBlend::MASK: {
+      // An alpha test at one half of texture alpha times draw alpha: a texture whose alpha is
+      // already 0 or 255 at the matching threshold, drawn without partial blending.
+      recipe.sdlBlend = SDL_BLENDMODE_BLEND;
+      recipe.kind = ETextureKind::THRESHOLDED;
+      recipe.colour.a = 255;
+      // Texture alpha times draw alpha must reach one half: 127.5 of 255, so 128 at full alpha.
+      if (a * 255.f < 127.5f) {
+        recipe.drawsNothing = true;
+      } else {
+        recipe.threshold = int(std::ceil(127.5f / a - 1e-4f));
+      }
+      break;
+    }
+  }
+  return recipe;
+}
+
+// The drawing state's placement of the local rectangle (x0, y0, w, h) at (x, y), as one quad.
+struct tQuad {
+  tPlacement placement;
+  float x0, y0, w, h;
+};
+
+// A quad that stays an upright rectangle on the display (turned by a multiple of a right angle
+// on square pixels, or not at all) goes through RenderCopyEx, which every renderer maps
+// texel-exactly; the software renderer's own rotation shrinks other angles, so they go as triangles.
+bool copiesUpright(const SDL_Rect& source, float sx, float sy, float sw, float sh) {
+  const bool turned = std::fmod(GetDrawRotation(), 360.f) != 0;
+  const bool rightAngle = std::fmod(GetDrawRotation(), 90.f) == 0;
+  const bool squarePixels = std::abs(PhysicalPerVirtualX() - PhysicalPerVirtualY()) < 1e-4f;
+  return (!turned || (rightAngle && squarePixels)) && float(source.x) == sx && float(source.y) == sy &&
+         float(source.w) == sw && float(source.h) == sh;
+}
+
+void copyQuad(const tQuad& quad, SDL_Texture* texture, const SDL_Rect& source, const tBlendRecipe& recipe) {
+  tDisplayContext* display = OpenDisplayContext();
+  const float px = PhysicalPerVirtualX(), py = PhysicalPerVirtualY();
+  const tPlacement& p = quad.placement;
+  const float left = std::min(quad.x0 * p.scaleX, (quad.x0 + quad.w) * p.scaleX);
+  const float top = std::min(quad.y0 * p.scaleY, (quad.y0 + quad.h) * p.scaleY);
+  const SDL_FRect target{p.anchorX * px + left * px, p.anchorY * py + top * py, std::abs(quad.w * p.scaleX) * px,
+                         std::abs(quad.h * p.scaleY) * py};
+  const SDL_FPoint centre{-left * px, -top * py};
+  const int flip = (p.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (p.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureBlendMode(texture, recipe.sdlBlend);
+  SDL_SetTextureColorMod(texture, recipe.colour.r, recipe.colour.g, recipe.colour.b);
+  SDL_SetTextureAlphaMod(texture, recipe.colour.a);
+  // Plain copies skip the software renderer's rotation pass, which costs a surface per draw.
+  if (flip == 0 && GetDrawRotation() == 0) {
+    SDL_RenderCopyF(display->renderer, texture, &source, &target);
+  } else {
+    SDL_RenderCopyExF(display->renderer, texture, &source, &target, GetDrawRotation(), &centre,
+                      SDL_RendererFlip(flip));
+  }
+}
+
+void geometryQuad(const tQuad& quad, SDL_Texture* texture, float u0, float v0, float u1, float v1,
+                  const tBlendRecipe& recipe) {
+  tDisplayContext* display = OpenDisplayContext();
+  const float px = PhysicalPerVirtualX(), py = PhysicalPerVirtualY();
+  const float x1 = quad.x0 + quad.w, y1 = quad.y0 + quad.h;
+  const std::array<tPoint, 4> local{{{quad.x0, quad.y0}, {x1, quad.y0}, {x1, y1}, {quad.x0, y1}}};
+  const std::array<SDL_FPoint, 4> uv{{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+  std::array<SDL_Vertex, 4> corners{};
+  for (int i = 0; i < 4; ++i) {
+    const tPoint v = quad.placement.toVirtual(local[i].x, local[i].y);
+    corners[i] = SDL_Vertex{SDL_FPoint{v.x * px, v.y * py}, recipe.colour, uv[i]};
+  }
+  static const int indices[6] = {0, 1, 2, 2, 3, 0};
+  SDL_SetTextureBlendMode(texture, recipe.sdlBlend);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_RenderGeometry(display->renderer, texture, corners.data(), 4, indices, 6);
+}
+
+// Source rectangle (sx, sy, sw, sh) of a frame onto the local rectangle (x0, y0, w, h) at (x, y).
+void drawFramePart(const TImagePtr& image, int frame, float x, float y, float x0, float y0, float w, float h,
+                   float sx, float sy, float sw, float sh) {
+  if (!OpenDisplayContext() || !image || frame < 0 || frame >= image->frameCount()) return;
+  tBlendRecipe recipe = recipeFor(GetBlendMode());
+  if (recipe.drawsNothing) return;
+  SDL_Texture* texture = TextureForFrame(image, frame, recipe.kind, recipe.threshold);
+  if (!texture) return;
+  const tQuad quad{CurrentPlacement(x, y), x0, y0, w, h};
+  const SDL_Rect source{int(sx), int(sy), int(sw), int(sh)};
+  if (copiesUpright(source, sx, sy, sw, sh)) {
+    copyQuad(quad, texture, source, recipe);
+    return;
+  }
+  const float iw = float(image->frame(frame).width()), ih = float(image->frame(frame).height());
+  geometryQuad(quad, texture, sx / iw, sy / ih, (sx + sw) / iw, (sy + sh) / ih, recipe);
+}
+
+// Rectangles are a white texel stretched, so they take every blend mode the images take.
+const TImagePtr& whiteTexel() {
+  static const TImagePtr texel = CreateImageFromPixmap(TPixmap(1, 1, 0xFFFFFFFFu), 0);
+  return texel;
+}
+
+void fillLocalRect(float x, float y, float x0, float y0, float w, float h) {
+  drawFramePart(whiteTexel(), 0, x, y, x0, y0, w, h, 0, 0, 1, 1);
+}
+
+}  // namespace
+
+void DrawImage(const TImagePtr& image, float x, float y, int frame) {
+  if (!image) return;
+  const float w = float(image->width()), h = float(image->height());
+  drawFramePart(image, frame, x, y, -image->handleX(), -image->handleY(), w, h, 0, 0, w, h);
+}
+
+void DrawImageStretched(const TImagePtr& image, float x, float y, float width, float height, int frame) {
+  if (!image || image->width() <= 0 || image->height() <= 0) return;
+  const float w = float(image->width()), h = float(image->height());
+  // The handle keeps its place on the picture, so it stretches with it.
+  drawFramePart(image, frame, x, y, -image->handleX() * width / w, -image->handleY() * height / h, width,
+                height, 0, 0, w, h);
+}
+
+void DrawSubImage(const TImagePtr& image, float x, float y, float w, float h, float sx, float sy, float sw,
+                  float sh, int frame) {
+  if (!image || sw <= 0 || sh <= 0) return;
+  drawFramePart(image, frame, x, y, -image->handleX() * w / sw, -image->handleY() * h / sh, w, h, sx, sy, sw,
+                sh);
+}
+
+void DrawRect(float x, float y, float width, float height) { fillLocalRect(x, y, 0, 0, width, height); }
+
+void DrawLine(float x1, float y1, float x2, float y2) {
+  // A quad along the line through the pixel centres, as wide as the line width, with square ends:
+  // a width-1 line covers the pixels from one end point to the other, both included.
+  const float dx = x2 - x1, dy = y2 - y1;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  const float half = GetLineWidth() * 0.5f;
+  if (half <= 0) return;
+  const float ux = length > 0 ? dx / length : 1.f, uy = length > 0 ? dy / length : 0.f;
+  const float degrees = std::atan2(uy, ux) * 180.f / 3.14159265f;
+  const float rotation = GetDrawRotation();
+  const float scaleX = GetDrawScaleX(), scaleY = GetDrawScaleY();
+  // The line's own direction is a rotation of a horizontal bar about its first end point.
+  SetDrawRotation(rotation + degrees);
+  SetDrawScale(1, 1);
+  fillLocalRect(x1 + 0.5f, y1 + 0.5f, -half, -half, length + 2 * half, 2 * half);
+  SetDrawRotation(rotation);
+  SetDrawScale(scaleX, scaleY);
+}
+
+void TileImage(const TImagePtr& image, float x, float y, int frame) {
+  if (!image || image->width() <= 0 || image->height() <= 0) return;
+  const float w = float(image->width()), h = float(image->height());
+  const float rotation = GetDrawRotation(), scaleX = GetDrawScaleX(), scaleY = GetDrawScaleY();
+  SetDrawRotation(0);
+  SetDrawScale(1, 1);
+  const float startX = std::fmod(x, w) - (std::fmod(x, w) > 0 ? w : 0);
+  const float startY = std::fmod(y, h) - (std::fmod(y, h) > 0 ? h : 0);
+  for (float ty = startY; ty < GetVirtualHeight(); ty += h)
+    for (float tx = startX; tx < GetVirtualWidth(); tx += w)
+      drawFramePart(image, frame, tx, ty, 0, 0, w, h, 0, 0, w, h);
+  SetDrawRotation(rotation);
+  SetDrawScale(scaleX, scaleY);
+}
