@@ -30,6 +30,7 @@ struct tGenContext {
   // Images written, for the contact sheet: path relative to gameDir (or "zip:<entry>").
   std::vector<std::string> imagesWritten;
   bool quick = false;  // fewer/shorter outputs for tests of the generator itself
+  unsigned threads = 0;  // worker threads for heavy steps; 0 means one per core
 
   std::filesystem::path out(const std::string& relative) const { return gameDir / relative; }
 };
