@@ -1,0 +1,16 @@
+// The per-user data folder that holds "prefs.dat" and the "players" folder.
+#pragma once
+
+#include <string>
+
+// Always ends in "/"; set by setupDataFolder.
+extern std::string userDataPath;
+
+// "$XDG_DATA_HOME/Morvalune/Quarrendel/", else "$HOME/.local/share/Morvalune/Quarrendel/";
+// relative to the working folder when neither names an absolute folder.
+std::string findUserDataPath();
+
+// Sets userDataPath and creates the folder and its "players" folder, readable only by the user.
+void setupDataFolder();
+
+std::string playersFolderPath();

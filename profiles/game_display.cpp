@@ -1,0 +1,33 @@
+// Opening the display in the chosen mode and the clear colour of the running screen: the only
+// part of the preferences that talks to the graphics layer.
+#include "platform/fatal.h"
+#include "platform/graphics.h"
+#include "profiles/game_prefs.h"
+#include "shell/current_screen.h"
+
+namespace {
+
+constexpr float kVirtualWidth = 800;
+constexpr float kVirtualHeight = 600;
+
+}  // namespace
+
+void tGamePrefs::setDisplay(std::uint8_t fullscreen, int force) {
+  if (fullscreen == system.fullscreen && force != 1) return;
+  system.fullscreen = fullscreen;
+  // The platform changes an open display in place, so loaded images survive the switch.
+  tDisplaySettings settings;
+  settings.width = system._displayWidth;
+  settings.height = system._displayHeight;
+  settings.fullScreen = system.fullscreen != 0;
+  settings.hertz = 60;
+  if (!OpenDisplay(settings)) FatalError("Could not open the display");
+  if (!settings.fullScreen) SetWindowMaximisable(true);
+  SetVirtualResolution(kVirtualWidth, kVirtualHeight);
+  savePrefs();
+  refreshClsColor();
+}
+
+void tGamePrefs::refreshClsColor() const {
+  if (auto colour = clearColourForScreen(currentScreen)) SetClsColour(colour->red, colour->green, colour->blue);
+}

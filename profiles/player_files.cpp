@@ -1,0 +1,196 @@
+// Selecting a player and reading and writing the player's two files: the player record and
+// the saved campaign. A file that cannot be read is kept aside and treated as missing.
+#include <algorithm>
+
+#include "profiles/data_folder.h"
+#include "profiles/file_store.h"
+#include "profiles/game_prefs.h"
+#include "platform/text_number.h"
+#include "profiles/player_code.h"
+#include "profiles/player_index.h"
+#include "profiles/player_profile.h"
+#include "profiles/player_record.h"
+#include "profiles/saved_campaign.h"
+
+namespace {
+
+std::vector<int> keysAsNumbers(const tTextSet& set) {
+  std::vector<int> numbers;
+  for (const auto& [key, value] : set) numbers.push_back(textToInt(key));
+  return numbers;
+}
+
+tTextSet textSetOf(const std::vector<int>& numbers) {
+  tTextSet set;
+  for (int n : numbers) set[std::to_string(n)] = std::to_string(n);
+  return set;
+}
+
+template <typename T>
+std::vector<std::shared_ptr<T>> sharedCopies(const std::vector<T>& items) {
+  std::vector<std::shared_ptr<T>> shared;
+  for (const T& item : items) shared.push_back(std::make_shared<T>(item));
+  return shared;
+}
+
+template <typename T>
+std::vector<T> plainCopies(const std::vector<std::shared_ptr<T>>& items) {
+  std::vector<T> plain;
+  for (const auto& item : items)
+    if (item) plain.push_back(*item);
+  return plain;
+}
+
+// Reads a player file; a damaged one is moved aside and reported as missing.
+template <typename Decoded>
+std::optional<Decoded> readPlayerFile(const std::string& path,
+                                      std::optional<Decoded> (*decode)(const std::vector<std::uint8_t>&)) {
+  tFileContent file = readWholeFile(path);
+  if (file.state == tFileContent::EState::MISSING) return std::nullopt;
+  std::optional<Decoded> decoded;
+  if (file.state == tFileContent::EState::READ) decoded = decode(file.bytes);
+  if (!decoded) setDamagedFileAside(path);
+  return decoded;
+}
+
+}  // namespace
+
+std::string tPlayerProfile::playerRecordPath() const { return playersFolderPath() + filename + ".prefs"; }
+
+std::string tPlayerProfile::savedCampaignPath() const { return playersFolderPath() + filename; }
+
+void tPlayerProfile::setCurrentPlayer(const std::string& code) {
+  filename = isValidPlayerCode(code) ? code : "";
+  // A code the index does not hold selects nobody, whatever name was shown before.
+  name.clear();
+  if (playerIndex) {
+    auto entry = std::find_if(playerIndex->map.begin(), playerIndex->map.end(),
+                              [&](const auto& e) { return e.second == filename; });
+    if (entry != playerIndex->map.end()) name = entry->first;
+  }
+  if (filename.empty() || name.empty()) {
+    filename.clear();
+    name.clear();
+  }
+  if (!gamePrefs) return;
+  gamePrefs->SetLastUsedPlayerID(filename);
+  if (!gamePrefs->player.lastUsedPlayerID.empty()) loadPlayer();
+}
+
+void tPlayerProfile::loadPlayer() {
+  if (campaign) campaign->rebuildCaseStructure();
+  loadPlayerPrefs();
+  if (cardColor != kRandomCardBacks && campaign) campaign->loadCardBacks();
+  if (filename.empty()) return;
+  std::optional<tSavedCampaign> saved;
+  if (hasSavedGame == 1) {
+    saved = readPlayerFile(savedCampaignPath(), decodeSavedCampaign);
+    // Without a readable saved campaign there is nothing to continue.
+    if (!saved) {
+      hasSavedGame = 0;
+      return;
+    }
+  } else if (!pathExists(savedCampaignPath())) {
+    return;
+  }
+  bullets.clear();
+  if (saved) takeSavedCampaign(std::move(*saved));
+  _requiredCashString = getCashString(requiredCash);
+}
+
+void tPlayerProfile::loadPlayerPrefs() {
+  if (filename.empty()) return;
+  std::optional<tPlayerRecord> record = readPlayerFile(playerRecordPath(), decodePlayerRecord);
+  if (!record) return;
+  hasSavedGame = record->hasSavedGame;
+  showHelp = record->showHelp;
+  randomSeed = record->randomSeed;
+  currentLevel = record->currentLevel;
+  currentDay = record->currentDay;
+  currentCrimeID = record->currentCrimeID;
+  cash = record->cash;
+  cardColor = record->cardColor;
+  gameCompleted = record->gameCompleted;
+  if (record->confirmContinue) confirmContinue = *record->confirmContinue;
+}
+
+void tPlayerProfile::savePlayerPrefs() const {
+  if (filename.empty()) return;
+  writeFileAtomically(playerRecordPath(), encodePlayerRecord(makePlayerRecord()));
+}
+
+void tPlayerProfile::savePlayer() const {
+  savePlayerPrefs();
+  if (filename.empty()) return;
+  writeFileAtomically(savedCampaignPath(),
+                      hasSavedGame != 0 ? encodeSavedCampaign(makeSavedCampaign()) : std::vector<std::uint8_t>{});
+}
+
+tPlayerRecord tPlayerProfile::makePlayerRecord() const {
+  tPlayerRecord record;
+  record.hasSavedGame = hasSavedGame;
+  record.showHelp = showHelp;
+  record.randomSeed = randomSeed;
+  record.currentLevel = currentLevel;
+  record.currentDay = currentDay;
+  record.currentCrimeID = currentCrimeID;
+  record.cash = cash;
+  record.cardColor = cardColor;
+  record.gameCompleted = gameCompleted;
+  record.confirmContinue = confirmContinue;
+  return record;
+}
+
+tSavedCampaign tPlayerProfile::makeSavedCampaign() const {
+  tSavedCampaign s;
+  s.rank = rank;
+  s.rankProgress = rankProgress;
+  s.difficultyLevel = difficultyLevel;
+  s.investigationStartDay = investigationStartDay;
+  s.awards = awards;
+  s.firedHelpEvents = keysAsNumbers(firedHelpEvents);
+  s.powerUpActive = powerUpActive;
+  s.powerUpProgress = powerUpProgress;
+  s.powerUpNum = powerUpNum;
+  s.hasGun = hasGun;
+  s.bullets = keysAsNumbers(bullets);
+  s.completedLevels = completedLevels;
+  s.clues = plainCopies(clues);
+  if (!campaign) return s;
+  tOpenCaseState open = campaign->openCase(currentLevel);
+  s.savedNodes = std::move(open.clickableScenes);
+  s.suspects = plainCopies(open.suspects);
+  s.clueCache = plainCopies(open.clueCache);
+  if (open.killer) {
+    s.killer = *open.killer;
+    for (const auto& [trait, side] : open.killerTraits) s.killerTraits.emplace_back(textToInt(trait), textToInt(side));
+  }
+  return s;
+}
+
+void tPlayerProfile::takeSavedCampaign(tSavedCampaign&& s) {
+  rank = s.rank;
+  rankProgress = s.rankProgress;
+  difficultyLevel = s.difficultyLevel;
+  investigationStartDay = s.investigationStartDay;
+  awards = s.awards;
+  firedHelpEvents = textSetOf(s.firedHelpEvents);
+  powerUpActive = s.powerUpActive;
+  powerUpProgress = s.powerUpProgress;
+  powerUpNum = s.powerUpNum;
+  hasGun = s.hasGun;
+  bullets = textSetOf(s.bullets);
+  completedLevels = std::move(s.completedLevels);
+  savedNodes = std::move(s.savedNodes);
+  // Empty lists and a missing culprit leave the staging fields as they were.
+  if (!s.suspects.empty()) savedSuspects = sharedCopies(s.suspects);
+  if (!s.clueCache.empty()) savedClueCache = sharedCopies(s.clueCache);
+  clearClues();
+  clues = sharedCopies(s.clues);
+  clueCount = static_cast<int>(clues.size());
+  if (s.killer) {
+    savedKiller = std::make_shared<tCharacterProfile>(*s.killer);
+    savedKillerTraits.emplace();
+    for (const auto& [trait, side] : s.killerTraits) (*savedKillerTraits)[std::to_string(trait)] = std::to_string(side);
+  }
+}

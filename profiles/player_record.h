@@ -1,0 +1,26 @@
+// The player record "players/<code>.prefs": 28 bytes of settings and campaign position.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct tPlayerRecord {
+  std::uint8_t hasSavedGame = 0;
+  std::uint8_t showHelp = 0;
+  int randomSeed = 0;
+  int currentLevel = 0;
+  int currentDay = 0;
+  int currentCrimeID = 0;
+  int cash = 0;
+  int cardColor = 0;
+  std::uint8_t gameCompleted = 0;
+  // Files of 27 bytes predate this flag; reading them keeps the profile's own value.
+  std::optional<std::uint8_t> confirmContinue;
+
+  bool operator==(const tPlayerRecord&) const = default;
+};
+
+std::vector<std::uint8_t> encodePlayerRecord(const tPlayerRecord& record);
+// Nothing when the bytes end early or hold values no game could have written.
+std::optional<tPlayerRecord> decodePlayerRecord(const std::vector<std::uint8_t>& bytes);

@@ -1,0 +1,352 @@
+// Selecting a player and saving and loading the player's two files through the profile,
+// including damaged and missing files.
+#include "profile_links_fakes.h"
+#include "profile_test_support.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_index.h"
+#include "profiles/player_profile.h"
+#include "profiles/saved_campaign.h"
+#include "saved_bytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::shared_ptr<tCharacterProfile> person(int n, const std::u16string& height) {
+  auto p = std::make_shared<tCharacterProfile>();
+  p->_idxFirstname = n;
+  p->_idxSurname = n + 100;
+  p->age = 20 + n;
+  p->Height = height;
+  p->gender = n % 2;
+  p->Status = 1;
+  p->traitID = n + 3;
+  p->traitSide = 2;
+  p->features.hairStyle = n % 7;
+  p->features.eyeStyle = 4;
+  return p;
+}
+
+std::shared_ptr<tClue> clueAbout(int about, int trait, int side) {
+  auto c = std::make_shared<tClue>();
+  c->about = about;
+  c->traitID = trait;
+  c->traitSide = side;
+  c->txt = u"shown on the computer";
+  c->isNew = 1;
+  return c;
+}
+
+class PlayerFiles : public tDataFolderTest {
+ protected:
+  void SetUp() override {
+    tDataFolderTest::SetUp();
+    createProfileGlobals();
+    campaign = std::make_shared<tFixedCampaign>();
+    tPlayerProfile::campaign = campaign;
+    code = playerIndex->addPlayerToIndex(u"Ann");
+  }
+
+  fs::path recordPath() const { return playersFolder() / (code + ".prefs"); }
+  fs::path campaignPath() const { return playersFolder() / code; }
+
+  // A player in the middle of case 7, with something in every list.
+  void fillCampaign(tPlayerProfile& p) {
+    p.filename = code;
+    p.hasSavedGame = 1;
+    p.showHelp = 1;
+    p.randomSeed = 4242;
+    p.currentLevel = 7;
+    p.currentDay = 19;
+    p.currentCrimeID = 3;
+    p.cash = 2500;
+    p.cardColor = 5;
+    p.confirmContinue = 0;
+    p.rank = 3;
+    p.rankProgress = 61.5f;
+    p.difficultyLevel = 1;
+    p.investigationStartDay = 17;
+    p.awards = (std::int64_t(1) << 12) | 5;
+    p.firedHelpEvents = {{"2", "2"}, {"10", "10"}, {"301", "301"}};
+    p.powerUpActive = {1, 1, 0, 0, 0};
+    p.powerUpProgress = {0, 0, 0, 0, 0};
+    p.powerUpNum = {2, 1, 0, 0, 0};
+    p.hasGun = 1;
+    p.bullets = {{"2", "2"}, {"13", "13"}, {"9", "9"}};
+    p.completedLevels = {{7, 0, 70}, {7, 0, 71}};
+    p.clues = {clueAbout(1, 5, 2), clueAbout(2, 4, 2)};
+    p.clueCount = 2;
+    campaign->open.clickableScenes = {{7, 1, 12, 30}, {7, 1, 9, 31}};
+    campaign->open.suspects = {person(1, u"1.80"), person(2, u"")};
+    campaign->open.clueCache = {clueAbout(1, 8, 1)};
+    campaign->open.killer = person(2, u"1.66");
+    campaign->open.killerTraits = {{"10", "1"}, {"4", "2"}};
+  }
+
+  std::shared_ptr<tFixedCampaign> campaign;
+  std::string code;
+};
+
+}  // namespace
+
+TEST_F(PlayerFiles, ANewPlayerWithoutACampaignHasARecordAndAnEmptySavedCampaign) {
+  tPlayerProfile& p = *currentPlayer;
+  p.filename = code;
+  p.showHelp = 1;
+  p.cardColor = 1;
+  p.savePlayer();
+  EXPECT_EQ(readBytes(recordPath()), tBytes().u8(0).u8(1).ints({0, 0, 0, 0, 0, 1}).u8(0).u8(1).b);
+  EXPECT_TRUE(fs::exists(campaignPath()));
+  EXPECT_TRUE(readBytes(campaignPath()).empty());
+
+  tPlayerProfile fresh;
+  fresh.bullets = {{"5", "5"}};
+  fresh.rank = 4;
+  fresh.setCurrentPlayer(code);
+  EXPECT_EQ(fresh.name, u"Ann");
+  EXPECT_EQ(fresh.showHelp, 1);
+  EXPECT_EQ(fresh.cardColor, 1);
+  EXPECT_EQ(fresh.rank, 4);  // the campaign is not read
+  EXPECT_TRUE(fresh.bullets.empty());
+}
+
+TEST_F(PlayerFiles, SaveThenLoadGivesBackEveryStoredField) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  EXPECT_EQ(campaign->askedForLevel, 7);
+
+  tPlayerProfile loaded;
+  loaded.requiredCash = 12000;
+  loaded.setCurrentPlayer(code);
+  const tPlayerProfile& saved = *currentPlayer;
+  EXPECT_EQ(loaded.filename, code);
+  EXPECT_EQ(loaded.name, u"Ann");
+  EXPECT_EQ(gamePrefs->player.lastUsedPlayerID, code);
+  EXPECT_EQ(campaign->caseStructuresBuilt, 1);
+  EXPECT_EQ(campaign->cardBacksLoaded, 1);
+
+  EXPECT_EQ(loaded.hasSavedGame, 1);
+  EXPECT_EQ(loaded.showHelp, saved.showHelp);
+  EXPECT_EQ(loaded.randomSeed, saved.randomSeed);
+  EXPECT_EQ(loaded.currentLevel, saved.currentLevel);
+  EXPECT_EQ(loaded.currentDay, saved.currentDay);
+  EXPECT_EQ(loaded.currentCrimeID, saved.currentCrimeID);
+  EXPECT_EQ(loaded.cash, saved.cash);
+  EXPECT_EQ(loaded.cardColor, saved.cardColor);
+  EXPECT_EQ(loaded.confirmContinue, 0);
+  EXPECT_EQ(loaded.rank, saved.rank);
+  EXPECT_EQ(loaded.rankProgress, saved.rankProgress);
+  EXPECT_EQ(loaded.difficultyLevel, saved.difficultyLevel);
+  EXPECT_EQ(loaded.investigationStartDay, saved.investigationStartDay);
+  EXPECT_EQ(loaded.awards, saved.awards);
+  EXPECT_EQ(loaded.firedHelpEvents, saved.firedHelpEvents);
+  EXPECT_EQ(loaded.powerUpActive, saved.powerUpActive);
+  EXPECT_EQ(loaded.powerUpProgress, saved.powerUpProgress);
+  EXPECT_EQ(loaded.powerUpNum, saved.powerUpNum);
+  EXPECT_EQ(loaded.hasGun, 1);
+  EXPECT_EQ(loaded.bullets, saved.bullets);
+  EXPECT_EQ(loaded.completedLevels, saved.completedLevels);
+  EXPECT_EQ(loaded.savedNodes, campaign->open.clickableScenes);
+  EXPECT_EQ(loaded._requiredCashString, "12,000");
+
+  ASSERT_TRUE(loaded.savedSuspects);
+  ASSERT_EQ(loaded.savedSuspects->size(), 2u);
+  EXPECT_EQ(*(*loaded.savedSuspects)[0], *person(1, u"1.80"));
+  EXPECT_EQ(*(*loaded.savedSuspects)[1], *person(2, u""));
+
+  ASSERT_TRUE(loaded.savedClueCache);
+  ASSERT_EQ(loaded.savedClueCache->size(), 1u);
+  EXPECT_EQ((*loaded.savedClueCache)[0]->traitID, 8);
+
+  // Clues come back without their text and with the constructed isNew.
+  ASSERT_EQ(loaded.clueCount, 2);
+  ASSERT_EQ(loaded.clues.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    tClue expected = *saved.clues[i];
+    expected.txt.clear();
+    expected.isNew = 0;
+    EXPECT_EQ(*loaded.clues[i], expected);
+  }
+
+  // The culprit record keeps names, gender and face only.
+  ASSERT_TRUE(loaded.savedKiller);
+  tCharacterProfile culprit = *person(2, u"1.66");
+  EXPECT_EQ(loaded.savedKiller->_idxFirstname, culprit._idxFirstname);
+  EXPECT_EQ(loaded.savedKiller->_idxSurname, culprit._idxSurname);
+  EXPECT_EQ(loaded.savedKiller->gender, culprit.gender);
+  EXPECT_EQ(loaded.savedKiller->features, culprit.features);
+  EXPECT_EQ(loaded.savedKiller->age, 0);
+  EXPECT_EQ(loaded.savedKiller->Height, u"");
+  EXPECT_EQ(loaded.savedKillerTraits, (std::map<std::string, std::string>{{"10", "1"}, {"4", "2"}}));
+}
+
+TEST_F(PlayerFiles, TextKeyedSetsAreWrittenInTextOrder) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto bytes = readBytes(campaignPath());
+  const std::size_t fired = 1 + 4 + 4 + 4 + 8;
+  const std::size_t bulletsAt = fired + 4 * 4 + 45 + 1;
+  ASSERT_GT(bytes.size(), bulletsAt + 16);
+  auto slice = [&](std::size_t at, std::size_t n) {
+    return std::vector<std::uint8_t>(bytes.begin() + std::ptrdiff_t(at), bytes.begin() + std::ptrdiff_t(at + n));
+  };
+  EXPECT_EQ(slice(fired, 16), tBytes().ints({3, 10, 2, 301}).b);
+  EXPECT_EQ(slice(bulletsAt, 16), tBytes().ints({3, 13, 2, 9}).b);
+  // The culprit's traits end the file, "10" before "4".
+  EXPECT_EQ(slice(bytes.size() - 20, 20), tBytes().ints({2, 10, 1, 4, 2}).b);
+}
+
+TEST_F(PlayerFiles, WithoutACampaignInProgressTheSavedCampaignIsEmpty) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->hasSavedGame = 0;
+  currentPlayer->savePlayer();
+  EXPECT_TRUE(readBytes(campaignPath()).empty());
+  EXPECT_EQ(readBytes(recordPath()).size(), 28u);
+}
+
+TEST_F(PlayerFiles, EmptySuspectsCacheAndNoCulpritLeaveTheStagingFieldsAsTheyWere) {
+  fillCampaign(*currentPlayer);
+  campaign->open.suspects.clear();
+  campaign->open.clueCache.clear();
+  campaign->open.killer.reset();
+  currentPlayer->savePlayer();
+
+  tPlayerProfile loaded;
+  auto keptSuspects = std::vector<std::shared_ptr<tCharacterProfile>>{person(9, u"1.90")};
+  loaded.savedSuspects = keptSuspects;
+  loaded.savedClueCache = std::vector<std::shared_ptr<tClue>>{};
+  auto keptKiller = person(9, u"1.90");
+  loaded.savedKiller = keptKiller;
+  loaded.savedKillerTraits = std::map<std::string, std::string>{{"1", "2"}};
+  loaded.setCurrentPlayer(code);
+  EXPECT_EQ(loaded.savedSuspects, keptSuspects);
+  EXPECT_TRUE(loaded.savedClueCache && loaded.savedClueCache->empty());
+  EXPECT_EQ(loaded.savedKiller, keptKiller);
+  EXPECT_EQ(loaded.savedKillerTraits, (std::map<std::string, std::string>{{"1", "2"}}));
+  EXPECT_EQ(loaded.savedNodes->size(), 2u);
+}
+
+TEST_F(PlayerFiles, ARecordOfTwentySevenBytesKeepsTheConfirmationSetting) {
+  currentPlayer->filename = code;
+  currentPlayer->cash = 77;
+  currentPlayer->savePlayerPrefs();
+  auto bytes = readBytes(recordPath());
+  bytes.pop_back();
+  writeBytes(recordPath(), bytes);
+  for (std::uint8_t before : {0, 1}) {
+    tPlayerProfile p;
+    p.filename = code;
+    p.confirmContinue = before;
+    p.loadPlayerPrefs();
+    EXPECT_EQ(p.cash, 77);
+    EXPECT_EQ(p.confirmContinue, before);
+  }
+}
+
+TEST_F(PlayerFiles, ACodeTheIndexDoesNotHoldSelectsNobody) {
+  for (const std::u16string& shownBefore : {std::u16string(), std::u16string(u"Ann")}) {
+    tPlayerProfile p;
+    p.name = shownBefore;
+    p.setCurrentPlayer(codeOf('E'));
+    EXPECT_EQ(p.filename, "");
+    EXPECT_EQ(p.name, u"");
+    EXPECT_EQ(gamePrefs->player.lastUsedPlayerID, "");
+  }
+  EXPECT_EQ(campaign->caseStructuresBuilt, 0);
+  EXPECT_EQ(filesUnder(playersFolder()), (std::vector<std::string>{"index.idx"}));
+}
+
+TEST_F(PlayerFiles, CardBacksAreLoadedUnlessTheyAreRandom) {
+  currentPlayer->filename = code;
+  currentPlayer->cardColor = 9;
+  currentPlayer->savePlayer();
+  tPlayerProfile p;
+  p.setCurrentPlayer(code);
+  EXPECT_EQ(campaign->caseStructuresBuilt, 1);
+  EXPECT_EQ(campaign->cardBacksLoaded, 0);
+}
+
+TEST_F(PlayerFiles, NoPlayerMeansNoFiles) {
+  tPlayerProfile p;
+  p.hasSavedGame = 1;
+  p.savePlayer();
+  p.loadPlayer();
+  EXPECT_EQ(filesUnder(playersFolder()), (std::vector<std::string>{"index.idx"}));
+}
+
+TEST_F(PlayerFiles, ADamagedRecordIsKeptAsideAndChangesNothing) {
+  writeBytes(recordPath(), {1, 1, 2, 3});
+  tPlayerProfile p;
+  p.filename = code;
+  p.cash = 55;
+  testing::internal::CaptureStderr();
+  p.loadPlayerPrefs();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(p.cash, 55);
+  EXPECT_EQ(p.hasSavedGame, 0);
+  EXPECT_FALSE(fs::exists(recordPath()));
+  EXPECT_EQ(readBytes(playersFolder() / (code + ".prefs.damaged-1")), (std::vector<std::uint8_t>{1, 1, 2, 3}));
+}
+
+TEST_F(PlayerFiles, EveryTruncatedSavedCampaignLoadsAsNoSavedGame) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto full = readBytes(campaignPath());
+  const auto record = readBytes(recordPath());
+  for (std::size_t size = 0; size < full.size(); ++size) {
+    writeBytes(recordPath(), record);
+    writeBytes(campaignPath(), {full.begin(), full.begin() + std::ptrdiff_t(size)});
+    tPlayerProfile p;
+    p.rank = 1;
+    p.bullets = {{"4", "4"}};
+    testing::internal::CaptureStderr();
+    p.setCurrentPlayer(code);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(p.hasSavedGame, 0) << size;
+    EXPECT_EQ(p.rank, 1) << size;
+    EXPECT_EQ(p.bullets.size(), 1u) << size;
+    EXPECT_FALSE(fs::exists(campaignPath())) << size;
+    ASSERT_TRUE(fs::exists(playersFolder() / (code + ".damaged-1"))) << size;
+    fs::remove(playersFolder() / (code + ".damaged-1"));
+  }
+}
+
+TEST_F(PlayerFiles, AMissingSavedCampaignMeansNoSavedGame) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  fs::remove(campaignPath());
+  tPlayerProfile p;
+  p.setCurrentPlayer(code);
+  EXPECT_EQ(p.hasSavedGame, 0);
+  EXPECT_EQ(p.cash, 2500);
+}
+
+TEST_F(PlayerFiles, StartingWithEveryFileDamagedGivesDefaultsAndKeepsTheFiles) {
+  const std::vector<std::uint8_t> junk = {0xDE, 0xAD, 0xBE, 0xEF, 0x01};
+  writeBytes(dataFolder() / "prefs.dat", junk);
+  writeBytes(playersFolder() / "index.idx", junk);
+  writeBytes(recordPath(), junk);
+  writeBytes(campaignPath(), junk);
+  createProfileGlobals();
+  testing::internal::CaptureStderr();
+  gamePrefs->loadPrefs();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(gamePrefs->system, tSystemPrefs{});
+  EXPECT_EQ(currentPlayer->filename, "");
+  EXPECT_EQ(playerIndex->nameCount, 0);
+  EXPECT_TRUE(fs::exists(dataFolder() / "prefs.dat.damaged-1"));
+  EXPECT_TRUE(fs::exists(playersFolder() / "index.idx.damaged-1"));
+
+  // With the player still in the index, the player's own damaged files go aside as well.
+  playerIndex->map[u"Ann"] = code;
+  gamePrefs->player.lastUsedPlayerID = code;
+  gamePrefs->savePrefs();
+  createProfileGlobals();
+  playerIndex->map[u"Ann"] = code;
+  testing::internal::CaptureStderr();
+  gamePrefs->loadPrefs();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(currentPlayer->name, u"Ann");
+  EXPECT_EQ(currentPlayer->hasSavedGame, 0);
+  EXPECT_TRUE(fs::exists(playersFolder() / (code + ".prefs.damaged-1")));
+}
