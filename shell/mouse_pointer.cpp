@@ -4,10 +4,10 @@
 #include "platform/input.h"
 #include "profiles/game_prefs.h"
 #include "shell/draw_routines.h"
+#include "shell/current_screen.h"
 #include "shell/game_paths.h"
 
 std::shared_ptr<tMousePointer> mousePointer;
-int currentScreen = 0;
 
 namespace {
 int pointerType() { return gamePrefs ? gamePrefs->system.pointerType : 0; }
