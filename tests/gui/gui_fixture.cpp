@@ -130,6 +130,10 @@ void GuiTest::moveTo(float x, float y) {
 
 void GuiTest::click(float x, float y) {
   moveTo(x, y);
+  pressAndRelease();
+}
+
+void GuiTest::pressAndRelease() {
   ScriptMouseButton(MOUSE_LEFT, true);
   ScriptMouseButton(MOUSE_LEFT, false);
   step();

@@ -22,6 +22,8 @@ class GuiTest : public ::testing::Test {
   void moveTo(float x, float y);
   // Moves there, lets the hover settle, then presses and releases within the next step.
   void click(float x, float y);
+  // A press and release where the pointer is, seen by the next step.
+  void pressAndRelease();
   void clickGadget(int id);
   // A point inside the gadget's hit area.
   static std::pair<float, float> pointOf(const tGUIGadget& g);
