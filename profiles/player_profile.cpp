@@ -18,18 +18,12 @@ constexpr int kAwardBitsRecorded = 20;
 constexpr float kFullProgress = 100;
 constexpr int kGunRank = 2;
 
-// Highest power-up index available at a rank; -1 for none.
+// Highest power-up index available at ranks 0 to 6 (-1 for none): undo from rank 1, then
+// scanner, search, wild card and reveal one rank apart.
+constexpr std::array<int, kTopRank + 1> kHighestPowerUpByRank = {-1, 0, 0, 1, 2, 3, 4};
+
 int highestPowerUpForRank(int rank) {
-  switch (rank) {
-    case 0: return -1;
-    case 1:
-    case 2: return POWERUP_UNDO;
-    case 3: return POWERUP_SCANNER;
-    case 4: return POWERUP_SEARCH;
-    case 5: return POWERUP_WILDCARD;
-    case 6: return POWERUP_REVEAL;
-    default: return POWERUP_UNDO;
-  }
+  return rank >= 0 && rank <= kTopRank ? kHighestPowerUpByRank[std::size_t(rank)] : 0;
 }
 
 int crimeNameCount() { return tPlayerProfile::campaign ? tPlayerProfile::campaign->crimeNameCount() : 0; }

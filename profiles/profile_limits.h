@@ -3,11 +3,7 @@
 
 #include <array>
 
-inline constexpr int POWERUP_UNDO = 0;
-inline constexpr int POWERUP_SCANNER = 1;
-inline constexpr int POWERUP_SEARCH = 2;
-inline constexpr int POWERUP_WILDCARD = 3;
-inline constexpr int POWERUP_REVEAL = 4;
+// Power-ups by index: 0 undo, 1 scanner, 2 search, 3 wild card, 4 reveal.
 inline constexpr int kPowerUpCount = 5;
 // The most charges of each power-up a player can hold, by power-up index.
 inline constexpr std::array<int, kPowerUpCount> kMostCharges = {5, 1, 1, 3, 3};

@@ -1,0 +1,111 @@
+#include "shell/game_main.h"
+
+#include "build_settings.h"
+#include "platform/clock.h"
+#include "platform/graphics.h"
+#include "platform/particles.h"
+#include "platform/random.h"
+#include "platform/stream.h"
+#include "profiles/data_folder.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_index.h"
+#include "profiles/player_profile.h"
+#include "shell/audio_cache.h"
+#include "shell/game_clock.h"
+#include "shell/game_fonts.h"
+#include "shell/loader.h"
+#include "shell/locale.h"
+#include "shell/mouse_pointer.h"
+#include "shell/music_handler.h"
+#include "shell/splash.h"
+#include "shell/tooltip.h"
+
+std::string versionString;
+std::array<int, 16> playerNameButtonIDs{};
+std::array<int, 16> playerDeleteIconIDs{};
+
+namespace {
+
+void fillPlayerGadgetIds() {
+  for (int i = 0; i < 16; ++i) {
+    playerNameButtonIDs[std::size_t(i)] = 1030 + i;
+    playerDeleteIconIDs[std::size_t(i)] = 1046 + i;
+  }
+}
+
+// Both texts are read whole before any window opens, so a missing archive or entry ends the
+// program at once with a text naming the URL.
+void readTexts() {
+  localeText = PlainFileExists("delete_me.xml") ? LoadText("delete_me.xml")
+                                                : LoadText("zip::data/data.bin//locale/locale.xml");
+}
+
+void createSingletons() {
+  mousePointer = std::make_shared<tMousePointer>();
+  toolTip = std::make_shared<tToolTip>();
+  gamePrefs = std::make_shared<tGamePrefs>();
+  currentPlayer = std::make_shared<tPlayerProfile>();
+  playerIndex = std::make_shared<tPlayerIndex>();
+}
+
+void loadBehindTheBar() {
+  loader = std::make_shared<tLoader>();
+  SeedRandom(std::uint32_t(GetMillisecs()));
+  loader->Reset();
+  loader->setVal(1);
+  loader->setVal(3);
+  loadFonts();
+  audioCache = std::make_shared<tAudioCache>();
+  loader->setVal(7);
+  loader->setVal(8);
+  loader->setVal(9);
+  musicHandler::initialise();
+  loader->setVal(10);
+}
+
+}  // namespace
+
+tScreenLoopScreens& screenLoopScreens() {
+  static tScreenLoopScreens screens;
+  return screens;
+}
+
+void runStartUp() {
+  versionString = "1.04.1";
+  SetWindowTitle("Quarrendel");
+  fillPlayerGadgetIds();
+  RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  RegisterArchivePassword("data/splash.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  setupDataFolder();
+  readTexts();
+  createSingletons();
+  gamePrefs->loadPrefs();
+  mousePointer->pointerChanged();
+  locale = std::make_shared<tLocale>();
+  tickClock = std::make_shared<TTickClock>(10);
+  gamePrefs->setDisplay(gamePrefs->system.fullscreen, 1);
+  loadBehindTheBar();
+}
+
+void runScreenLoopPass() {
+  tScreenLoopScreens& screens = screenLoopScreens();
+  if (!screens.frontEnd) return;
+  const int result = screens.frontEnd();
+  if (result == 1) {
+    currentPlayer->Reset();
+  } else if (result == 2) {
+    currentPlayer->loadPlayer();
+  }
+  // The campaign screens plug in here; with none yet, the map's "no scene" leads back.
+}
+
+int gameMain() {
+  static bool started = false;
+  if (started) return 0;
+  started = true;
+
+  runStartUp();
+  tSplash().Play();
+  SetParticleUpdateFrequency(60);
+  for (;;) runScreenLoopPass();
+}
