@@ -44,7 +44,9 @@ TEST_F(GuiTest, BackClosesTheTopPageAndReEnablesTheOneBelow) {
     sounds.clear();
     gui->GUIShowPage(PAGE_BACK, 1, 1, 1);
     EXPECT_EQ(shownPageIds(), c.after);
-    if (!c.after.empty()) EXPECT_TRUE(gui->visiblePages.back()->enabled);
+    if (!c.after.empty()) {
+      EXPECT_TRUE(gui->visiblePages.back()->enabled);
+    }
     EXPECT_EQ(sounds, std::vector<std::string>{"ui_goback"});
   }
 }
