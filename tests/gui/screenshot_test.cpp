@@ -8,6 +8,7 @@
 #include "gui/menu_pages.h"
 #include "gui_fixture.h"
 #include "platform/graphics.h"
+#include "platform/input.h"
 #include "platform/stream.h"
 #include "profiles/game_prefs.h"
 #include "profiles/player_profile.h"
@@ -67,3 +68,20 @@ TEST_F(MenuPictures, MainMenuAndOptionsPage) {
   moveTo(0, 0);
   picture("options");
 }
+
+TEST_F(MenuPictures, NameEntryOverThePlayerListAndThePauseMenuInFullScreen) {
+  gui->GUIShowPage(PAGE_PLAYERS, 1, 1, 0);
+  gui->GUIDisablePage(PAGE_PLAYERS);
+  gui->GUIShowPage(PAGE_NEW_PLAYER, 0, 1, 0);
+  ScriptTypeText(u"Ada Quill");
+  step(9);
+  picture("new_player");
+  gamePrefs->setDisplay(1, 1);
+  gui->GUIShowPage(PAGE_LEVEL_MENU, 1, 1, 0);
+  gui->GUIDisablePage(PAGE_LEVEL_MENU);
+  gui->GUIShowPage(PAGE_PAUSE_MENU, 0, 1, 0);
+  moveTo(788, 8);
+  picture("pause_menu_full_screen");
+  gamePrefs->setDisplay(0, 1);
+}
+
