@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "cardplay/draw_helpers.h"
+#include "shell/draw_routines.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -24,7 +24,7 @@ std::shared_ptr<tRankometer> tRankometer::Create(int x, int y) {
   return meter;
 }
 
-void tRankometer::updateFlasherAlpha() { flasherAlpha = carddraw::pulseValue(1, 1); }
+void tRankometer::updateFlasherAlpha() { flasherAlpha = pulseValue(1, 1); }
 
 void tRankometer::startFlasher(int ticksNow) { flasherStop = ticksNow + kFlashTicks; }
 
@@ -33,7 +33,7 @@ float tRankometer::fillWidth(float barWidth, float rankProgress) {
 }
 
 void tRankometer::Draw(const tTopHudLinks& links) {
-  carddraw::setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
+  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
   const int rank = std::clamp(links.rank(), 0, TOP_RANK);
   if (rank < TOP_RANK && imgBar) {
     const float bx = float(x + rkX), by = float(y + rkY);
@@ -62,12 +62,12 @@ std::shared_ptr<tTopHud> tTopHud::Create(int y, tTopHudLinks links) {
 }
 
 void tTopHud::Update() {
-  cashAlpha = carddraw::pulseValue(1, 0.5f);
+  cashAlpha = pulseValue(1, 0.5f);
   rankometer->updateFlasherAlpha();
 }
 
 void tTopHud::Draw() {
-  carddraw::setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
+  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
   if (IMG) {
     for (int i = 0; i < FRAMES; ++i) DrawImage(IMG, float(i * 64), float(yPos), i);
   }
@@ -87,7 +87,7 @@ std::string tTopHud::title() const {
 
 void tTopHud::drawHUDText() {
   if (!links.drawText) return;
-  carddraw::setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 0.4f, 0.4f, 1);
+  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 0.4f, 0.4f, 1);
   const std::string text = title();
   if (!text.empty()) links.drawText(text, 400, float(yPos + 14), false, 1);
   // The cash pulses in light red until the case's cash goal is met.

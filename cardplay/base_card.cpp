@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "cardplay/card_graphics.h"
-#include "cardplay/draw_helpers.h"
+#include "shell/draw_routines.h"
 
 std::shared_ptr<tBaseCard> tBaseCard::Create(int x, int y, int midGap) {
   auto pile = std::make_shared<tBaseCard>();
@@ -30,25 +30,25 @@ void tBaseCard::Draw() {
   const tCardPtr card = shownCard();
   if (!card || !cardGraphics) return;
   const tCardGraphics& g = *cardGraphics;
-  carddraw::setDrawState(EBlend::ALPHA, 255, 255, 255, 0, CARD_SCALE, CARD_SCALE, 1);
+  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, CARD_SCALE, CARD_SCALE, 1);
   cardGraphics->setCardHandle(0, CARD_HANDLE_Y);
   const float left = float(x + midGap / 2);
   if (card->cardValue == CARD_VALUE_WILD) {
-    carddraw::drawIfLoaded(g.wildCard, left, float(y), 0);
+    drawIfLoaded(g.wildCard, left, float(y), 0);
   } else {
-    carddraw::drawIfLoaded(g.face, left, float(y), card->imageID);
+    drawIfLoaded(g.face, left, float(y), card->imageID);
   }
   if (card->hasBullethole) {
     const double radians = card->bulletAngle * M_PI / 180.0;
     SetDrawScale(card->bulletSize, card->bulletSize);
-    carddraw::drawIfLoaded(g.imgBullethole, float(left + 40 + std::cos(radians) * card->bulletDist),
+    drawIfLoaded(g.imgBullethole, float(left + 40 + std::cos(radians) * card->bulletDist),
                            float(y + std::sin(radians) * card->bulletDist));
     SetDrawScale(CARD_SCALE, CARD_SCALE);
   }
   if (undoAlpha > 0) {
     SetBlendMode(EBlend::LIGHT);
     SetDrawAlpha(undoAlpha);
-    carddraw::drawIfLoaded(g.undoHighlight, left, float(y));
+    drawIfLoaded(g.undoHighlight, left, float(y));
     SetBlendMode(EBlend::ALPHA);
     SetDrawAlpha(1);
   }

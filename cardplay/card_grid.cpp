@@ -8,7 +8,7 @@
 
 #include "cardplay/card_graphics.h"
 #include "cardplay/card_stack.h"
-#include "cardplay/draw_helpers.h"
+#include "shell/draw_routines.h"
 #include "cardplay/level_links.h"
 #include "platform/collision.h"
 #include "platform/fatal.h"
@@ -169,7 +169,7 @@ void tCardGrid::updateUndoAlpha() {
   }
 }
 
-void tCardGrid::updateHighlightAlpha() { cardHighlightAlpha = carddraw::pulseValue(0.6f, 0.7f); }
+void tCardGrid::updateHighlightAlpha() { cardHighlightAlpha = pulseValue(0.6f, 0.7f); }
 
 bool gridCardFacesOverlap(const tCard& a, const tCard& b) {
   const TImagePtr& face = cardGraphics->face;
@@ -179,7 +179,7 @@ bool gridCardFacesOverlap(const tCard& a, const tCard& b) {
 
 void tCardGrid::Draw() {
   if (!cardGraphics) return;
-  carddraw::setDrawState(EBlend::ALPHA, 255, 255, 255, 0, scale, scale, 1);
+  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, scale, scale, 1);
   cardGraphics->setCardHandleCentre();
   _anyCardsPlayable = 0;
   for (const auto& layer : cardLayer) {
@@ -194,13 +194,13 @@ void tCardGrid::drawCard(const tCard& card) {
   if (card.Status == 1 && card.flipAngle >= 1) {
     SetDrawScale(scale, scale);
     SetDrawColour(shade, shade, shade);
-    carddraw::drawIfLoaded(g.face, card.x, card.y, card.imageID);
+    drawIfLoaded(g.face, card.x, card.y, card.imageID);
     SetDrawColour(255, 255, 255);
     const bool hintOn = table && table->player && table->player->showHelp() && table->player->currentDay() == 1;
     if (hintOn && uncovered && card.flipAngle > 0 && isCardPlayable(card.cardValue)) {
       SetBlendMode(EBlend::LIGHT);
       SetDrawAlpha(cardHighlightAlpha + 0.3f);
-      carddraw::drawIfLoaded(g.highlight, card.x, card.y);
+      drawIfLoaded(g.highlight, card.x, card.y);
       SetBlendMode(EBlend::ALPHA);
       SetDrawAlpha(1);
     }
@@ -210,22 +210,22 @@ void tCardGrid::drawCard(const tCard& card) {
     SetDrawScale(turn * scale * swell, scale * swell);
     if (card.flipAngle >= 0) {
       SetDrawColour(shade, shade, shade);
-      carddraw::drawIfLoaded(g.face, card.x, card.y, card.imageID);
+      drawIfLoaded(g.face, card.x, card.y, card.imageID);
     } else {
       SetDrawColour(255, 255, 255);
-      carddraw::drawIfLoaded(g.back, card.x, card.y, 0);
+      drawIfLoaded(g.back, card.x, card.y, 0);
     }
     SetDrawColour(255, 255, 255);
     SetDrawScale(scale, scale);
   } else {
     SetDrawColour(255, 255, 255);
     SetDrawScale(scale, scale);
-    carddraw::drawIfLoaded(g.back, card.x, card.y, card.cardLock);
+    drawIfLoaded(g.back, card.x, card.y, card.cardLock);
   }
   if (card.undoAlpha > 0) {
     SetBlendMode(EBlend::LIGHT);
     SetDrawAlpha(card.undoAlpha);
-    carddraw::drawIfLoaded(g.undoHighlight, card.x, card.y);
+    drawIfLoaded(g.undoHighlight, card.x, card.y);
     SetBlendMode(EBlend::ALPHA);
     SetDrawAlpha(1);
   }

@@ -2,7 +2,7 @@
 #include "cardplay/next_card.h"
 
 #include "cardplay/card_graphics.h"
-#include "cardplay/draw_helpers.h"
+#include "shell/draw_routines.h"
 #include "platform/random.h"
 
 std::shared_ptr<tNextCard> tNextCard::Create(int x, int y) {
@@ -25,8 +25,8 @@ void tNextCard::updateAlpha() {
 
 void tNextCard::Draw() {
   if (Alpha <= 0 || !card || !cardGraphics) return;
-  carddraw::setDrawState(EBlend::LIGHT, 255, 255, 255, 0, -CARD_SCALE, CARD_SCALE,
+  setDrawState(EBlend::LIGHT, 255, 255, 255, 0, -CARD_SCALE, CARD_SCALE,
                          Alpha + float(RandomDouble(-0.1, 0.1)));
   cardGraphics->setCardHandle(0, CARD_HANDLE_Y);
-  carddraw::drawIfLoaded(cardGraphics->face, float(x), float(y), card->imageID);
+  drawIfLoaded(cardGraphics->face, float(x), float(y), card->imageID);
 }

@@ -5,11 +5,9 @@
 #include "cardplay/card_graphics.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
-#include "cardplay/draw_helpers.h"
+#include "shell/draw_routines.h"
 #include "cardplay/level_links.h"
 
-using carddraw::drawIfLoaded;
-using carddraw::setDrawState;
 
 void tCardStack::Draw() {
   // The backs' place follows the stack's size; the turn and the hit test start from it.

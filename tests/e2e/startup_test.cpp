@@ -69,3 +69,34 @@ TEST_F(StartUp, MissingDataArchiveEndsTheGameBeforeAnyWindow) {
   EXPECT_EQ(game.runExecutable(err), 255);
   EXPECT_NE(err.find("zip::data/data.bin//locale/locale.xml"), std::string::npos) << err;
 }
+
+TEST_F(StartUp, LogoShowsAfterItsFadeAndHoldsUntilAClick) {
+  tScratchGame game;
+  game.enter();
+  runStartUp();
+  SetDrivenClock(true, 100000);
+  tickClock->SetTicks(0);
+  tSplash splash;
+  int steps = 0;
+  while (splash.nextSplashTime == -1 && steps < 100) {
+    splash.updateLogic();
+    ++steps;
+  }
+  EXPECT_NEAR(steps, 50, 1) << "a fade-in takes 50 steps of 0.02";
+  EXPECT_EQ(splash.IMG[0].Alpha, 1.0f);
+  EXPECT_EQ(splash.nextSplashTime, 50);
+  Cls();
+  splash.drawScreen();
+  SaveScreenshot(std::string(QUARRENDEL_TEST_BINARY_DIR) + "/splash_logo.png");
+  const TPixmap centre = GrabBackBuffer(0, 0, 1024, 768);
+  int lit = 0;
+  for (int y = 0; y < 768; y += 16)
+    for (int x = 0; x < 1024; x += 16) lit += (centre.ReadPixel(x, y) & 0x00FFFFFFu) > 0x00202020u;
+  EXPECT_GT(lit, 100) << "the logo picture is drawn, not black";
+
+  splash.updateLogic();
+  EXPECT_EQ(splash.imgPtr, 0) << "holding";
+  ScriptClick(400, 300);
+  splash.updateLogic();
+  EXPECT_EQ(splash.imgPtr, 1) << "a click during the hold shows the next picture";
+}
