@@ -42,8 +42,10 @@ TEST_F(WindowTest, OnTheFrontEndACloseRequestAsksOverTheFadedPage) {
   requestClose();
   EXPECT_EQ(shownPageIds(), (Pages{PAGE_OPTIONS, PAGE_QUIT}));
   EXPECT_FALSE(gui->findPage(PAGE_OPTIONS)->enabled);
+  sounds.clear();
   requestClose();
   EXPECT_EQ(shownPageIds(), (Pages{PAGE_OPTIONS, PAGE_QUIT}));
+  EXPECT_EQ(count("ui_notify"), 0);  // the question is not asked again
   clickGadget(1022);  // no: the page below comes back
   EXPECT_EQ(shownPageIds(), Pages{PAGE_OPTIONS});
   EXPECT_TRUE(gui->findPage(PAGE_OPTIONS)->enabled);
