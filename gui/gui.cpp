@@ -53,6 +53,8 @@ void tGUI::buildMenuPages() {
   heldSlider = nullptr;
   keyTrapper.stopCapture();
   visiblePages.clear();
+  // The hit layer names gadgets by address; none of the old ones may be found again.
+  ClearCollisionLayers(GUI_LAYER);
   gadgetMap = {};
   pages.clear();
   const auto rows = menuGadgetRows();

@@ -12,6 +12,9 @@ void tKeyTrapper::startCapture(int gadgetID) {
   if (!g || g->gadgetType != GADGET_TEXTBOX) FatalError("Cannot attach keytrapper to this gadget type");
   targetGadget = g;
   capturing = 1;
+  // Keys typed before the box opened (on another page, or after an earlier capture ended)
+  // wait in the queue; they must not land in the box or press Enter for it.
+  ClearKeyboardState();
 }
 
 void tKeyTrapper::stopCapture() {

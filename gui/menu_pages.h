@@ -2,10 +2,8 @@
 // buildMenuPages walks (one row per gadget, in creation order).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <span>
-#include <string>
 
 enum {
   PAGE_MAIN = 1,
@@ -73,10 +71,9 @@ enum {
   INTRO_SKIP = 3640,
 };
 
-extern std::string versionString;
-// Slot k of one belongs to slot k of the other: the player list's name buttons and delete icons.
-extern std::array<int, 16> playerNameButtonIDs;
-extern std::array<int, 16> playerDeleteIconIDs;
+// versionString and the player list's id arrays (playerNameButtonIDs, playerDeleteIconIDs:
+// slot k of one belongs to slot k of the other) are set by the start-up.
+#include "shell/game_main.h"
 
 // How a gadget's text is made while the pages are built.
 enum class eMenuText : std::uint8_t {

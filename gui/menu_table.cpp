@@ -2,12 +2,6 @@
 #include "gui/gui_gadget.h"
 #include "gui/menu_pages.h"
 
-std::string versionString = "1.04.1";
-std::array<int, 16> playerNameButtonIDs = {1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037,
-                                           1038, 1039, 1040, 1041, 1042, 1043, 1044, 1045};
-std::array<int, 16> playerDeleteIconIDs = {1046, 1047, 1048, 1049, 1050, 1051, 1052, 1053,
-                                           1054, 1055, 1056, 1057, 1058, 1059, 1060, 1061};
-
 namespace {
 
 constexpr tMenuText E{};

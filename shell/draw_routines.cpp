@@ -16,6 +16,10 @@ void setDrawState(int blend, int r, int g, int b, float rotation, float scaleX, 
   SetDrawAlpha(alpha);
 }
 
+void drawIfLoaded(const TImagePtr& image, float x, float y, int frame) {
+  if (image) DrawImage(image, x, y, frame);
+}
+
 namespace {
 
 // Bilinear resize to trunc(w * scale) by trunc(h * scale).

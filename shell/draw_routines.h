@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/graphics.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
 
@@ -15,6 +16,11 @@ struct tCoordPair {
 
 // blend: 1 mask, 2 solid, 3 alpha, 4 light, 5 shade.
 void setDrawState(int blend, int r, int g, int b, float rotation, float scaleX, float scaleY, float alpha);
+inline void setDrawState(EBlend blend, int r, int g, int b, float rotation, float scaleX, float scaleY, float alpha) {
+  setDrawState(static_cast<int>(blend), r, g, b, rotation, scaleX, scaleY, alpha);
+}
+// Draws a frame of an image that may have failed to load.
+void drawIfLoaded(const TImagePtr& image, float x, float y, int frame = 0);
 
 constexpr int argbAlpha(std::uint32_t p) { return int(p >> 24); }
 constexpr int argbRed(std::uint32_t p) { return int((p >> 16) & 255); }

@@ -4,6 +4,7 @@
 #include "platform/input.h"
 #include "profiles/game_prefs.h"
 #include "shell/draw_routines.h"
+#include "shell/current_screen.h"
 #include "shell/game_paths.h"
 
 std::shared_ptr<tMousePointer> mousePointer;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/image.h"
+#include "shell/current_screen.h"
 
 class tMousePointer {
  public:
@@ -23,5 +24,3 @@ class tMousePointer {
 };
 
 extern std::shared_ptr<tMousePointer> mousePointer;
-// The running screen's id (0 until the front end first runs).
-extern int currentScreen;

@@ -115,6 +115,7 @@ void drawScreenOverlays(const tScreenParts& screen) {
 }
 
 bool runOneFrame(tGameTiming& timing, const tFrameLoop& loop) {
+  call(sharedServices().frameDriver);
   call(loop.beforeFrame);
   PollSystem();
   const int due = timing.beginFrame();

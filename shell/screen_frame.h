@@ -36,6 +36,8 @@ struct tSharedServices {
   std::function<void()> mousePointerUpdate, toolTipClear, helpSystemUpdate, guiUpdate, mouseClickUpdate,
       handleGUIEvent, music;
   std::function<void()> guiDrawPages, helpSystemDraw, levelEndIcons, toolTipDraw, mousePointerDraw;
+  // Runs before every frame of every screen; headless runs use it to move a driven clock.
+  std::function<void()> frameDriver;
 };
 tSharedServices& sharedServices();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 
 #include "fonts/bitmap_font.h"
 
@@ -19,6 +20,8 @@ const tGeneratedFont GENERATED_FONTS[] = {
     {"graphics/fonts/newsname.fmf", makePixel(255, 255, 255, 255)},
     {"graphics/fonts/newsbody.fmf", makePixel(255, 255, 255, 255)},
 };
+
+void PrintTo(const tGeneratedFont& font, std::ostream* out) { *out << font.file; }
 
 TBitmapFontPtr loadGenerated(const char* file) {
   const std::filesystem::path path = GAME_DIR / file;

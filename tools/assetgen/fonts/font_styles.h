@@ -2,11 +2,12 @@
 // how its face, border and shadow layers look.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "tools/assetgen/core/palette.h"
+
 struct tLayerLook {
-  std::uint32_t colour = 0;  // 0xRRGGBB
+  tColour colour;
   float opacity = 1;
 };
 
@@ -21,15 +22,18 @@ struct tFontStyle {
   int shadowOffsetX = 0, shadowOffsetY = 0;
 };
 
+// White takes the drawing colour unchanged.
+inline constexpr tColour WHITE = tColour::fromHex(0xFFFFFF);
+
 // The UI font is drawn at scales 0.25 to 0.6 (0.3 for body text, 0.4 for headers), so its
 // border and shadow are sized to stay about one screen pixel wide there. The newspaper fonts
 // are drawn in the caller's ink colour (black newsprint, a red stamp): a white face, a light
 // ink-spread border and only a trace of shadow, so the drawing colour shows as it is.
 inline const tFontStyle GAME_FONT_STYLES[] = {
     {"graphics/fonts/uifont.fmf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 36, 0,
-     {0xF6F0E1, 1.0f}, {0x1A1A1A, 1.0f}, {0x0F1B2D, 0.4f}, 2.5f, 2.5f, 3, 4},
+     {palette::kPaper, 1.0f}, {palette::kInk, 1.0f}, {palette::kNightDeep, 0.4f}, 2.5f, 2.5f, 3, 4},
     {"graphics/fonts/newsname.fmf", "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf", 42, 0,
-     {0xFFFFFF, 1.0f}, {0xFFFFFF, 0.35f}, {0xFFFFFF, 0.12f}, 1.0f, 1.5f, 1, 2},
+     {WHITE, 1.0f}, {WHITE, 0.35f}, {WHITE, 0.12f}, 1.0f, 1.5f, 1, 2},
     {"graphics/fonts/newsbody.fmf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", 38, 0.8f,
-     {0xFFFFFF, 1.0f}, {0xFFFFFF, 0.3f}, {0xFFFFFF, 0.1f}, 1.0f, 1.5f, 1, 2},
+     {WHITE, 1.0f}, {WHITE, 0.3f}, {WHITE, 0.1f}, 1.0f, 1.5f, 1, 2},
 };

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/assetgen/fonts/png_bytes.h"
+#include "tools/assetgen/core/image_output.h"
 
 namespace {
 
@@ -28,13 +28,26 @@ tCoverageMap faceCanvas(const tRasterGlyph& glyph, int lineHeight, bool blank) {
   return canvas;
 }
 
+// Cairo keeps premultiplied native-endian ARGB.
+std::uint32_t premultipliedPixel(const tColour& colour, double alpha) {
+  const auto channel = [alpha](double value) { return std::uint32_t(std::lround(value * alpha * 255.0)); };
+  return (std::uint32_t(std::lround(alpha * 255.0)) << 24) | (channel(colour.r) << 16) | (channel(colour.g) << 8) |
+         channel(colour.b);
+}
+
 tLayerImage toLayerImage(const tCoverageMap& map, const tLayerLook& look, int advance) {
-  std::vector<std::uint32_t> pixels(map.alpha.size());
-  for (std::size_t i = 0; i < pixels.size(); ++i) {
-    const auto alpha = std::uint32_t(std::lround(std::clamp(map.alpha[i] * look.opacity, 0.f, 1.f) * 255.f));
-    pixels[i] = (alpha << 24) | (look.colour & 0xFFFFFFu);
+  tSurface surface = makeImageSurface(map.width, map.height);
+  cairo_surface_flush(surface.get());
+  unsigned char* rows = cairo_image_surface_get_data(surface.get());
+  const int stride = cairo_image_surface_get_stride(surface.get());
+  for (int y = 0; y < map.height; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(rows + std::ptrdiff_t(y) * stride);
+    for (int x = 0; x < map.width; ++x) {
+      row[x] = premultipliedPixel(look.colour, std::clamp(double(map.at(x, y)) * look.opacity, 0.0, 1.0));
+    }
   }
-  return {encodePng(map.width, map.height, pixels), map.originX, map.originY, map.width, map.height, advance};
+  cairo_surface_mark_dirty(surface.get());
+  return {encodePng(surface.get()), map.originX, map.originY, map.width, map.height, advance};
 }
 
 }  // namespace

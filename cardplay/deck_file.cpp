@@ -1,0 +1,96 @@
+// Reading and writing card layout files, with every count and range checked before use.
+#include "cardplay/deck_file.h"
+
+#include <cstring>
+#include <set>
+
+#include "platform/binary_io.h"
+#include "platform/fatal.h"
+
+namespace {
+
+constexpr std::size_t kRecordFixedBytes = 29;
+
+[[noreturn]] void damaged(const std::string& name, const std::string& what) {
+  FatalError("Damaged card layout " + name + ": " + what);
+}
+
+tDeckRecord readRecord(tByteReader& in, const std::string& name, int index) {
+  const std::string where = "card record " + std::to_string(index + 1);
+  if (in.remaining() < kRecordFixedBytes) damaged(name, where + " is cut short");
+  tDeckRecord r;
+  r.x = in.readInt();
+  r.y = in.readInt();
+  r.layer = in.readInt();
+  r.uniqueID = in.readInt();
+  r.cardLock = in.readInt();
+  r.cardKey = in.readInt();
+  r.startState = in.readByte();
+  const std::int32_t n = in.readInt();
+  if (n < 0 || std::size_t(n) > in.remaining() / 4) damaged(name, where + " lists more covering cards than the file holds");
+  r.coveredBy.reserve(std::size_t(n));
+  for (std::int32_t i = 0; i < n; ++i) r.coveredBy.push_back(in.readInt());
+  if (r.layer < 0 || r.layer >= GRID_LAYERS) damaged(name, where + " lies on layer " + std::to_string(r.layer));
+  if (r.cardLock < 0 || r.cardLock > LOCK_KINDS) damaged(name, where + " has lock kind " + std::to_string(r.cardLock));
+  if (r.cardKey < 0 || r.cardKey > LOCK_KINDS) damaged(name, where + " has key kind " + std::to_string(r.cardKey));
+  return r;
+}
+
+void checkIds(const tDeckFile& deck, const std::string& name) {
+  std::set<std::int32_t> ids;
+  for (const auto& r : deck.records) {
+    if (!ids.insert(r.uniqueID).second) damaged(name, "card id " + std::to_string(r.uniqueID) + " is used twice");
+  }
+  for (const auto& r : deck.records) {
+    for (std::int32_t id : r.coveredBy) {
+      if (!ids.count(id)) {
+        damaged(name, "card " + std::to_string(r.uniqueID) + " is covered by card " + std::to_string(id) +
+                          ", which the layout does not hold");
+      }
+    }
+  }
+}
+
+}  // namespace
+
+tDeckFile parseDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  if (bytes.size() < std::size_t(DECK_MAGIC_LENGTH) || std::memcmp(bytes.data(), DECK_MAGIC, DECK_MAGIC_LENGTH) != 0) {
+    FatalError("Cannot load cached data!");
+  }
+  tByteReader in(bytes);
+  in.seek(DECK_MAGIC_LENGTH);
+  if (in.remaining() < 4) damaged(name, "the run length is missing");
+  tDeckFile deck;
+  deck.runLength = in.readInt();
+  while (!in.atEnd()) {
+    if (int(deck.records.size()) == MAX_LAYOUT_CARDS) {
+      damaged(name, "more than " + std::to_string(MAX_LAYOUT_CARDS) + " cards");
+    }
+    deck.records.push_back(readRecord(in, name, int(deck.records.size())));
+  }
+  if (deck.records.empty()) damaged(name, "no cards");
+  checkIds(deck, name);
+  return deck;
+}
+
+std::vector<std::uint8_t> writeDeckFile(const tDeckFile& deck) {
+  tByteWriter out;
+  out.writeBytes(DECK_MAGIC, DECK_MAGIC_LENGTH);
+  out.writeInt(deck.runLength);
+  for (const auto& r : deck.records) {
+    out.writeInt(r.x);
+    out.writeInt(r.y);
+    out.writeInt(r.layer);
+    out.writeInt(r.uniqueID);
+    out.writeInt(r.cardLock);
+    out.writeInt(r.cardKey);
+    out.writeByte(r.startState);
+    out.writeInt(std::int32_t(r.coveredBy.size()));
+    for (std::int32_t id : r.coveredBy) out.writeInt(id);
+  }
+  return out.bytes();
+}
+
+std::string deckEntryPath(int deckID) { return "decks/" + std::to_string(deckID) + ".dat"; }
+
+std::string deckURL(int deckID) { return "zip::data/data.bin//" + deckEntryPath(deckID); }

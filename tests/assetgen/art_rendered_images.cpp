@@ -1,0 +1,79 @@
+// The interface art drawn on demand into a folder of its own per test process.
+#include "art_rendered_images.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
+
+#include "tools/assetgen/art/interface_art_catalogue.h"
+
+namespace {
+
+// One folder per test process: the test runner starts many at once.
+class tRenderFolder {
+ public:
+  tRenderFolder()
+      : path_(std::filesystem::path(QUARRENDEL_TEST_BINARY_DIR) / ("art_rendered_" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(path_);
+  }
+  ~tRenderFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  tRenderFolder(const tRenderFolder&) = delete;
+  tRenderFolder& operator=(const tRenderFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Draws a picture the first time a test asks for it.
+  void ensure(const std::string& relativePath) {
+    if (!written_.insert(relativePath).second) return;
+    for (const art::tInterfaceImage& image : art::interfaceImages())
+      if (image.path == relativePath) {
+        const std::vector<std::uint8_t> png = art::encodePng(image.draw(), image.black);
+        const std::filesystem::path file = path_ / image.path;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+      }
+  }
+
+ private:
+  std::filesystem::path path_;
+  std::set<std::string> written_;
+};
+
+tRenderFolder& renderFolder() {
+  static tRenderFolder folder;
+  return folder;
+}
+
+}  // namespace
+
+std::filesystem::path renderedArtFile(const std::string& relativePath) {
+  renderFolder().ensure(relativePath);
+  return renderFolder().path() / relativePath;
+}
+
+std::string renderedArtUrl(const std::string& relativePath) { return renderedArtFile(relativePath).string(); }
+
+TImagePtr loadRenderedStrip(const std::string& relativePath, int frameWidth, int frameHeight, int frames) {
+  TImagePtr image = LoadImageStrip(renderedArtUrl(relativePath), frameWidth, frameHeight, 0, frames);
+  EXPECT_NE(image, nullptr) << relativePath << " does not load as " << frames << " frames of " << frameWidth << "x"
+                            << frameHeight;
+  return image;
+}
+
+TPixmap loadRenderedPicture(const std::string& relativePath) {
+  std::optional<TPixmap> pixmap = LoadPixmap(renderedArtUrl(relativePath));
+  EXPECT_TRUE(pixmap.has_value()) << relativePath << " does not load";
+  return pixmap ? *pixmap : TPixmap();
+}
+
+int opaquePixelCount(const TPixmap& pixmap) {
+  int count = 0;
+  for (int y = 0; y < pixmap.height(); ++y)
+    for (int x = 0; x < pixmap.width(); ++x) count += isOpaque(pixmap.ReadPixel(x, y));
+  return count;
+}

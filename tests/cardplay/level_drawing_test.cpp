@@ -1,0 +1,113 @@
+// A level's grid and piles drawn headless from the generated art and read back; the picture is
+// kept as cardplay_level.png in the build folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "build_settings.h"
+#include "card_table_fixture.h"
+#include "platform/graphics.h"
+#include "platform/random.h"
+#include "platform/stream.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class LevelDrawingTest : public CardTableTest {
+ protected:
+  fs::path savedDir = fs::current_path();
+  std::shared_ptr<tCardGraphics> savedGraphics = cardGraphics;
+  TPixmap screen;
+
+  void SetUp() override {
+    const fs::path game = QUARRENDEL_GAME_DIR;
+    if (!fs::exists(game / "graphics/cards/cards.png") || !fs::exists(game / "data/data.bin")) {
+      GTEST_SKIP() << "the game folder has not been generated";
+    }
+    CardTableTest::SetUp();
+    fs::current_path(game);
+    RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+    ASSERT_TRUE(OpenDisplay({1024, 768, false, 60}));
+    SetVirtualResolution(800, 600);
+    cardGraphics = tCardGraphics::Create();
+    cardGraphics->loadCardBacks(2);
+  }
+  void TearDown() override {
+    fs::current_path(savedDir);
+    cardGraphics = savedGraphics;
+  }
+
+  // Deals the layout as a level starts and lets the opening turn finish.
+  void dealLevel(int deckID, std::uint32_t seed) {
+    SeedRandom(seed);
+    table->grid = tCardGrid::loadDeck(deckURL(deckID), 0);
+    grid().table = table.get();
+    grid().populate(grid().runLength);
+    stack().shuffle();
+    stack().newBaseCard(true, false);
+    tickCount = 10;
+    for (int i = 0; i < 25; ++i) grid().updateFlippingCards();
+  }
+
+  void drawTable() {
+    SetClsColour(128, 0, 0);
+    Cls();
+    grid().Draw();
+    stack().drawDeckFrame();
+    stack().Draw();
+    screen = GrabBackBuffer(0, 0, GetDisplayWidth(), GetDisplayHeight());
+  }
+
+  // The pixel at a virtual point.
+  tPixel at(float x, float y) const {
+    return screen.ReadPixel(int(x * GetDisplayWidth() / 800.0f), int(y * GetDisplayHeight() / 600.0f));
+  }
+  static bool whiteish(tPixel p) { return pixelRed(p) > 235 && pixelGreen(p) > 235 && pixelBlue(p) > 235; }
+  static bool backBlue(tPixel p) { return pixelBlue(p) > pixelRed(p) + 30; }
+};
+
+TEST_F(LevelDrawingTest, GridAndPilesShowFacesBacksAndLocks) {
+  dealLevel(7, 77);  // the locked vault: door locks under a wall of cards
+  drawTable();
+  ASSERT_TRUE(SaveScreenshot(std::string(QUARRENDEL_TEST_BINARY_DIR) + "/cardplay_level.png"));
+
+  EXPECT_EQ(at(10, 10), makePixel(255, 128, 0, 0)) << "the table's clear colour";
+  int faceUp = 0, faceDown = 0;
+  for (const auto& c : grid().allCards()) {
+    // The top-right of the body: blank card on a face, the coloured field on a back.
+    const tPixel p = at(c->x + 28, c->y - 48);
+    if (c->Status == 1 && !c->isCovered()) {
+      EXPECT_TRUE(whiteish(p)) << "face-up card " << c->uniqueID << std::hex << " " << p;
+      ++faceUp;
+    } else if (c->Status == 0) {
+      EXPECT_TRUE(backBlue(p)) << "face-down card " << c->uniqueID << std::hex << " " << p;
+      ++faceDown;
+    }
+  }
+  EXPECT_GT(faceUp, 3);
+  EXPECT_GT(faceDown, 3);
+  EXPECT_TRUE(backBlue(at(386 - 65, 450 - 45))) << "the stack's top back";
+  EXPECT_TRUE(whiteish(at(410 + 68, 450 - 48))) << "the base card";
+}
+
+TEST_F(LevelDrawingTest, CoveredFaceUpCardsAreDimmed) {
+  dealLevel(18, 5);  // the tall peak has cards face up from the start under others
+  drawTable();
+  int dimmed = 0;
+  for (const auto& c : grid().allCards()) {
+    if (c->Status != 1 || !c->isCovered() || !c->startState) continue;
+    const tPixel p = at(c->x + 28, c->y - 48);
+    EXPECT_NEAR(pixelRed(p), 180, 8) << c->uniqueID;
+    ++dimmed;
+  }
+  EXPECT_GT(dimmed, 0);
+}
+
+TEST_F(LevelDrawingTest, RandomBacksAvoidTheDesignShownBefore) {
+  for (int i = 0; i < 30; ++i) EXPECT_NE(cardGraphics->loadCardBacks(CARD_COLOUR_RANDOM, 4), 4);
+  EXPECT_EQ(cardGraphics->loadCardBacks(6), 6);
+  EXPECT_EQ(cardGraphics->back->frameCount(), CARD_BACK_FRAMES);
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#include "game_folder.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/clock.h"
+#include "shell/screen_frame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path kGameDir = QUARRENDEL_GAME_DIR;
+int scratchCounter = 0;
+}  // namespace
+
+bool generatedGameExists() { return fs::exists(kGameDir / "data" / "data.bin"); }
+
+tScratchGame::tScratchGame(bool withData) {
+  folder_ = fs::temp_directory_path() /
+            ("quarrendel_e2e_" + std::to_string(::getpid()) + "_" + std::to_string(scratchCounter++));
+  fs::remove_all(folder_);
+  fs::create_directories(folder_ / "userdata");
+  for (const char* sub : {"graphics", "music", "sound", "fx", "data"}) {
+    if (!withData && std::string(sub) == "data") continue;
+    if (fs::exists(kGameDir / sub)) fs::create_directory_symlink(kGameDir / sub, folder_ / sub);
+  }
+  fs::copy_file(kGameDir / "quarrendel", folder_ / "quarrendel");
+}
+
+tScratchGame::~tScratchGame() {
+  std::error_code ignored;
+  fs::current_path(fs::temp_directory_path(), ignored);
+  fs::remove_all(folder_, ignored);
+}
+
+void tScratchGame::enter() const {
+  fs::current_path(folder_);
+  ::setenv("XDG_DATA_HOME", (folder_ / "userdata").c_str(), 1);
+}
+
+int tScratchGame::runExecutable(std::string& standardError, int timeoutSeconds) const {
+  const fs::path errFile = folder_ / "stderr.txt";
+  const std::string command = "cd '" + folder_.string() + "' && XDG_DATA_HOME='" + (folder_ / "userdata").string() +
+                              "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout " +
+                              std::to_string(timeoutSeconds) + " ./quarrendel </dev/null >/dev/null 2>'" +
+                              errFile.string() + "'";
+  const int status = std::system(command.c_str());
+  std::stringstream text;
+  text << std::ifstream(errFile).rdbuf();
+  standardError = text.str();
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void driveClockOneStepPerFrame() {
+  SetDrivenClock(true, 100000);
+  sharedServices().frameDriver = [] { AdvanceDrivenClock(16); };
+}

@@ -1,0 +1,28 @@
+// Headless runs of the real game: a scratch copy of the generated game folder as the working
+// folder, a fresh per-user data folder, and a clock that moves one step per frame.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+class tScratchGame {
+ public:
+  // Links the generated folders into a new scratch folder; withData false leaves data/ out.
+  explicit tScratchGame(bool withData = true);
+  ~tScratchGame();
+  tScratchGame(const tScratchGame&) = delete;
+  tScratchGame& operator=(const tScratchGame&) = delete;
+
+  const std::filesystem::path& folder() const { return folder_; }
+  // Makes the scratch folder the working folder and points the data folder into it.
+  void enter() const;
+  // Runs the built game executable in the scratch folder; returns its exit status and output.
+  int runExecutable(std::string& standardError, int timeoutSeconds = 30) const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+bool generatedGameExists();
+// Every frame moves the driven clock by one 16 ms step.
+void driveClockOneStepPerFrame();

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game_folder.h"
+#include "platform/graphics.h"
+#include "platform/input.h"
+#include "shell/game_clock.h"
+#include "shell/game_fonts.h"
+#include "shell/game_main.h"
+#include "shell/loader.h"
+#include "shell/locale.h"
+#include "shell/music_handler.h"
+#include "shell/splash.h"
+
+namespace {
+
+class StartUp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
+  }
+};
+
+}  // namespace
+
+TEST_F(StartUp, LoadsEverythingBehindTheBarAndOpensTheDisplay) {
+  tScratchGame game;
+  game.enter();
+  runStartUp();
+  EXPECT_TRUE(IsDisplayOpen());
+  EXPECT_EQ(GetDisplayWidth(), 1024);
+  EXPECT_FLOAT_EQ(GetVirtualWidth(), 800.0f);
+  ASSERT_TRUE(loader);
+  EXPECT_EQ(loader->val, 9.0f) << "the bar is capped at its last frame";
+  ASSERT_TRUE(uiFont && newsNameFont && newsBodyFont);
+  EXPECT_GT(uiFont->GetTxtWidth(u"Quarrendel"), 0);
+  EXPECT_FALSE(locale->fetch(1001).empty());
+}
+
+TEST_F(StartUp, DeleteMeXmlReplacesTheLocale) {
+  tScratchGame game;
+  std::ofstream(game.folder() / "delete_me.xml")
+      << R"(<?xml version="1.0"?><locale><strings><string id="1001">Replaced</string></strings></locale>)";
+  game.enter();
+  runStartUp();
+  EXPECT_EQ(locale->fetch(1001), u"Replaced");
+}
+
+TEST_F(StartUp, SplashFadesThroughItsPicturesWithItsMusic) {
+  tScratchGame game;
+  game.enter();
+  runStartUp();
+  driveClockOneStepPerFrame();
+  tSplash splash;
+  ASSERT_GE(splash.IMG.size(), 2u) << "the logo and the black picture";
+  splash.Play();
+  EXPECT_EQ(splash.SPLASH_DONE, 1);
+  EXPECT_EQ(splash.imgPtr, int(splash.IMG.size()) - 1);
+  EXPECT_EQ(musicHandler::currentTrack(), "lanternmoss.ogg");
+  EXPECT_EQ(musicHandler::getNumChannels(), 1);
+  const TPixmap corner = GrabBackBuffer(0, 0, 1, 1);
+  EXPECT_EQ(corner.ReadPixel(0, 0) & 0x00FFFFFFu, 0u) << "the splash ends on black";
+}
+
+TEST_F(StartUp, MissingDataArchiveEndsTheGameBeforeAnyWindow) {
+  tScratchGame game(false);
+  std::string err;
+  EXPECT_EQ(game.runExecutable(err), 255);
+  EXPECT_NE(err.find("zip::data/data.bin//locale/locale.xml"), std::string::npos) << err;
+}
+
+TEST_F(StartUp, LogoShowsAfterItsFadeAndHoldsUntilAClick) {
+  tScratchGame game;
+  game.enter();
+  runStartUp();
+  SetDrivenClock(true, 100000);
+  tickClock->SetTicks(0);
+  tSplash splash;
+  int steps = 0;
+  while (splash.nextSplashTime == -1 && steps < 100) {
+    splash.updateLogic();
+    ++steps;
+  }
+  EXPECT_NEAR(steps, 50, 1) << "a fade-in takes 50 steps of 0.02";
+  EXPECT_EQ(splash.IMG[0].Alpha, 1.0f);
+  EXPECT_EQ(splash.nextSplashTime, 50);
+  Cls();
+  splash.drawScreen();
+  SaveScreenshot(std::string(QUARRENDEL_TEST_BINARY_DIR) + "/splash_logo.png");
+  const TPixmap centre = GrabBackBuffer(0, 0, 1024, 768);
+  int lit = 0;
+  for (int y = 0; y < 768; y += 16)
+    for (int x = 0; x < 1024; x += 16) lit += (centre.ReadPixel(x, y) & 0x00FFFFFFu) > 0x00202020u;
+  EXPECT_GT(lit, 100) << "the logo picture is drawn, not black";
+
+  splash.updateLogic();
+  EXPECT_EQ(splash.imgPtr, 0) << "holding";
+  ScriptClick(400, 300);
+  splash.updateLogic();
+  EXPECT_EQ(splash.imgPtr, 1) << "a click during the hold shows the next picture";
+}

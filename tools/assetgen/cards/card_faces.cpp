@@ -1,0 +1,94 @@
+// The 52 card faces: bold corner indices, a large centre pip, and a stylised bust for the courts.
+#include "tools/assetgen/cards/card_faces.h"
+
+#include <cmath>
+
+#include "tools/assetgen/cards/card_painter.h"
+
+namespace cardart {
+
+namespace {
+
+const char* valueText(int value) {
+  static const char* kTexts[] = {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"};
+  return kTexts[value - 1];
+}
+
+void cornerIndex(cairo_t* cr, int suit, int value) {
+  setColour(cr, suitColour(suit));
+  centredText(cr, valueText(value), 22, 24, value == 10 ? 28 : 34);
+  suitShape(cr, suit, 22, 55, 24);
+}
+
+void courtHat(cairo_t* cr, int value, double cx, double top) {
+  setColour(cr, kAmber);
+  if (value == 13) {  // a crown
+    cairo_move_to(cr, cx - 20, top + 14);
+    for (int i = 0; i <= 4; ++i) cairo_line_to(cr, cx - 20 + i * 10, top + (i % 2 ? 6 : -6));
+    cairo_line_to(cr, cx + 20, top + 14);
+    cairo_close_path(cr);
+  } else if (value == 12) {  // a tiara
+    cairo_move_to(cr, cx - 17, top + 12);
+    cairo_curve_to(cr, cx - 10, top - 4, cx + 10, top - 4, cx + 17, top + 12);
+    cairo_close_path(cr);
+  } else {  // a flat cap
+    roundedRect(cr, cx - 19, top + 2, 38, 10, 4);
+  }
+  cairo_fill(cr);
+}
+
+void courtBust(cairo_t* cr, int suit, int value) {
+  const double cx = 64, headY = 84;
+  // Shoulders and coat in the suit's colour, with the letter on the chest.
+  setColour(cr, suitColour(suit));
+  cairo_move_to(cr, cx - 38, 156);
+  cairo_curve_to(cr, cx - 36, 114, cx + 36, 114, cx + 38, 156);
+  cairo_close_path(cr);
+  cairo_fill(cr);
+  setColour(cr, hex(0xE8C39E));
+  cairo_arc(cr, cx, headY, 18, 0, 2 * M_PI);
+  cairo_fill(cr);
+  setColour(cr, kInk);
+  cairo_arc(cr, cx - 6, headY - 2, 2.2, 0, 2 * M_PI);
+  cairo_arc(cr, cx + 6, headY - 2, 2.2, 0, 2 * M_PI);
+  cairo_fill(cr);
+  courtHat(cr, value, cx, headY - 30);
+  setColour(cr, kCardWhite);
+  centredText(cr, valueText(value), cx, 140, 26);
+}
+
+}  // namespace
+
+void paintCardFace(cairo_t* cr, int suit, int value) {
+  cardShadow(cr);
+  cardBodyPath(cr);
+  setColour(cr, kCardWhite);
+  cairo_fill_preserve(cr);
+  setColour(cr, hex(0xB9B09A));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  if (value >= 11) {
+    courtBust(cr, suit, value);
+  } else {
+    suitShape(cr, suit, 64, 96, value == 1 ? 76 : 56);
+  }
+  cornerIndex(cr, suit, value);
+  // The same index upside down in the opposite corner.
+  cairo_save(cr);
+  cairo_translate(cr, kBodyX * 2 + kBodyW, kBodyY * 2 + kBodyH);
+  cairo_rotate(cr, M_PI);
+  cornerIndex(cr, suit, value);
+  cairo_restore(cr);
+}
+
+void paintPlainCard(cairo_t* cr, const tRGB& fill) {
+  cardShadow(cr);
+  cardBodyPath(cr);
+  setColour(cr, fill);
+  cairo_fill_preserve(cr);
+  setColour(cr, hex(0xB9B09A));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+}  // namespace cardart
