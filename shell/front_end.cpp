@@ -94,7 +94,6 @@ void tFrontEnd::startGame(int mode) {
 }
 
 int runFrontEnd() {
-  gui->GUI_RESET();
   frontEnd = std::make_shared<tFrontEnd>();
   return frontEnd->Play();
 }

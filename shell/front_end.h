@@ -33,6 +33,6 @@ class tFrontEnd {
 
 extern std::shared_ptr<tFrontEnd> frontEnd;
 
-// The screen loop's front-end step: the GUI reset, a new front end in frontEnd, its result.
-// The object stays in frontEnd until the next visit replaces it.
+// The screen loop's front-end visit, after its GUI reset: a new front end in frontEnd and its
+// result. The object stays in frontEnd until the next visit replaces it.
 int runFrontEnd();

@@ -14,11 +14,14 @@
 #include "profiles/player_profile.h"
 #include "shell/audio_cache.h"
 #include "shell/game_clock.h"
+#include "shell/front_end.h"
 #include "shell/game_fonts.h"
+#include "shell/help_system.h"
 #include "shell/loader.h"
 #include "shell/locale.h"
 #include "shell/mouse_pointer.h"
 #include "shell/music_handler.h"
+#include "shell/screen_frame.h"
 #include "shell/splash.h"
 #include "shell/tooltip.h"
 
@@ -50,6 +53,19 @@ void createSingletons() {
   playerIndex = std::make_shared<tPlayerIndex>();
 }
 
+// The pointer, tooltip and music services every screen's step and frame call.
+void wireShellServices() {
+  tSharedServices& shared = sharedServices();
+  shared.mousePointerUpdate = [] { mousePointer->Update(); };
+  shared.toolTipClear = [] { toolTip->Clear(); };
+  shared.music = [] {
+    musicHandler::Update();
+    musicHandler::checkSuspended();
+  };
+  shared.toolTipDraw = [] { toolTip->Draw(); };
+  shared.mousePointerDraw = [] { mousePointer->Draw(); };
+}
+
 void loadBehindTheBar() {
   loader = std::make_shared<tLoader>();
   SeedRandom(std::uint32_t(GetMillisecs()));
@@ -61,6 +77,7 @@ void loadBehindTheBar() {
   createGUI();
   loader->setVal(7);
   loader->setVal(8);
+  createHelpSystem();
   loader->setVal(9);
   musicHandler::initialise();
   loader->setVal(10);
@@ -82,6 +99,7 @@ void runStartUp() {
   setupDataFolder();
   readTexts();
   createSingletons();
+  wireShellServices();
   gamePrefs->loadPrefs();
   mousePointer->pointerChanged();
   locale = std::make_shared<tLocale>();
@@ -111,5 +129,6 @@ int gameMain() {
   runStartUp();
   tSplash().Play();
   SetParticleUpdateFrequency(60);
+  screenLoopScreens().frontEnd = runFrontEnd;
   for (;;) runScreenLoopPass();
 }

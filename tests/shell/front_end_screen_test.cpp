@@ -88,8 +88,8 @@ class FrontEndScreen : public ::testing::Test {
     SetDrivenClock(false);
   }
 
-  // The start-up's part of the frame contract, plus the test's script once per step, which also
-  // moves the driven clock on by one step, so that every frame runs exactly one step.
+  // The start-up's part of the frame contract, the test's script once per step, and a driven
+  // clock that moves one step per frame.
   void wireScreenServices() {
     tSharedServices& s = sharedServices();
     s.mousePointerUpdate = [] { mousePointer->Update(); };
@@ -105,8 +105,8 @@ class FrontEndScreen : public ::testing::Test {
         ADD_FAILURE() << "the front end did not finish";
         frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
       }
-      AdvanceDrivenClock(16);
     };
+    s.frameDriver = [] { AdvanceDrivenClock(16); };
   }
 
   // A player in the index, made current and remembered as the last one used.
