@@ -161,7 +161,7 @@ void tHelpSystem::Update() {
   starAngle1 = std::fmod(starAngle1 + 0.2f, 360.0f);
   starAngle2 = std::fmod(starAngle2 + 0.35f, 360.0f);
   if (currentItem) return;
-  if (!helpIsOn()) queue.clear();
+  if (currentPlayer && currentPlayer->showHelp == 0) queue.clear();
   if (queue.empty()) return;
   pauseRunningScreen();
   showNextItem();
