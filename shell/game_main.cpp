@@ -1,6 +1,8 @@
 #include "shell/game_main.h"
 
 #include "build_settings.h"
+#include "gui/gui.h"
+#include "gui/gui_services.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/particles.h"
@@ -56,6 +58,7 @@ void loadBehindTheBar() {
   loader->setVal(3);
   loadFonts();
   audioCache = std::make_shared<tAudioCache>();
+  createGUI();
   loader->setVal(7);
   loader->setVal(8);
   loader->setVal(9);
@@ -90,6 +93,7 @@ void runStartUp() {
 void runScreenLoopPass() {
   tScreenLoopScreens& screens = screenLoopScreens();
   if (!screens.frontEnd) return;
+  gui->GUI_RESET();
   const int result = screens.frontEnd();
   if (result == 1) {
     currentPlayer->Reset();
