@@ -1,6 +1,7 @@
 #include "shell/game_main.h"
 
 #include "build_settings.h"
+#include "cardplay/card_graphics.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/particles.h"
@@ -40,7 +41,9 @@ void readTexts() {
                                                 : LoadText("zip::data/data.bin//locale/locale.xml");
 }
 
+// The card graphics are pictures kept in memory until drawn, so they need no display yet.
 void createSingletons() {
+  cardGraphics = tCardGraphics::Create();
   mousePointer = std::make_shared<tMousePointer>();
   toolTip = std::make_shared<tToolTip>();
   gamePrefs = std::make_shared<tGamePrefs>();
