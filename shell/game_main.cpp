@@ -2,6 +2,8 @@
 
 #include "build_settings.h"
 #include "cardplay/card_graphics.h"
+#include "gui/gui.h"
+#include "gui/gui_services.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/particles.h"
@@ -13,11 +15,14 @@
 #include "profiles/player_profile.h"
 #include "shell/audio_cache.h"
 #include "shell/game_clock.h"
+#include "shell/front_end.h"
 #include "shell/game_fonts.h"
+#include "shell/help_system.h"
 #include "shell/loader.h"
 #include "shell/locale.h"
 #include "shell/mouse_pointer.h"
 #include "shell/music_handler.h"
+#include "shell/screen_frame.h"
 #include "shell/splash.h"
 #include "shell/tooltip.h"
 
@@ -51,6 +56,19 @@ void createSingletons() {
   playerIndex = std::make_shared<tPlayerIndex>();
 }
 
+// The pointer, tooltip and music services every screen's step and frame call.
+void wireShellServices() {
+  tSharedServices& shared = sharedServices();
+  shared.mousePointerUpdate = [] { mousePointer->Update(); };
+  shared.toolTipClear = [] { toolTip->Clear(); };
+  shared.music = [] {
+    musicHandler::Update();
+    musicHandler::checkSuspended();
+  };
+  shared.toolTipDraw = [] { toolTip->Draw(); };
+  shared.mousePointerDraw = [] { mousePointer->Draw(); };
+}
+
 void loadBehindTheBar() {
   loader = std::make_shared<tLoader>();
   SeedRandom(std::uint32_t(GetMillisecs()));
@@ -59,8 +77,10 @@ void loadBehindTheBar() {
   loader->setVal(3);
   loadFonts();
   audioCache = std::make_shared<tAudioCache>();
+  createGUI();
   loader->setVal(7);
   loader->setVal(8);
+  createHelpSystem();
   loader->setVal(9);
   musicHandler::initialise();
   loader->setVal(10);
@@ -82,6 +102,7 @@ void runStartUp() {
   setupDataFolder();
   readTexts();
   createSingletons();
+  wireShellServices();
   gamePrefs->loadPrefs();
   mousePointer->pointerChanged();
   locale = std::make_shared<tLocale>();
@@ -93,6 +114,7 @@ void runStartUp() {
 void runScreenLoopPass() {
   tScreenLoopScreens& screens = screenLoopScreens();
   if (!screens.frontEnd) return;
+  gui->GUI_RESET();
   const int result = screens.frontEnd();
   if (result == 1) {
     currentPlayer->Reset();
@@ -110,5 +132,6 @@ int gameMain() {
   runStartUp();
   tSplash().Play();
   SetParticleUpdateFrequency(60);
+  screenLoopScreens().frontEnd = runFrontEnd;
   for (;;) runScreenLoopPass();
 }

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fmf_fixture.h"
+#include "support/fmf_fixture.h"
 #include "fonts/bitmap_font.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "fmf_fixture.h"
+#include "support/fmf_fixture.h"
 #include "fonts/bitmap_font.h"
 #include "platform/graphics.h"
 

@@ -1,5 +1,5 @@
 // Small font files for tests: uncompressed PNGs and glyph records.
-#include "fmf_fixture.h"
+#include "support/fmf_fixture.h"
 
 #include <array>
 
