@@ -4,6 +4,7 @@
 #include "cardplay/card_graphics.h"
 #include "gui/gui.h"
 #include "gui/gui_services.h"
+#include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/particles.h"
@@ -56,6 +57,11 @@ void createSingletons() {
   playerIndex = std::make_shared<tPlayerIndex>();
 }
 
+// New players and the options and pause pages reload the backs of the player's chosen design.
+void wireCardBacks() {
+  screenRegistry().loadCardBacks = [](int exclude) { cardGraphics->loadCardBacks(currentPlayer->cardColor, exclude); };
+}
+
 // The pointer, tooltip and music services every screen's step and frame call.
 void wireShellServices() {
   tSharedServices& shared = sharedServices();
@@ -102,6 +108,7 @@ void runStartUp() {
   setupDataFolder();
   readTexts();
   createSingletons();
+  wireCardBacks();
   wireShellServices();
   gamePrefs->loadPrefs();
   mousePointer->pointerChanged();

@@ -4,8 +4,10 @@
 
 #include "cardplay/card_graphics.h"
 #include "game_folder.h"
+#include "gui/screen_registry.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "profiles/player_profile.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
 #include "shell/game_main.h"
@@ -82,6 +84,21 @@ TEST_F(StartUp, CreatesTheCardGraphicsAndGivesTheWindowItsIcon) {
   EXPECT_EQ(g.face->frameCount(), CARD_FACES);
   EXPECT_EQ(g.deckFrame->frameCount(), 9);
   EXPECT_EQ(g.imgWheelButtons->frameCount(), 4);
+  EXPECT_FALSE(g.back) << "the backs wait for a player's design";
+
+  // The menus reload the backs through the start-up's hook: the player's design, or a random
+  // one other than the design shown before.
+  ASSERT_TRUE(screenRegistry().loadCardBacks);
+  currentPlayer->cardColor = 5;
+  screenRegistry().loadCardBacks(-1);
+  EXPECT_EQ(cardGraphics->loadedColour, 5);
+  ASSERT_TRUE(cardGraphics->back && cardGraphics->spinBack);
+  EXPECT_EQ(cardGraphics->back->frameCount(), CARD_BACK_FRAMES);
+  currentPlayer->cardColor = CARD_COLOUR_RANDOM;
+  for (int i = 0; i < 10; ++i) {
+    screenRegistry().loadCardBacks(5);
+    EXPECT_NE(cardGraphics->loadedColour, 5);
+  }
 
   const TPixmap icon = GetWindowIcon();
   EXPECT_EQ(icon.width(), 64);
