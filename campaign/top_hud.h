@@ -2,60 +2,50 @@
 // title, the player's cash and the rank meter with its promotion flash.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/image.h"
 
-// What the bar reads from the rest of the game; the screen that owns the bar connects it.
-struct tTopHudLinks {
-  std::function<int()> currentScreen;
-  std::function<int()> rank;
-  std::function<float()> rankProgress;  // 0 to 100 towards the next rank
-  std::function<int()> cash;
-  std::function<int()> requiredCash;
-  std::function<std::string()> cashString;  // the profile's ready-made cash text
-  std::function<std::string(int id)> localeText;
-  std::function<std::string()> sceneName;  // the card level's map node name
-  std::function<int()> ticks;              // the tick clock's count
-  // TBitmapFont.DrawText of the ui font: align 0 left, 1 centre, 2 right.
-  std::function<void(const std::string& text, float x, float y, bool useFontBlends, int align)> drawText;
-};
-
+// The rank insignia with a progress bar towards the next rank.
 class tRankometer {
  public:
   static constexpr int TOP_RANK = 6;
-  TImagePtr imgInsignia;
-  TImagePtr imgBar;
-  int x = 0;
+  static constexpr int FLASH_TICKS = 50;  // five seconds of the tick clock
+
+  TImagePtr imgInsignia;  // one frame per rank 0 to 6
+  TImagePtr imgBar;       // frame 0 the empty bar, frame 1 the filled one
+  int x = 0;              // where the insignia sits
   int y = 0;
-  int rkX = 28;
+  int rkX = 28;  // the bar's offset from the insignia
   int rkY = -20;
   float flasherAlpha = 0;
-  int flasherStop = 0;
+  int flasherStop = 0;  // tick count at which the promotion flash ends; 0 ends it at once
 
   static std::shared_ptr<tRankometer> Create(int x, int y);
   void updateFlasherAlpha();
-  void startFlasher(int ticksNow);
-  void Draw(const tTopHudLinks& links);
-  // The part of the filled bar shown for a rank progress, never below empty nor above full.
-  static float fillWidth(float barWidth, float rankProgress);
+  void startFlasher();
+  void Draw();
+
+ private:
+  void drawProgressBar(float rankProgress) const;
 };
 
 class tTopHud {
  public:
   static constexpr int FRAMES = 13;
-  TImagePtr IMG;
+
+  TImagePtr IMG;  // 13 frames of 64 by 64, drawn side by side
   int yPos = 0;
   std::shared_ptr<tRankometer> rankometer;
-  float cashAlpha = 0;
-  tTopHudLinks links;
+  float cashAlpha = 0;  // pulses 0 to 0.5 while the case's cash goal is not met
+  // The map node name of the scene being played; the card level sets it for its title.
+  std::u16string sceneName;
 
-  static std::shared_ptr<tTopHud> Create(int y, tTopHudLinks links);
+  static std::shared_ptr<tTopHud> Create(int y);
   void Draw();
   void Update();
   void drawHUDText();
-  // The title by screen: map, card level (with the scene's name), headquarters, computer.
-  std::string title() const;
+  // The title of the running screen; empty on screens that show none.
+  std::u16string title() const;
 };

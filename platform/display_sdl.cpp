@@ -7,6 +7,7 @@
 
 #include "platform/display_internal.h"
 #include "platform/display_window.h"
+#include "platform/frame_pacer.h"
 #include "platform/graphics.h"
 #include "platform/texture_cache.h"
 
@@ -17,6 +18,7 @@ struct tDisplay {
   bool open = false;
   bool fullScreen = false;
   bool vsync = false;
+  tFramePacer pacer;
   float virtualWidth = 800;
   float virtualHeight = 600;
   int clsRed = 0, clsGreen = 0, clsBlue = 0;
@@ -233,6 +235,7 @@ void Flip(bool sync) {
   SDL_SetTextureBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(c.renderer, c.backBuffer, nullptr, &target);
   SDL_RenderPresent(c.renderer);
+  if (sync) display.pacer.afterPresent();
   SDL_SetRenderTarget(c.renderer, c.backBuffer);
   if (++display.flipsSinceSweep >= 120) {
     display.flipsSinceSweep = 0;

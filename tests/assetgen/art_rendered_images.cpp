@@ -1,4 +1,4 @@
-// The interface art drawn on demand into a folder of its own per test process.
+// The interface and top bar art drawn on demand into a folder of its own per test process.
 #include "art_rendered_images.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tools/assetgen/art/interface_art_catalogue.h"
+#include "tools/assetgen/hud/hud_art.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ class tRenderFolder {
   // Draws a picture the first time a test asks for it.
   void ensure(const std::string& relativePath) {
     if (!written_.insert(relativePath).second) return;
-    for (const art::tInterfaceImage& image : art::interfaceImages())
+    std::vector<art::tInterfaceImage> catalogue = art::interfaceImages();
+    for (art::tInterfaceImage& image : art::hudImages()) catalogue.push_back(std::move(image));
+    for (const art::tInterfaceImage& image : catalogue)
       if (image.path == relativePath) {
         const std::vector<std::uint8_t> png = art::encodePng(image.draw(), image.black);
         const std::filesystem::path file = path_ / image.path;

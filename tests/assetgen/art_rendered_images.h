@@ -1,5 +1,5 @@
-// The interface art drawn as the tests ask for it and written to a folder under the build tree,
-// so the tests load it with the game's own image loader, the way the game will.
+// The interface and top bar art drawn as the tests ask for it and written to a folder under the
+// build tree, so the tests load it with the game's own image loader, the way the game will.
 #pragma once
 
 #include <filesystem>

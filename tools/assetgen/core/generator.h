@@ -51,5 +51,6 @@ struct tStepRegistrar {
 };
 
 // Orders: 100 texts (locale, case file), 200 fonts (need the texts' characters),
-// 300 sounds, 400 music, 500 interface art, 600 cards, 700 campaign art, 900 contact sheet.
+// 300 sounds, 400 music, 500 interface art, 550 top bar art, 600 cards, 700 campaign art,
+// 900 contact sheet.
 #define ASSETGEN_STEP(ident, name, order, fn) static tStepRegistrar ident##_registrar(name, order, fn)

@@ -1,0 +1,28 @@
+#include "platform/frame_pacer.h"
+
+#include <chrono>
+#include <thread>
+
+#include "platform/clock.h"
+
+namespace {
+long long nowMicros() {
+  using namespace std::chrono;
+  return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+}  // namespace
+
+void tFramePacer::afterPresent() {
+  if (IsClockDriven()) return;
+  const long long period = 1000000LL / (hertz_ > 0 ? hertz_ : 60);
+  long long now = nowMicros();
+  if (lastPresentMicros_ >= 0) {
+    const long long due = lastPresentMicros_ + period;
+    // A real vertical-blank wait already took the time; only a flip that came back early sleeps.
+    if (now < due) {
+      std::this_thread::sleep_for(std::chrono::microseconds(due - now));
+      now = due;
+    }
+  }
+  lastPresentMicros_ = now;
+}

@@ -1,0 +1,106 @@
+// The top bar: a night-blue band with a brass rim, a round seat that the rank insignia hangs
+// in, dark plates behind the title and the cash so the cream text reads, and a police lamp.
+#include <cmath>
+
+#include "tools/assetgen/hud/hud_art.h"
+
+namespace art {
+
+namespace {
+
+constexpr int kWidth = kTopBarFrames * 64, kHeight = 64;
+constexpr double kSeatRadius = 31, kRim = 2;
+constexpr double kPlateTop = 8, kPlateHeight = 24;
+constexpr double kTitlePlateLeft = 240, kTitlePlateRight = 560;
+constexpr double kCashPlateLeft = 576, kCashPlateRight = 716;
+
+// The band and the insignia's seat as one shape, grown by `grow` at the bottom and the seat.
+void bodyPath(cairo_t* cr, double grow) {
+  cairo_rectangle(cr, 0, 0, kWidth, kTopBarBodyHeight - kRim + grow);
+  circle(cr, kInsigniaScreenX, kInsigniaScreenY, kSeatRadius - kRim + grow);
+}
+
+void drawBody(cairo_t* cr) {
+  softShadow(cr, kWidth, kHeight, [](cairo_t* c) { bodyPath(c, 0); }, 0, 3, 9, 0.4);
+  bodyPath(cr, kRim);
+  fillVerticalGradient(cr, 30, kTopBarBodyHeight + 16, palette::kBrass, palette::kBrassDark);
+  bodyPath(cr, 0);
+  fillVerticalGradient(cr, 0, kInsigniaScreenY + kSeatRadius, palette::kNightLight, palette::kNightDeep);
+  // Light catching the top edge.
+  cairo_rectangle(cr, 0, 1, kWidth, 1);
+  setColour(cr, palette::kPaper, 0.18);
+  cairo_fill(cr);
+}
+
+// A checkered police band along the bottom of the bar, right of the insignia's seat.
+void drawPoliceBand(cairo_t* cr) {
+  constexpr double kSquare = 2, kTop = kTopBarBodyHeight - kRim - 2 * kSquare - 1;
+  const double start = kInsigniaScreenX + kSeatRadius + 4;
+  for (int i = 0; start + i * kSquare < kWidth; ++i)
+    for (int row = 0; row < 2; ++row) {
+      cairo_rectangle(cr, start + i * kSquare, kTop + row * kSquare, kSquare, kSquare);
+      setColour(cr, (i + row) % 2 ? palette::kPoliceBlue : palette::kNightDeep, 0.85);
+      cairo_fill(cr);
+    }
+}
+
+void drawPlate(cairo_t* cr, double left, double right) {
+  const double w = right - left;
+  roundedRectPath(cr, left, kPlateTop, w, kPlateHeight, 8);
+  fillVerticalGradient(cr, kPlateTop, kPlateTop + kPlateHeight, palette::kNightDeep, palette::kNight);
+  roundedRectPath(cr, left + 1.5, kPlateTop + 1.5, w - 3, kPlateHeight - 3, 6.5);
+  setColour(cr, palette::kBrassDark, 0.9);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  // A light lower edge, as if the plate were set into the bar.
+  cairo_move_to(cr, left + 8, kPlateTop + kPlateHeight + 0.5);
+  cairo_line_to(cr, right - 8, kPlateTop + kPlateHeight + 0.5);
+  setColour(cr, palette::kPaper, 0.2);
+  cairo_stroke(cr);
+}
+
+// A brass coin with a raised rim at the cash plate's left end.
+void drawCoin(cairo_t* cr, double cx, double cy) {
+  circle(cr, cx, cy, 8);
+  fillVerticalGradient(cr, cy - 8, cy + 8, palette::kAmber, palette::kBrassDark);
+  circle(cr, cx, cy, 5.5);
+  setColour(cr, palette::kBrassDark);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  circle(cr, cx - 2.5, cy - 2.5, 1.6);
+  setColour(cr, palette::kPaper, 0.7);
+  cairo_fill(cr);
+}
+
+// A police-blue lamp with a brass bezel and a soft glow.
+void drawLamp(cairo_t* cr, double cx, double cy) {
+  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 2, cx, cy, 14);
+  const tColour blue = palette::kPoliceBlue.mixedWith(palette::kPaper, 0.3);
+  cairo_pattern_add_color_stop_rgba(glow, 0, blue.r, blue.g, blue.b, 0.55);
+  cairo_pattern_add_color_stop_rgba(glow, 1, blue.r, blue.g, blue.b, 0);
+  circle(cr, cx, cy, 14);
+  cairo_set_source(cr, glow);
+  cairo_fill(cr);
+  cairo_pattern_destroy(glow);
+  circle(cr, cx, cy, 7);
+  setColour(cr, palette::kBrass);
+  cairo_fill(cr);
+  circle(cr, cx, cy, 5);
+  fillVerticalGradient(cr, cy - 5, cy + 5, palette::kPoliceBlue.mixedWith(palette::kPaper, 0.5), palette::kPoliceBlue);
+}
+
+}  // namespace
+
+tCanvas drawTopBar() {
+  tCanvas bar(kWidth, kHeight);
+  cairo_t* cr = bar.cr();
+  drawBody(cr);
+  drawPoliceBand(cr);
+  drawPlate(cr, kTitlePlateLeft, kTitlePlateRight);
+  drawPlate(cr, kCashPlateLeft, kCashPlateRight);
+  drawCoin(cr, kCashPlateLeft + 16, kPlateTop + kPlateHeight / 2);
+  drawLamp(cr, 760, kPlateTop + kPlateHeight / 2);
+  return bar;
+}
+
+}  // namespace art
