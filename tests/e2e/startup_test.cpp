@@ -15,6 +15,9 @@
 #include "shell/locale.h"
 #include "shell/music_handler.h"
 #include "shell/splash.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_index.h"
+#include "profiles/player_profile.h"
 
 namespace {
 
@@ -169,4 +172,50 @@ TEST_F(StartUp, LogoShowsAfterItsFadeAndHoldsUntilAClick) {
   ScriptClick(400, 300);
   splash.updateLogic();
   EXPECT_EQ(splash.imgPtr, 1) << "a click during the hold shows the next picture";
+}
+
+TEST_F(StartUp, ARestartKeepsTheSettingsAndThePlayer) {
+  tScratchGame game;
+  game.enter();
+  runStartUp();
+  const std::string code = playerIndex->addPlayerToIndex(u"Ada Quill");
+  gamePrefs->SetLastUsedPlayerID(code);
+  gamePrefs->system.soundVolume = 3;
+  gamePrefs->system.musicVolume = 9;
+  gamePrefs->system.pointerType = 2;
+  gamePrefs->setDisplay(0, 1);  // to a window, which saves the preferences
+  ASSERT_FALSE(IsFullScreen());
+
+  runStartUp();  // the next run of the game reads everything back from the data folder
+  EXPECT_EQ(gamePrefs->system.soundVolume, 3);
+  EXPECT_EQ(gamePrefs->system.musicVolume, 9);
+  EXPECT_EQ(gamePrefs->system.pointerType, 2);
+  EXPECT_EQ(gamePrefs->system.fullscreen, 0);
+  EXPECT_FALSE(IsFullScreen());
+  EXPECT_EQ(currentPlayer->name, u"Ada Quill");
+}
+
+TEST_F(StartUp, DamagedPlayerFilesStillReachTheFrontEndWithDefaults) {
+  tScratchGame game;
+  game.enter();
+  runStartUp();
+  const std::string code = playerIndex->addPlayerToIndex(u"Ada Quill");
+  gamePrefs->SetLastUsedPlayerID(code);
+  currentPlayer->setCurrentPlayer(code);
+  currentPlayer->savePlayer();
+  // Every file the game keeps for the player, overwritten with noise.
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(game.folder() / "userdata"))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  ASSERT_GE(files.size(), 2u);
+  for (const auto& file : files) std::ofstream(file, std::ios::binary | std::ios::trunc) << "\x07\xff\x13garbage";
+
+  runStartUp();
+  EXPECT_EQ(gamePrefs->system.soundVolume, 8) << "the defaults";
+  EXPECT_EQ(gamePrefs->system.musicVolume, 6);
+  EXPECT_TRUE(IsDisplayOpen());
+  int keptAside = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(game.folder() / "userdata"))
+    keptAside += entry.path().filename().string().find(".damaged-") != std::string::npos;
+  EXPECT_GE(keptAside, 1) << "a damaged file is kept aside, not deleted";
 }

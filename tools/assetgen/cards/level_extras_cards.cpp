@@ -5,7 +5,7 @@
 #include "tools/assetgen/cards/card_backs.h"
 #include "tools/assetgen/cards/card_faces.h"
 #include "tools/assetgen/cards/card_painter.h"
-#include "tools/assetgen/cards/special_art.h"
+#include "tools/assetgen/cards/level_extras_art.h"
 #include "tools/assetgen/core/generator.h"
 
 namespace cardart {
