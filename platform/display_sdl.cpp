@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/display_internal.h"
 #include "platform/display_window.h"
@@ -23,6 +24,7 @@ struct tDisplay {
   int clsRed = 0, clsGreen = 0, clsBlue = 0;
   int flipsSinceSweep = 0;
   std::string title = "Quarrendel";
+  TPixmap icon;
 };
 
 tDisplay display;
@@ -165,6 +167,7 @@ void CloseDisplay() {
   c.window = nullptr;
   display.open = false;
   display.fullScreen = false;
+  display.icon = TPixmap();
 }
 
 bool IsDisplayOpen() { return display.open; }
@@ -192,7 +195,10 @@ void SetWindowIcon(const TPixmap& icon) {
   if (!surface) return;
   SDL_SetWindowIcon(display.context.window, surface);
   SDL_FreeSurface(surface);
+  display.icon = std::move(pixels);
 }
+
+TPixmap GetWindowIcon() { return display.icon; }
 
 void SetVirtualResolution(float width, float height) {
   if (width <= 0 || height <= 0) return;

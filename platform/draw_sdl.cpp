@@ -75,25 +75,67 @@ bool copiesUpright(const SDL_Rect& source, float sx, float sy, float sw, float s
          float(source.w) == sw && float(source.h) == sh;
 }
 
+// The first display pixel at or after an edge lying at v pixels: a pixel belongs to a quad when
+// its centre lies inside it. Rounding each edge by itself gives two quads that share an edge the
+// same pixel there, so stretched pieces laid edge to edge meet without a gap or an overlap;
+// rounding a quad's position and size apart (as the software renderer does) leaves gaps.
+float pixelEdge(float v) { return std::ceil(v - 0.5f); }
+
+// The pixel box of a quad that stays upright (unturned, mirrored or half turned): each edge is
+// the rounded image of a virtual edge, summed in virtual units as callers lay their pieces out.
+SDL_FRect uprightBox(const tQuad& quad, float px, float py) {
+  float left = 1e30f, top = 1e30f, right = -1e30f, bottom = -1e30f;
+  for (float lx : {quad.x0, quad.x0 + quad.w}) {
+    for (float ly : {quad.y0, quad.y0 + quad.h}) {
+      const tPoint v = quad.placement.toVirtual(lx, ly);
+      left = std::min(left, v.x);
+      right = std::max(right, v.x);
+      top = std::min(top, v.y);
+      bottom = std::max(bottom, v.y);
+    }
+  }
+  const float x0 = pixelEdge(left * px), y0 = pixelEdge(top * py);
+  return SDL_FRect{x0, y0, pixelEdge(right * px) - x0, pixelEdge(bottom * py) - y0};
+}
+
+// Degrees past the last whole turn, in [0, 360).
+float turnRemainder(float degrees) {
+  const float r = std::fmod(degrees, 360.f);
+  return r < 0 ? r + 360.f : r;
+}
+
 void copyQuad(const tQuad& quad, SDL_Texture* texture, const SDL_Rect& source, const tBlendRecipe& recipe) {
   tDisplayContext* display = OpenDisplayContext();
   const float px = PhysicalPerVirtualX(), py = PhysicalPerVirtualY();
   const tPlacement& p = quad.placement;
-  const float left = std::min(quad.x0 * p.scaleX, (quad.x0 + quad.w) * p.scaleX);
-  const float top = std::min(quad.y0 * p.scaleY, (quad.y0 + quad.h) * p.scaleY);
-  const SDL_FRect target{p.anchorX * px + left * px, p.anchorY * py + top * py, std::abs(quad.w * p.scaleX) * px,
-                         std::abs(quad.h * p.scaleY) * py};
-  const SDL_FPoint centre{-left * px, -top * py};
-  const int flip = (p.scaleX < 0 ? SDL_FLIP_HORIZONTAL : 0) | (p.scaleY < 0 ? SDL_FLIP_VERTICAL : 0);
+  const float turn = turnRemainder(GetDrawRotation());
+  // A half turn is a mirror both ways, so it lands on the same pixel edges as an unturned copy.
+  const bool halfTurn = turn == 180.f;
+  const int flip = ((p.scaleX < 0) != halfTurn ? SDL_FLIP_HORIZONTAL : 0) |
+                   ((p.scaleY < 0) != halfTurn ? SDL_FLIP_VERTICAL : 0);
+  SDL_FRect target;
+  SDL_FPoint centre{0, 0};
+  float angle = 0;
+  if (turn == 0 || halfTurn) {
+    target = uprightBox(quad, px, py);
+  } else {
+    // Quarter turns are left to the renderer: the unturned box, turned about the anchor.
+    tQuad unturned = quad;
+    unturned.placement.cosine = 1;
+    unturned.placement.sine = 0;
+    target = uprightBox(unturned, px, py);
+    centre = SDL_FPoint{p.anchorX * px - target.x, p.anchorY * py - target.y};
+    angle = turn;
+  }
+  if (target.w <= 0 || target.h <= 0) return;
   SDL_SetTextureBlendMode(texture, recipe.sdlBlend);
   SDL_SetTextureColorMod(texture, recipe.colour.r, recipe.colour.g, recipe.colour.b);
   SDL_SetTextureAlphaMod(texture, recipe.colour.a);
   // Plain copies skip the software renderer's rotation pass, which costs a surface per draw.
-  if (flip == 0 && GetDrawRotation() == 0) {
+  if (flip == 0 && angle == 0) {
     SDL_RenderCopyF(display->renderer, texture, &source, &target);
   } else {
-    SDL_RenderCopyExF(display->renderer, texture, &source, &target, GetDrawRotation(), &centre,
-                      SDL_RendererFlip(flip));
+    SDL_RenderCopyExF(display->renderer, texture, &source, &target, angle, &centre, SDL_RendererFlip(flip));
   }
 }
 
@@ -104,10 +146,16 @@ void geometryQuad(const tQuad& quad, SDL_Texture* texture, float u0, float v0, f
   const float x1 = quad.x0 + quad.w, y1 = quad.y0 + quad.h;
   const std::array<tPoint, 4> local{{{quad.x0, quad.y0}, {x1, quad.y0}, {x1, y1}, {quad.x0, y1}}};
   const std::array<SDL_FPoint, 4> uv{{{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}}};
+  // Unturned or half-turned quads keep their edges on whole pixels like the copies do. A quarter
+  // turn must not: the software renderer would take its axis-aligned corners for a plain copy
+  // and lose the turn.
+  const bool edgesOnPixels = std::abs(quad.placement.sine) < 1e-6f;
   std::array<SDL_Vertex, 4> corners{};
   for (int i = 0; i < 4; ++i) {
     const tPoint v = quad.placement.toVirtual(local[i].x, local[i].y);
-    corners[i] = SDL_Vertex{SDL_FPoint{v.x * px, v.y * py}, recipe.colour, uv[i]};
+    SDL_FPoint position{v.x * px, v.y * py};
+    if (edgesOnPixels) position = SDL_FPoint{pixelEdge(position.x), pixelEdge(position.y)};
+    corners[i] = SDL_Vertex{position, recipe.colour, uv[i]};
   }
   static const int indices[6] = {0, 1, 2, 2, 3, 0};
   SDL_SetTextureBlendMode(texture, recipe.sdlBlend);

@@ -37,6 +37,8 @@ std::string GetRendererName();
 
 void SetWindowTitle(const std::string& title);
 void SetWindowIcon(const TPixmap& icon);
+// The icon last given to the open window; empty before one is set and once the display closes.
+TPixmap GetWindowIcon();
 
 void SetVirtualResolution(float width, float height);
 float GetVirtualWidth();

@@ -1,8 +1,10 @@
 #include "shell/game_main.h"
 
 #include "build_settings.h"
+#include "cardplay/card_graphics.h"
 #include "gui/gui.h"
 #include "gui/gui_services.h"
+#include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/particles.h"
@@ -45,12 +47,19 @@ void readTexts() {
                                                 : LoadText("zip::data/data.bin//locale/locale.xml");
 }
 
+// The card graphics are pictures kept in memory until drawn, so they need no display yet.
 void createSingletons() {
+  cardGraphics = tCardGraphics::Create();
   mousePointer = std::make_shared<tMousePointer>();
   toolTip = std::make_shared<tToolTip>();
   gamePrefs = std::make_shared<tGamePrefs>();
   currentPlayer = std::make_shared<tPlayerProfile>();
   playerIndex = std::make_shared<tPlayerIndex>();
+}
+
+// New players and the options and pause pages reload the backs of the player's chosen design.
+void wireCardBacks() {
+  screenRegistry().loadCardBacks = [](int exclude) { cardGraphics->loadCardBacks(currentPlayer->cardColor, exclude); };
 }
 
 // The pointer, tooltip and music services every screen's step and frame call.
@@ -99,6 +108,7 @@ void runStartUp() {
   setupDataFolder();
   readTexts();
   createSingletons();
+  wireCardBacks();
   wireShellServices();
   gamePrefs->loadPrefs();
   mousePointer->pointerChanged();

@@ -91,6 +91,25 @@ TEST_F(LevelDrawingTest, GridAndPilesShowFacesBacksAndLocks) {
   EXPECT_TRUE(whiteish(at(410 + 68, 450 - 48))) << "the base card";
 }
 
+// The frame's nine stretched slices meet on fractional pixels at 1024 by 768; inside its rounded
+// corners no pixel of the table may show between them.
+TEST_F(LevelDrawingTest, DeckFrameSlicesMeetWithoutShowingTheTable) {
+  SetClsColour(128, 0, 0);
+  Cls();
+  stack().drawDeckFrame();
+  screen = GrabBackBuffer(0, 0, GetDisplayWidth(), GetDisplayHeight());
+  const tPixel table = makePixel(255, 128, 0, 0);
+  const float inset = 12;  // clear of the rounded corners, well short of the 32-unit slices
+  const float left = stack().x - 160 + inset, right = stack().x + 132 - inset;
+  const float top = stack().y - 82 + inset, bottom = stack().y + 82 - inset;
+  const float perUnit = GetDisplayWidth() / 800.0f;
+  int tableShows = 0;
+  for (int py = int(top * perUnit); py < int(bottom * perUnit); ++py)
+    for (int px = int(left * perUnit); px < int(right * perUnit); ++px) tableShows += screen.ReadPixel(px, py) == table;
+  EXPECT_EQ(tableShows, 0);
+  EXPECT_EQ(at(stack().x - 170, stack().y), table) << "the table around the frame";
+}
+
 TEST_F(LevelDrawingTest, CoveredFaceUpCardsAreDimmed) {
   dealLevel(18, 5);  // the tall peak has cards face up from the start under others
   drawTable();

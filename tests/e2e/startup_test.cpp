@@ -2,9 +2,12 @@
 
 #include <fstream>
 
+#include "cardplay/card_graphics.h"
 #include "game_folder.h"
+#include "gui/screen_registry.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "profiles/player_profile.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
 #include "shell/game_main.h"
@@ -39,6 +42,73 @@ TEST_F(StartUp, LoadsEverythingBehindTheBarAndOpensTheDisplay) {
   ASSERT_TRUE(uiFont && newsNameFont && newsBodyFont);
   EXPECT_GT(uiFont->GetTxtWidth(u"Quarrendel"), 0);
   EXPECT_FALSE(locale->fetch(1001).empty());
+}
+
+TEST_F(StartUp, CreatesTheCardGraphicsAndGivesTheWindowItsIcon) {
+  tScratchGame game;
+  game.enter();
+  cardGraphics.reset();
+  runStartUp();
+  ASSERT_TRUE(cardGraphics);
+  const tCardGraphics& g = *cardGraphics;
+  const std::pair<const char*, const TImagePtr*> images[] = {
+      {"face", &g.face},
+      {"spin", &g.spin},
+      {"highlight", &g.highlight},
+      {"wildCard", &g.wildCard},
+      {"exitcard", &g.exitcard},
+      {"deckFrame", &g.deckFrame},
+      {"undoHighlight", &g.undoHighlight},
+      {"img_threeup", &g.img_threeup},
+      {"img_fourup", &g.img_fourup},
+      {"img_fiveup", &g.img_fiveup},
+      {"img_chain5", &g.img_chain5},
+      {"img_chain10", &g.img_chain10},
+      {"img_chain15", &g.img_chain15},
+      {"img_chain20", &g.img_chain20},
+      {"img_speedplay", &g.img_speedplay},
+      {"img_fullhouse", &g.img_fullhouse},
+      {"img_cleansweep", &g.img_cleansweep},
+      {"img_perfect", &g.img_perfect},
+      {"imgBullethole", &g.imgBullethole},
+      {"imgGlow", &g.imgGlow},
+      {"imgWheel", &g.imgWheel},
+      {"imgWheelBlur", &g.imgWheelBlur},
+      {"imgFrame", &g.imgFrame},
+      {"imgWheelButtons", &g.imgWheelButtons},
+      {"imgWheelArrow", &g.imgWheelArrow},
+      {"imgSegHighlight", &g.imgSegHighlight},
+      {"imgBlues", &g.imgBlues},
+  };
+  for (const auto& [name, image] : images) {
+    ASSERT_TRUE(*image) << name;
+    EXPECT_GT((*image)->width(), 0) << name;
+  }
+  EXPECT_EQ(g.face->frameCount(), CARD_FACES);
+  EXPECT_EQ(g.deckFrame->frameCount(), 9);
+  EXPECT_EQ(g.imgWheelButtons->frameCount(), 4);
+  EXPECT_FALSE(g.back) << "the backs wait for a player's design";
+
+  // The menus reload the backs through the start-up's hook: the player's design, or a random
+  // one other than the design shown before.
+  ASSERT_TRUE(screenRegistry().loadCardBacks);
+  currentPlayer->cardColor = 5;
+  screenRegistry().loadCardBacks(-1);
+  EXPECT_EQ(cardGraphics->loadedColour, 5);
+  ASSERT_TRUE(cardGraphics->back && cardGraphics->spinBack);
+  EXPECT_EQ(cardGraphics->back->frameCount(), CARD_BACK_FRAMES);
+  currentPlayer->cardColor = CARD_COLOUR_RANDOM;
+  for (int i = 0; i < 10; ++i) {
+    screenRegistry().loadCardBacks(5);
+    EXPECT_NE(cardGraphics->loadedColour, 5);
+  }
+
+  const TPixmap icon = GetWindowIcon();
+  EXPECT_EQ(icon.width(), 64);
+  EXPECT_EQ(icon.height(), 64);
+  const auto file = LoadPixmap("graphics/icon.png");
+  ASSERT_TRUE(file);
+  EXPECT_EQ(icon.ReadPixel(32, 32), file->ReadPixel(32, 32));
 }
 
 TEST_F(StartUp, DeleteMeXmlReplacesTheLocale) {

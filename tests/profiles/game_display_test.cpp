@@ -1,6 +1,7 @@
 // Opening the display from the preferences: when it happens, what it saves, and the clear
 // colour each screen gets. Runs on the headless display.
 #include "platform/graphics.h"
+#include "platform/picture_codec.h"
 #include "profile_test_support.h"
 #include "profiles/game_prefs.h"
 #include "shell/current_screen.h"
@@ -18,7 +19,18 @@ class GameDisplay : public tDataFolderTest {
   void TearDown() override {
     CloseDisplay();
     currentScreen = 0;
+    fs::current_path(savedWorkingFolder);
     tDataFolderTest::TearDown();
+  }
+
+  fs::path savedWorkingFolder = fs::current_path();
+
+  // A game folder of its own as the working folder, holding only what a test puts there.
+  fs::path enterGameFolder() {
+    const fs::path game = dataHome / "game";
+    fs::create_directories(game / "graphics");
+    fs::current_path(game);
+    return game;
   }
 
   // The colour a cleared back buffer shows.
@@ -71,4 +83,28 @@ TEST_F(GameDisplay, ScreensWithoutAColourKeepTheCurrentOne) {
   currentScreen = 1;
   gamePrefs->refreshClsColor();
   EXPECT_EQ(clearedColour(), (std::array<int, 3>{0, 0, 50}));
+}
+
+TEST_F(GameDisplay, TheWindowTakesItsIconFromTheGraphicsFolderInEveryMode) {
+  TPixmap icon(4, 4, makePixel(255, 10, 20, 30));
+  icon.WritePixel(3, 0, makePixel(128, 200, 100, 0));
+  writeBytes(enterGameFolder() / "graphics/icon.png", EncodePng(icon));
+  for (std::uint8_t fullscreen : {0, 1}) {
+    SCOPED_TRACE(int(fullscreen));
+    CloseDisplay();
+    gamePrefs->setDisplay(fullscreen, 1);
+    ASSERT_TRUE(IsDisplayOpen());
+    const TPixmap shown = GetWindowIcon();
+    ASSERT_EQ(shown.width(), 4);
+    ASSERT_EQ(shown.height(), 4);
+    EXPECT_EQ(shown.ReadPixel(0, 0), icon.ReadPixel(0, 0));
+    EXPECT_EQ(shown.ReadPixel(3, 0), icon.ReadPixel(3, 0));
+  }
+}
+
+TEST_F(GameDisplay, AMissingIconStillOpensTheDisplay) {
+  enterGameFolder();
+  gamePrefs->setDisplay(0, 1);
+  EXPECT_TRUE(IsDisplayOpen());
+  EXPECT_TRUE(GetWindowIcon().empty());
 }
