@@ -37,9 +37,11 @@ int tSplash::Play() {
   timing.resetTiming();
   tickClock->SetTicks(0);
   if (IMG.empty()) return 0;
-  tScreenParts parts{eScreenKind::SPLASH, [this] { updateLogic(); }};
+  tScreenParts parts;
+  parts.kind = eScreenKind::SPLASH;
+  parts.own = [this] { updateLogic(); };
   tFrameLoop loop;
-  loop.updateLogic = [this, &parts] { runScreenStep(parts); };
+  loop.updateLogic = [&parts] { runScreenStep(parts); };
   loop.drawScreen = [this] { drawScreen(); };
   loop.finished = [this] { return SPLASH_DONE != 0; };
   loop.grabPixel = false;
