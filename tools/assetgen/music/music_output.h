@@ -2,7 +2,7 @@
 #pragma once
 
 #include "tools/assetgen/core/generator.h"
-#include "tools/assetgen/music/track_spec.h"
+#include "tools/assetgen/music/track_design.h"
 
 // Low quality keeps the folder small; the band's sound survives it well.
 inline constexpr float kMusicQuality = 0.3f;

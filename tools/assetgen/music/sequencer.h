@@ -5,6 +5,6 @@
 #include <vector>
 
 #include "tools/assetgen/music/instruments.h"
-#include "tools/assetgen/music/track_spec.h"
+#include "tools/assetgen/music/track_design.h"
 
 std::vector<tNoteEvent> sequenceTrack(const tTrackSpec& spec);

@@ -3,6 +3,6 @@
 
 #include <vector>
 
-#include "tools/assetgen/music/track_spec.h"
+#include "tools/assetgen/music/track_design.h"
 
 const std::vector<tTrackSpec>& soundtrack();

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "tools/assetgen/core/ogg_encoder.h"
-#include "tools/assetgen/music/track_spec.h"
+#include "tools/assetgen/music/track_design.h"
 
 inline constexpr double kMusicTargetRmsDb = -18.0;
 inline constexpr double kMusicPeakCeilingDb = -1.0;
