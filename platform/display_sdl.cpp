@@ -1,6 +1,7 @@
 // The display: one window (or desktop full screen) whose picture is drawn into an off-screen back
 // buffer at the display's size and presented scaled and letterboxed to the window.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -46,6 +47,23 @@ bool usable(SDL_Renderer* renderer) {
   return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
 }
 
+// An OpenGL driver that rasterises on the processor (a machine without a graphics card) costs
+// about three times what SDL's own software renderer does for the same frames.
+bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0) return false;
+  using tGetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<tGetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+  const unsigned char* raw = getString ? getString(GL_RENDERER_NAME) : nullptr;
+  if (!raw) return false;
+  std::string name(reinterpret_cast<const char*>(raw));
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+  for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
+    if (name.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
 // Accelerated drivers first, the software renderer last; a headless display goes straight to it.
 // SDL_RENDER_DRIVER, when set, names the one driver to try before the software renderer.
 SDL_Renderer* createRenderer(SDL_Window* window) {
@@ -61,10 +79,14 @@ SDL_Renderer* createRenderer(SDL_Window* window) {
     }
     if (isHeadless() || (wanted && *wanted && std::strcmp(wanted, info.name) != 0)) continue;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | vsync);
-    if (usable(renderer)) return renderer;
+    const bool chosenByName = wanted && *wanted;
+    if (usable(renderer) && (chosenByName || !rasterisesOnTheProcessor(renderer))) return renderer;
     if (renderer) SDL_DestroyRenderer(renderer);
   }
   if (softwareIndex < 0) return nullptr;
+  // The software renderer's window surface would otherwise be presented through OpenGL, which
+  // on such a machine is the processor again.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   return SDL_CreateRenderer(window, softwareIndex, SDL_RENDERER_SOFTWARE);
 }
 
