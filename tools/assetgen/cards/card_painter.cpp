@@ -6,31 +6,9 @@
 #include <stdexcept>
 
 #include "tools/assetgen/core/generator.h"
+#include "tools/assetgen/core/image_output.h"
 
 namespace cardart {
-
-tRGB hex(unsigned rgb) { return {((rgb >> 16) & 255) / 255.0, ((rgb >> 8) & 255) / 255.0, (rgb & 255) / 255.0}; }
-
-const tRGB kInk = hex(0x1A1A1A);
-const tRGB kPaper = hex(0xF6F0E1);
-const tRGB kCardWhite = hex(0xFFFFFF);
-const tRGB kSuitRed = hex(0xC0262D);
-const tRGB kBrass = hex(0xB8732A);
-const tRGB kAmber = hex(0xF2B33D);
-const tRGB kNightDeep = hex(0x0F1B2D);
-const tRGB kNightMid = hex(0x1C2E4A);
-const tRGB kNightLight = hex(0x2B4468);
-
-void setColour(cairo_t* cr, const tRGB& c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
-
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-  cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-  cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-  cairo_close_path(cr);
-}
 
 void cardBodyPath(cairo_t* cr) { roundedRect(cr, kBodyX, kBodyY, kBodyW, kBodyH, kBodyRadius); }
 
@@ -134,24 +112,20 @@ void writeStrip(tGenContext& ctx, const std::string& relative, int w, int h, int
                 const std::function<void(cairo_t*, int)>& paint, int columns) {
   if (columns <= 0) columns = frames;
   const int rows = (frames + columns - 1) / columns;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * columns, h * rows);
-  cairo_t* cr = cairo_create(surface);
-  for (int i = 0; i < frames; ++i) {
-    const int fx = (i % columns) * w, fy = (i / columns) * h;
-    cairo_save(cr);
-    cairo_rectangle(cr, fx, fy, w, h);
-    cairo_clip(cr);
-    cairo_translate(cr, fx, fy);
-    paint(cr, i);
-    cairo_restore(cr);
+  const tSurface surface = makeImageSurface(w * columns, h * rows);
+  {
+    const tCairo cr = makeCairo(surface.get());
+    for (int i = 0; i < frames; ++i) {
+      const int fx = (i % columns) * w, fy = (i / columns) * h;
+      cairo_save(cr.get());
+      cairo_rectangle(cr.get(), fx, fy, w, h);
+      cairo_clip(cr.get());
+      cairo_translate(cr.get(), fx, fy);
+      paint(cr.get(), i);
+      cairo_restore(cr.get());
+    }
   }
-  cairo_destroy(cr);
-  const std::filesystem::path out = ctx.out(relative);
-  std::filesystem::create_directories(out.parent_path());
-  const cairo_status_t status = cairo_surface_write_to_png(surface, out.string().c_str());
-  cairo_surface_destroy(surface);
-  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + out.string());
-  ctx.imagesWritten.push_back(relative);
+  saveImage(ctx, surface.get(), relative);
 }
 
 void writeImage(tGenContext& ctx, const std::string& relative, int w, int h, const std::function<void(cairo_t*)>& paint) {

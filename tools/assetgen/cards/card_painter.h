@@ -7,17 +7,25 @@
 #include <functional>
 #include <string>
 
+#include "tools/assetgen/core/palette.h"
+
 struct tGenContext;
 
 namespace cardart {
 
-struct tRGB {
-  double r, g, b;
-};
-tRGB hex(unsigned rgb);
+using tRGB = tColour;
+constexpr tColour hex(unsigned rgb) { return tColour::fromHex(rgb); }
 
-// The palette of the game's art direction.
-extern const tRGB kInk, kPaper, kCardWhite, kSuitRed, kBrass, kAmber, kNightDeep, kNightMid, kNightLight;
+// The game's palette under the names the card art uses.
+inline constexpr tColour kInk = palette::kInk;
+inline constexpr tColour kPaper = palette::kPaper;
+inline constexpr tColour kCardWhite = palette::kCardFace;
+inline constexpr tColour kSuitRed = palette::kSuitRed;
+inline constexpr tColour kBrass = palette::kBrassDark;
+inline constexpr tColour kAmber = palette::kAmber;
+inline constexpr tColour kNightDeep = palette::kNightDeep;
+inline constexpr tColour kNightMid = palette::kNight;
+inline constexpr tColour kNightLight = palette::kNightLight;
 
 // Card frames are 128 by 256; the body fills the top 128 by 192 less a 2-pixel margin, so two
 // cards 80 layout units apart (128 pixels at the grid's scale) never touch.
@@ -25,8 +33,10 @@ constexpr int kFrameW = 128;
 constexpr int kFrameH = 256;
 constexpr double kBodyX = 2, kBodyY = 2, kBodyW = 124, kBodyH = 188, kBodyRadius = 10;
 
-void setColour(cairo_t* cr, const tRGB& c, double alpha = 1.0);
-void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius);
+using ::setColour;
+inline void roundedRect(cairo_t* cr, double x, double y, double w, double h, double radius) {
+  roundedRectPath(cr, x, y, w, h, radius);
+}
 void cardBodyPath(cairo_t* cr);
 // A soft shadow under the body, kept below half alpha so it never counts in hit tests.
 void cardShadow(cairo_t* cr);
