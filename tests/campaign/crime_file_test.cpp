@@ -4,6 +4,7 @@
 
 #include "campaign/crime_scenes.h"
 #include "crimes_fixture.h"
+#include "shell/locale.h"
 
 namespace {
 
@@ -94,6 +95,18 @@ TEST(CrimeFile, ARootOtherThanCrimesReadsNoCase) {
     EXPECT_TRUE(scenes.levels.empty()) << root;
   }
   EXPECT_TRUE(tCrimeScenes("<crimes/>").levels.empty());
+}
+
+TEST(CrimeFile, TheGameBuildsItFromTheCaseTextReadAtStartUp) {
+  const std::string saved = crimesText;
+  crimesText = crimesXml(plainLevelXml(3) + plainLevelXml(30));
+  tCrimeScenes scenes;
+  crimesText = saved;
+  EXPECT_EQ(scenes.levels.size(), 2u);
+  EXPECT_FALSE(scenes.clickableScenes);
+  EXPECT_EQ(scenes.clickableSceneCount, 0);
+  EXPECT_FALSE(scenes.crimeSceneOver);
+  EXPECT_FALSE(scenes.nodeOver);
 }
 
 TEST(CrimeFileDeathTest, TextThatDoesNotParseEndsTheGame) {
