@@ -47,6 +47,13 @@ struct tLevelFlags {
   bool onForCleanSweep = true;
   bool wasPromotedThisLevel = false;
   bool bonusGiven = false;
+  // The grid was cleared: the perfect pop-up, and the fireworks go up.
+  bool gotPerfect = false;
+  // No bullet may drop in this level any more.
+  bool bulletAwarded = false;
+  // The search power-up ended the level.
+  bool searchDone = false;
+  bool isPaused = false;
 };
 
 // Calls into the parts of the level built elsewhere (undo, awards, power-ups, bullets, the
