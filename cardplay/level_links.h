@@ -47,6 +47,8 @@ struct tLevelFlags {
   bool onForCleanSweep = true;
   bool wasPromotedThisLevel = false;
   bool bonusGiven = false;
+  // The grid was cleared: the perfect pop-up, and the fireworks go up.
+  bool gotPerfect = false;
 };
 
 // Calls into the parts of the level built elsewhere (undo, awards, power-ups, bullets, the
