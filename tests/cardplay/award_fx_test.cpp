@@ -233,6 +233,7 @@ TEST_F(AwardFxTest, DrawsInOrderExplosionRateMoneyRateMoneyVolumeThenTheCashText
     SCOPED_TRACE(seed);
     log = {};
     cash.List.clear();
+    fx = std::make_unique<tAwardFx>(table.get());
     SeedRandom(seed);
     fx->add(AWARD_5UP, 10, 20);
     fx->Update();

@@ -179,6 +179,7 @@ TEST_F(CardDrawsTest, ARemovalDrawsCashTextMoneySpinThenRemovalSound) {
   table->hooks.addCashText = [&](int x, int y, int amount, bool above) { cash.add(x, y, amount, above); };
   for (std::uint32_t seed : kSeeds) {
     SCOPED_TRACE(seed);
+    table->stats = tGameStats::Create(table.get());  // a fresh run: no step of five pays instead
     useLayout(deckOf(5, {rec(1, 0, 0, 0), rec(2, 200, 0, 0), rec(3, 40, 60, 1)}));
     grid().cardsOut = grid().cardsAtStart = 3;
     face(2, 9);

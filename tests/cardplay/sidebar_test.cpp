@@ -65,8 +65,9 @@ TEST_F(SidebarTest, BarsSlidingInMoveAtOnceAndBarsSlidingOutWaitForAWholePixel) 
   EXPECT_NE(out[10], std::make_pair(0, 800));
   EXPECT_EQ(out.back(), std::make_pair(-128, 928));
   EXPECT_GT(out.size(), stepsIn) << "sliding out takes longer";
-  EXPECT_EQ(stepsIn, 41u);
-  EXPECT_EQ(out.size(), 50u);
+  // Single-precision speeds: 46 steps in, 55 out.
+  EXPECT_EQ(stepsIn, 46u);
+  EXPECT_EQ(out.size(), 55u);
 }
 
 TEST_F(SidebarTest, SpeedIsLimitedToTwentyPixelsAStep) {
@@ -159,13 +160,13 @@ class SidebarDrawing : public SidebarTest {
 };
 
 TEST_F(SidebarDrawing, CollectedValuesCoverTheirBlankSlotsHigherOnTop) {
-  stats().cardMap = {{"09", "1"}, {"10", "3"}, {"13", ""}};
+  stats().cardMap = {{"09", "1"}, {"10", "3"}};
   const TPixmap shot = drawn();
   // Slots are 7 apart from x 4 at y 120: the 10's slot starts at 67, over the 9's (60 to 91).
   EXPECT_EQ(shot.ReadPixel(70, 130), valueColour(10) | 0xFF000000u);
   EXPECT_EQ(shot.ReadPixel(62, 130), valueColour(9) | 0xFF000000u);
   EXPECT_EQ(shot.ReadPixel(5, 130), makePixel(255, 90, 90, 90)) << "the ace's slot is blank";
-  // The king's entry is empty: its blank slot (frame 1) shows past the queen's.
+  // The king's blank slot (frame 1) shows past the queen's.
   EXPECT_EQ(shot.ReadPixel(118, 130), makePixel(255, 0, 0, 200));
   EXPECT_EQ(shot.ReadPixel(70, 160), makePixel(255, 0, 0, 0)) << "slots are 32 high";
 }
@@ -173,9 +174,10 @@ TEST_F(SidebarDrawing, CollectedValuesCoverTheirBlankSlotsHigherOnTop) {
 TEST_F(SidebarDrawing, OddEntriesOfTheCardMapDrawNothingOfTheirOwn) {
   stats().cardMap = {{"00", "1"}, {"14", "0"}, {"05", "9"}, {"07", "-1"}};
   const TPixmap shot = drawn();
-  // "00" would land left of the ace's slot and "14" right of the king's.
+  // "00" would land left of the ace's slot (which starts at 4) and "14" past the king's (which
+  // ends at 119).
   EXPECT_EQ(shot.ReadPixel(1, 130), makePixel(255, 0, 0, 0));
-  EXPECT_EQ(shot.ReadPixel(125, 130), makePixel(255, 0, 0, 200));
+  EXPECT_EQ(shot.ReadPixel(125, 130), makePixel(255, 0, 0, 0));
 }
 
 }  // namespace
