@@ -6,6 +6,7 @@
 #include "cardplay/sidebar.h"
 #include "platform/graphics.h"
 #include "shell/game_fonts.h"
+#include "support/picture_folder.h"
 
 namespace {
 
@@ -178,6 +179,51 @@ TEST_F(SidebarDrawing, OddEntriesOfTheCardMapDrawNothingOfTheirOwn) {
   // ends at 119).
   EXPECT_EQ(shot.ReadPixel(1, 130), makePixel(255, 0, 0, 0));
   EXPECT_EQ(shot.ReadPixel(125, 130), makePixel(255, 0, 0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+// The bars' own pictures, written small: both bars 128 by 128, the small cards and blanks in
+// strips of 32 by 32.
+class SidebarPictures : public CardTableTest {
+ protected:
+  TBitmapFontPtr savedFont = uiFont;
+  void TearDown() override { uiFont = savedFont; }
+};
+
+TEST_F(SidebarPictures, BarsHangFromTheirHandlesAtTheScreenEdges) {
+  tPictureFolder folder;
+  folder.write("graphics/hud/sidebar_left.png", TPixmap(128, 128, makePixel(255, 200, 0, 0)));
+  folder.write("graphics/hud/sidebar_right.png", TPixmap(128, 128, makePixel(255, 0, 200, 0)));
+  folder.write("graphics/hud/cardsmall.png", TPixmap(32 * 13, 32 * 4, makePixel(255, 0, 0, 200)));
+  folder.write("graphics/hud/cardsmallhighlight.png", TPixmap(16, 16, makePixel(255, 255, 255, 255)));
+  folder.write("graphics/hud/cardsmallblank.png", TPixmap(64, 32, makePixel(255, 90, 90, 90)));
+  ASSERT_TRUE(OpenDisplay({800, 600, false, 60}));
+  SetVirtualResolution(800, 600);
+  uiFont.reset();
+  auto bar = tSidebar::Create(450, table.get());
+  ASSERT_NE(bar->imgSmallcards, nullptr);
+  EXPECT_EQ(bar->imgSmallcards->frameCount(), 52);
+  ASSERT_NE(bar->imgSmallCardBlank, nullptr);
+  EXPECT_EQ(bar->imgSmallCardBlank->frameCount(), 2);
+  ASSERT_NE(bar->imgHighlight, nullptr);
+  EXPECT_EQ(bar->imgHighlight->handleX(), 8);
+  bar->moveIn();
+  for (int i = 0; i < 100; ++i) bar->Update();
+  SetClsColour(0, 0, 0);
+  Cls();
+  bar->Draw();
+  const TPixmap shot = GrabBackBuffer(0, 0, 800, 600);
+  // The left bar from x 0, the right bar up to 800, both 64 above and below y 450.
+  EXPECT_EQ(shot.ReadPixel(100, 390), makePixel(255, 200, 0, 0));
+  EXPECT_EQ(shot.ReadPixel(100, 380), makePixel(255, 0, 0, 0));
+  EXPECT_EQ(shot.ReadPixel(700, 510), makePixel(255, 0, 200, 0));
+  EXPECT_EQ(shot.ReadPixel(700, 520), makePixel(255, 0, 0, 0));
+  EXPECT_EQ(shot.ReadPixel(660, 450), makePixel(255, 0, 0, 0));
+  // The blank slots over the left bar, from (4, 470).
+  EXPECT_EQ(shot.ReadPixel(5, 471), makePixel(255, 90, 90, 90));
 }
 
 }  // namespace
