@@ -132,7 +132,7 @@ class CardTableTest : public ::testing::Test {
     h.playSnd = [this](const std::string& n, double v, double r) { log.sounds.push_back({n, v, r}); };
     h.addEffect = [this](const std::string& e, float, float) { log.effects.push_back(e); };
     h.fireHelpEvent = [this](int id) { log.helpEvents.push_back(id); };
-    h.addUndoItem = [this](int kind, const tCardPtr&, const std::string& bullet) {
+    h.addUndoItem = [this](int kind, const tCardPtr&, const std::string& bullet, const std::shared_ptr<tBonus>&) {
       log.undoKinds.push_back(kind);
       log.undoBullets.push_back(bullet);
     };
