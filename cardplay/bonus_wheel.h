@@ -4,13 +4,27 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "cardplay/bonus_handler.h"
 
 struct tCardTable;
 class tBonusWheelIcon;
-class tInfoBoxQueue;
-class tInfoBox;
+
+// The box that names a settled prize: the level puts it on its info-box queue as
+// add(250, 400, 300, 100, title, body, flags 17, header justify 1, tooltip locale text 2827)
+// and lets the wheel close it.
+class iPrizeBox {
+ public:
+  virtual ~iPrizeBox() = default;
+  virtual void show(const std::u16string& title, const std::u16string& body) = 0;
+  // The pointer is over the shown box's close button.
+  virtual bool closeHovered() const = 0;
+  // Takes the shown box off the screen (off the visible list, no current box).
+  virtual void close() = 0;
+  virtual void Update() = 0;
+  virtual void Draw() = 0;
+};
 
 enum { WHEEL_HIDDEN = 1, WHEEL_OPENING = 2, WHEEL_OPEN = 3, WHEEL_CLOSING = 4 };
 enum { SPIN_STOPPED = 1, SPIN_FULL = 3, SPIN_SLOWING = 4 };
@@ -44,8 +58,9 @@ class tBonusWheel {
   float bluesAlpha = 0;
   std::int64_t pausedAt = 0;
   std::uint8_t canPlayHighlightBeep = 0;
-  std::shared_ptr<tInfoBoxQueue> infoBox;
-  std::shared_ptr<tInfoBox> ibClose;
+  std::shared_ptr<iPrizeBox> infoBox;
+  // A prize box is on screen (until the player closes it).
+  std::uint8_t ibClose = 0;
 
   tCardTable* table = nullptr;
   // The HUD icon whose token opens the wheel and is spent by the stop button, and the handler
@@ -74,6 +89,5 @@ class tBonusWheel {
   void updateOpenState();
   void settlePrize();
   void updateSegHighlight();
-  bool prizeBoxShown() const;
   void closePrizeBox();
 };
