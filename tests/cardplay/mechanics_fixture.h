@@ -72,6 +72,17 @@ class MechanicsTest : public CardTableTest {
   int btnResets = 0;
 
   void SetUp() override {
+    // Tests that loop over cases call SetUp again: everything starts afresh.
+    *player = tFakePlayer();
+    log = tHookLog{};
+    click = false;
+    tickCount = 0;
+    table->flags = tLevelFlags{};
+    loopsStarted.clear();
+    loopsStopped.clear();
+    tooltips.clear();
+    btnResets = 0;
+    *box = tFakePrizeBox();
     CardTableTest::SetUp();
     ClearCollisionLayers(~0u);
     SetDrivenClock(true);

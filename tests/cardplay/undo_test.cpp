@@ -26,7 +26,6 @@ struct tTableState {
 class UndoTest : public MechanicsTest {
  protected:
   void SetUp() override {
-    *player = tFakePlayer();
     MechanicsTest::SetUp();
     // Card 1 lies under card 2; cards 2 and 3 are free and face up; card 4 is free but face down.
     useLayout(deckOf(3, {rec(1, 0, 0, 0, {2}), rec(2, 40, 60, 1), rec(3, 300, 0, 0), rec(4, 500, 0, 0)}));
