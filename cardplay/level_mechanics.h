@@ -19,6 +19,14 @@ struct tCardTable;
 // doPowerUpEffect, setGaugeValues, setGaugeUndoAlpha, gaugeMaxNum, addFallingBullet,
 // removeBullet, returnBullet, addUndoItem, canUndo and runUndo; links the wheel with its icon
 // and handler and the power-up slots with the scanner.
+//
+// What the level itself still provides: the player adapter's rank, rankProgress, setRank,
+// setCash and bullets (iCardPlayer); the hooks playLoopedSnd, stopLoopedSnd, btnReset and
+// setToolTip; flags.isPaused kept with its pause; bonusWheel->infoBox, an iPrizeBox over its
+// info-box queue; and the per-step and per-frame calls of its own Part (wheel clickCheck, the
+// icon's clickCheck, gameHUD Update and Draw, scanner Update and Draw, powerUps updateUndoAlpha,
+// wheel Update and drawOverlay and Draw, bonusHandler Update, the clip's drawFallingBullets and
+// revertBulletMap, the icon's drawFallingBonus and clear, bonusHandler clear on a retry).
 void connectLevelMechanics(tCardTable& table, std::shared_ptr<tUndo>& Undo, std::shared_ptr<tGameHud>& gameHUD,
                            std::shared_ptr<tBonusWheel>& bonusWheel, std::shared_ptr<tBonusHandler>& bonusHandler,
                            std::shared_ptr<tScanner>& scanner);

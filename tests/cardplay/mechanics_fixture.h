@@ -138,6 +138,8 @@ class MechanicsTest : public CardTableTest {
     stack().Update();
     stack().updateMovingBackCards();
     wheel->clickCheck();
+    stack().clickCheck();
+    hud->bonusWheel->clickCheck();
     hud->Update();
     wheel->Update();
     handler->Update();
