@@ -82,6 +82,8 @@ void tCardStack::newBaseCard(bool instant, bool withUndo) {
   }
   removeCard(card);
   prepNextCard();
+  // The hit shape follows the pile, whoever draws: a click, a prize or the deal.
+  refreshCollisionLayer();
 }
 
 void tCardStack::updateFlippingCard() {
@@ -153,7 +155,13 @@ void tCardStack::Update() {
   updateUndoAlpha();
 }
 
+void tCardStack::placeBacks() {
+  if (!List.empty()) startX = x - midGap / 2 - drawnBacks() * xOffset;
+}
+
 void tCardStack::refreshCollisionLayer() {
+  // Rebuilt between frames too, when the pile's size has changed since it was last drawn.
+  placeBacks();
   ClearCollisionLayers(kStackCollisionLayer);
   if (!cardGraphics) return;
   SetDrawScale(CARD_SCALE, CARD_SCALE);
@@ -187,5 +195,4 @@ void tCardStack::clickCheck() {
   if (flippingCard || table->bonusPrizeRunning()) return;
   newBaseCard(false, true);
   if (grid.cardsOut < grid.cardsAtStart) table->flags.onForCleanSweep = false;
-  refreshCollisionLayer();
 }

@@ -65,6 +65,8 @@ class tCardStack {
   void refreshCollisionLayer();
   void clickCheck();
 
+  // Where the backs start for the stack's size (startX; kept while the stack is empty).
+  void placeBacks();
   // Backs drawn for the stack: at most 10 whatever its size.
   int drawnBacks() const;
   // The x of the top back's right edge (the stack's images use the handle (128, 92)).

@@ -8,6 +8,8 @@
 #include "cardplay/card_stack.h"
 #include "cardplay/level_links.h"
 
+std::shared_ptr<tGameStats> gameStats;
+
 namespace {
 constexpr int kFullHouse = 13;
 constexpr int kFullHouseRankPoints = 25;

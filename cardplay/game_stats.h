@@ -47,3 +47,7 @@ class tGameStats {
 
 // The card map's key of a value: two decimal digits.
 std::string cardMapKey(int value);
+
+// The statistics of the level being played: the screen loop makes them before each level and a
+// retry replaces them; the level's table points at the same object.
+extern std::shared_ptr<tGameStats> gameStats;

@@ -18,13 +18,20 @@ void tCardTable::playSndVaried(const std::string& name, double rateLow, double v
   const double volume = RandomDouble(volumeLow, 1);
   playSnd(name, volume, rate);
 }
+void tCardTable::playLoopedSnd(const std::string& name, double volume, double rate) const {
+  callIfSet(hooks.playLoopedSnd, name, volume, rate);
+}
+void tCardTable::stopLoopedSnd(const std::string& name) const { callIfSet(hooks.stopLoopedSnd, name); }
 void tCardTable::addEffect(const std::string& effect, float x, float y) const {
   callIfSet(hooks.addEffect, effect, x, y);
 }
 void tCardTable::fireHelpEvent(int id) const { callIfSet(hooks.fireHelpEvent, id); }
-void tCardTable::addUndoItem(int kind, const tCardPtr& card, const std::string& bullet) const {
-  callIfSet(hooks.addUndoItem, kind, card, bullet);
+void tCardTable::addUndoItem(int kind, const tCardPtr& card, const std::string& bullet,
+                             const std::shared_ptr<tBonus>& bonus) const {
+  callIfSet(hooks.addUndoItem, kind, card, bullet, bonus);
 }
+bool tCardTable::canUndo() const { return hooks.canUndo ? hooks.canUndo() : false; }
+void tCardTable::runUndo() const { callIfSet(hooks.runUndo); }
 void tCardTable::addAward(std::uint64_t award) const { callIfSet(hooks.addAward, award); }
 void tCardTable::addAwardFx(std::uint64_t award, int x, int y) const { callIfSet(hooks.addAwardFx, award, x, y); }
 void tCardTable::addCashText(int x, int y, int amount, bool aboveHUD) const {
@@ -48,5 +55,11 @@ int tCardTable::gaugeMaxNum(int index) const {
   return index >= 0 && index < 5 ? kMaxNum[index] : 0;
 }
 int tCardTable::addFallingBullet(int x, int y) const { return hooks.addFallingBullet ? hooks.addFallingBullet(x, y) : 0; }
+void tCardTable::removeBullet(const std::string& value) const { callIfSet(hooks.removeBullet, value); }
+void tCardTable::returnBullet(const std::string& value) const { callIfSet(hooks.returnBullet, value); }
 bool tCardTable::leftClick() const { return hooks.leftClick ? hooks.leftClick() : false; }
+void tCardTable::btnReset() const { callIfSet(hooks.btnReset); }
+void tCardTable::setToolTip(const std::u16string& header, const std::u16string& body) const {
+  callIfSet(hooks.setToolTip, header, body);
+}
 int tCardTable::ticks() const { return hooks.ticks ? hooks.ticks() : 0; }

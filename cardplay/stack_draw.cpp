@@ -11,7 +11,7 @@
 
 void tCardStack::Draw() {
   // The backs' place follows the stack's size; the turn and the hit test start from it.
-  if (!List.empty()) startX = x - midGap / 2 - drawnBacks() * xOffset;
+  placeBacks();
   if (!cardGraphics) return;
   const tCardGraphics& g = *cardGraphics;
   cardGraphics->setCardHandle(128, CARD_HANDLE_Y);

@@ -110,5 +110,6 @@ void tCardStack::updateMovingBackCards() {
     undoAlpha = 2.0f;
     table->playSndVaried("card_hitdeck", 0.8, 0.5);
     backToStack.erase(std::find(backToStack.begin(), backToStack.end(), card));
+    refreshCollisionLayer();
   }
 }

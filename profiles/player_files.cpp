@@ -80,7 +80,7 @@ void tPlayerProfile::setCurrentPlayer(const std::string& code) {
 void tPlayerProfile::loadPlayer() {
   if (campaign) campaign->rebuildCaseStructure();
   loadPlayerPrefs();
-  if (cardColor != kRandomCardBacks && campaign) campaign->loadCardBacks();
+  if (cardColor != kRandomCardBacks && loadChosenCardBacks) loadChosenCardBacks(cardColor);
   if (filename.empty()) return;
   std::optional<tSavedCampaign> saved;
   if (hasSavedGame == 1) {

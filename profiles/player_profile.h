@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -72,6 +73,8 @@ class tPlayerProfile {
   // Installed by the running card level for its lifetime, and by the investigation.
   inline static tRunningLevelLink* runningLevel = nullptr;
   inline static std::shared_ptr<tCampaignLink> campaign;
+  // Loads the card backs of the player's chosen design (the card graphics, from the start-up).
+  inline static std::function<void(int cardColor)> loadChosenCardBacks;
 
   // Rules
   void storeNewAwards(std::int64_t mask);

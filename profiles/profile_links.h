@@ -38,8 +38,6 @@ class tCampaignLink {
   virtual ~tCampaignLink() = default;
   // Replaces the case structure with a fresh one built from the case text.
   virtual void rebuildCaseStructure() = 0;
-  // Loads the card backs of the player's design.
-  virtual void loadCardBacks() = 0;
   virtual int crimeNameCount() const = 0;
   virtual tOpenCaseState openCase(int level) const = 0;
 };

@@ -1,6 +1,8 @@
 #include "shell/game_main.h"
 
 #include "build_settings.h"
+#include "campaign/stand_in_map.h"
+#include "cardplay/solitaire.h"
 #include "cardplay/card_graphics.h"
 #include "gui/gui.h"
 #include "gui/gui_services.h"
@@ -60,6 +62,8 @@ void createSingletons() {
 // New players and the options and pause pages reload the backs of the player's chosen design.
 void wireCardBacks() {
   screenRegistry().loadCardBacks = [](int exclude) { cardGraphics->loadCardBacks(currentPlayer->cardColor, exclude); };
+  // Loading a player loads the backs of the player's design (a random design picks per level).
+  tPlayerProfile::loadChosenCardBacks = [](int cardColor) { cardGraphics->loadCardBacks(cardColor); };
 }
 
 // The pointer, tooltip and music services every screen's step and frame call.
@@ -83,8 +87,8 @@ void loadBehindTheBar() {
   loader->setVal(3);
   loadFonts();
   audioCache = std::make_shared<tAudioCache>();
-  createGUI();
   loader->setVal(7);
+  createGUI();
   loader->setVal(8);
   createHelpSystem();
   loader->setVal(9);
@@ -118,17 +122,67 @@ void runStartUp() {
   loadBehindTheBar();
 }
 
+namespace {
+
+constexpr int kLastCase = 52;
+
+template <typename F, typename... Args>
+void callIfSet(const F& f, Args&&... args) {
+  if (f) f(std::forward<Args>(args)...);
+}
+
+// A closed case: the charge sheet, then the outro after the last case. Returns false when the
+// loop goes back to the front end.
+bool afterClosedCase(tScreenLoopScreens& screens, int& lastResult) {
+  const int r = screens.chargeSheet ? screens.chargeSheet() : 1;
+  if (r == 1 && currentPlayer->currentLevel <= kLastCase) return false;
+  if (currentPlayer->currentLevel > kLastCase) {
+    currentPlayer->Reset();
+    currentPlayer->savePlayer();
+    callIfSet(screens.outro);
+    return false;
+  }
+  lastResult = r;
+  return true;
+}
+
+// One campaign cycle; returns false when the loop goes back to the front end.
+bool runCampaignCycle(tScreenLoopScreens& screens, int& lastResult) {
+  gui->GUI_RESET();
+  if (currentPlayer->currentDay == 1) callIfSet(screens.intro);
+  if (currentPlayer->investigationStartDay == currentPlayer->currentDay && screens.newspaper) {
+    lastResult = screens.newspaper();
+    if (lastResult == 1) return false;
+  }
+  const tMapVisit visit = screens.map ? screens.map(lastResult) : tMapVisit{};
+  if (visit.scene) {
+    gui->GUI_RESET();
+    if (screens.level) lastResult = screens.level(visit.scene, visit.nodeName);
+    callIfSet(screens.applyLevelResult, visit.scene, lastResult);
+    return true;
+  }
+  callIfSet(screens.releaseMap);
+  if (!visit.reloadNeeded) return false;
+  return afterClosedCase(screens, lastResult);
+}
+
+}  // namespace
+
 void runScreenLoopPass() {
   tScreenLoopScreens& screens = screenLoopScreens();
   if (!screens.frontEnd) return;
   gui->GUI_RESET();
-  const int result = screens.frontEnd();
-  if (result == 1) {
+  int lastResult = screens.frontEnd();
+  if (lastResult == 1) {
     currentPlayer->Reset();
-  } else if (result == 2) {
+    callIfSet(screens.startNewInvestigation);
+  } else if (lastResult == 2) {
     currentPlayer->loadPlayer();
+    callIfSet(screens.resumeInvestigation);
   }
-  // The campaign screens plug in here; with none yet, the map's "no scene" leads back.
+  callIfSet(screens.populateMapNodes);
+  while (runCampaignCycle(screens, lastResult)) {
+  }
 }
 
 int gameMain() {
@@ -139,6 +193,9 @@ int gameMain() {
   runStartUp();
   tSplash().Play();
   SetParticleUpdateFrequency(60);
-  screenLoopScreens().frontEnd = runFrontEnd;
+  tScreenLoopScreens& screens = screenLoopScreens();
+  screens.frontEnd = runFrontEnd;
+  installStandInMap(screens);
+  screens.level = runLevel;
   for (;;) runScreenLoopPass();
 }

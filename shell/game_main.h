@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "campaign/crime_scene.h"
+
 extern std::string versionString;
 extern std::array<int, 16> playerNameButtonIDs;
 extern std::array<int, 16> playerDeleteIconIDs;
@@ -17,13 +19,36 @@ int gameMain();
 // The start-up alone (steps up to the splash), for tests that drive a screen afterwards.
 void runStartUp();
 
-// Screens the loop runs, each a call that returns the screen's result. A screen whose call is
-// unset is not part of the game yet: the loop then behaves as if the map had returned no scene
-// with no case closed, which leads back to the front end.
+// What one visit of the city map gives the loop: the scene the player chose with the name of
+// its map node, or no scene and whether a case was closed on the police computer.
+struct tMapVisit {
+  tCrimeScenePtr scene;
+  std::u16string nodeName;
+  bool reloadNeeded = false;
+};
+
+// The screens and campaign steps the loop runs, one slot each. A slot that is unset is not part
+// of the game yet and its step is skipped; a map that is unset gives no scene, which leads back
+// to the front end.
 struct tScreenLoopScreens {
   std::function<int()> frontEnd;
+  // After the front end: crimeHandler.startNewInvestigation(1) for a new game,
+  // resumeInvestigation() to continue, then crimeScenes.populateMapNodes() for either.
+  std::function<void()> startNewInvestigation;
+  std::function<void()> resumeInvestigation;
+  std::function<void()> populateMapNodes;
+  std::function<void()> intro;
+  std::function<int()> newspaper;
+  std::function<tMapVisit(int lastResult)> map;
+  // Once the map gave no scene: its sounds are killed and the map object released.
+  std::function<void()> releaseMap;
+  std::function<int(const tCrimeScenePtr& scene, const std::u16string& nodeName)> level;
+  std::function<void(const tCrimeScenePtr& scene, int levelResult)> applyLevelResult;
+  // tChargeSheet.Create(crimeHandler.wasLastFelonConvicted) and its Play.
+  std::function<int()> chargeSheet;
+  std::function<void()> outro;
 };
 tScreenLoopScreens& screenLoopScreens();
 
-// One pass of the screen loop, from the front end back to it.
+// One pass of the screen loop: the front end, then campaign cycles until one of them leads back.
 void runScreenLoopPass();

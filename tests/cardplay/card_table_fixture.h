@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ struct tFakePlayer : iCardPlayer {
   std::array<int, 5> num{};
   std::array<float, 5> progress{};
   int gaugeCopies = 0;
+  int rankHeld = 0;
+  float rankProgressHeld = 0;
+  std::map<std::string, std::string> carried;  // bullets
 
   int difficultyLevel() const override { return difficulty; }
   bool showHelp() const override { return help; }
@@ -40,7 +44,10 @@ struct tFakePlayer : iCardPlayer {
   bool increaseRankValue(int points) override {
     const int before = rankPoints;
     rankPoints += points;
-    return promoteAt >= 0 && before < promoteAt && rankPoints >= promoteAt;
+    rankProgressHeld += float(points);
+    const bool promoted = promoteAt >= 0 && before < promoteAt && rankPoints >= promoteAt;
+    if (promoted) ++rankHeld;
+    return promoted;
   }
   bool powerUpActive(int i) const override { return active[std::size_t(i)]; }
   int powerUpNum(int i) const override { return num[std::size_t(i)]; }
@@ -48,6 +55,12 @@ struct tFakePlayer : iCardPlayer {
   float powerUpProgress(int i) const override { return progress[std::size_t(i)]; }
   void setPowerUpProgress(int i, float p) override { progress[std::size_t(i)] = p; }
   void copyGaugeValsToHUD() override { ++gaugeCopies; }
+
+  int rank() const override { return rankHeld; }
+  float rankProgress() const override { return rankProgressHeld; }
+  void setRank(int r, float progress) override { rankHeld = r, rankProgressHeld = progress; }
+  void setCash(int c) override { cashHeld = c; }
+  std::map<std::string, std::string>* bullets() override { return &carried; }
 };
 
 struct tSound {
@@ -132,7 +145,7 @@ class CardTableTest : public ::testing::Test {
     h.playSnd = [this](const std::string& n, double v, double r) { log.sounds.push_back({n, v, r}); };
     h.addEffect = [this](const std::string& e, float, float) { log.effects.push_back(e); };
     h.fireHelpEvent = [this](int id) { log.helpEvents.push_back(id); };
-    h.addUndoItem = [this](int kind, const tCardPtr&, const std::string& bullet) {
+    h.addUndoItem = [this](int kind, const tCardPtr&, const std::string& bullet, const std::shared_ptr<tBonus>&) {
       log.undoKinds.push_back(kind);
       log.undoBullets.push_back(bullet);
     };

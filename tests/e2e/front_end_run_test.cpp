@@ -5,7 +5,8 @@
 #include <functional>
 #include <set>
 
-#include "game_folder.h"
+#include "support/game_folder.h"
+#include "support/screen_stepper.h"
 #include "gui/gui.h"
 #include "platform/input.h"
 #include "profiles/player_index.h"
@@ -67,7 +68,7 @@ TEST_F(FrontEndRun, AFirstStartCreatesAPlayerAndStartsANewGameWithHelpOn) {
   tScratchGame game;
   game.enter();
   runStartUp();
-  driveClockOneStepPerFrame();
+  const tFrameStepper stepper;
   ASSERT_TRUE(helpSystem) << "made behind the loading bar";
   EXPECT_FALSE(helpSystem->getEventText(2001).empty()) << "help texts come from the locale";
   EXPECT_FALSE(helpSystem->iconCache.empty()) << "and their icons from graphics/help";

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "game_folder.h"
+#include "support/game_folder.h"
+#include "support/screen_stepper.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/graphics.h"
@@ -21,7 +22,7 @@ TEST(HelpPopUpPicture, AMapTipWithItsIconBetweenTheStars) {
   tScratchGame game;
   game.enter();
   runStartUp();
-  driveClockOneStepPerFrame();
+  const tFrameStepper stepper;
   currentPlayer->showHelp = 1;
 
   bool paused = false;

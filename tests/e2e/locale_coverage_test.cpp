@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "build_settings.h"
-#include "game_folder.h"
+#include "support/game_folder.h"
 #include "gui/menu_pages.h"
 #include "platform/stream.h"
 #include "shell/locale.h"

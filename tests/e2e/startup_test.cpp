@@ -3,7 +3,8 @@
 #include <fstream>
 
 #include "cardplay/card_graphics.h"
-#include "game_folder.h"
+#include "support/game_folder.h"
+#include "support/screen_stepper.h"
 #include "gui/screen_registry.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -124,7 +125,7 @@ TEST_F(StartUp, SplashFadesThroughItsPicturesWithItsMusic) {
   tScratchGame game;
   game.enter();
   runStartUp();
-  driveClockOneStepPerFrame();
+  const tFrameStepper stepper;
   tSplash splash;
   ASSERT_GE(splash.IMG.size(), 2u) << "the logo and the black picture";
   splash.Play();

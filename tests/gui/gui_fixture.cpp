@@ -17,6 +17,7 @@
 #include "shell/game_fonts.h"
 #include "shell/locale.h"
 #include "shell/screen_frame.h"
+#include "support/screen_stepper.h"
 
 namespace fs = std::filesystem;
 
@@ -120,15 +121,7 @@ void GuiTest::TearDown() {
     unsetenv("XDG_DATA_HOME");
 }
 
-void GuiTest::step(int count) {
-  for (int i = 0; i < count; ++i) {
-    PollSystem();
-    AdvanceDrivenClock(16);
-    tScreenParts frontEnd;
-    frontEnd.kind = eScreenKind::FRONT_END;
-    runScreenStep(frontEnd);
-  }
-}
+void GuiTest::step(int count) { stepScreenServices(eScreenKind::FRONT_END, count); }
 
 void GuiTest::moveTo(float x, float y) {
   ScriptMouseMove(x, y);

@@ -44,6 +44,7 @@ class PlayerFiles : public tDataFolderTest {
     createProfileGlobals();
     campaign = std::make_shared<tFixedCampaign>();
     tPlayerProfile::campaign = campaign;
+    tPlayerProfile::loadChosenCardBacks = [c = campaign.get()](int) { ++c->cardBacksLoaded; };
     code = playerIndex->addPlayerToIndex(u"Ann");
   }
 

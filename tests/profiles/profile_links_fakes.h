@@ -20,7 +20,6 @@ class tRecordingLevel : public tRunningLevelLink {
 class tFixedCampaign : public tCampaignLink {
  public:
   void rebuildCaseStructure() override { ++caseStructuresBuilt; }
-  void loadCardBacks() override { ++cardBacksLoaded; }
   int crimeNameCount() const override { return crimeNames; }
   tOpenCaseState openCase(int level) const override {
     askedForLevel = level;

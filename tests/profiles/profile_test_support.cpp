@@ -32,6 +32,7 @@ void tDataFolderTest::TearDown() {
   playerIndex.reset();
   tPlayerProfile::runningLevel = nullptr;
   tPlayerProfile::campaign.reset();
+  tPlayerProfile::loadChosenCardBacks = nullptr;
   userDataPath.clear();
   std::error_code ignored;
   fs::permissions(dataHome, fs::perms::owner_all, fs::perm_options::add, ignored);

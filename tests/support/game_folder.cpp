@@ -1,4 +1,4 @@
-#include "game_folder.h"
+#include "support/game_folder.h"
 
 #include <unistd.h>
 
@@ -7,8 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/clock.h"
-#include "shell/screen_frame.h"
 
 namespace fs = std::filesystem;
 
@@ -53,9 +51,4 @@ int tScratchGame::runExecutable(std::string& standardError, int timeoutSeconds) 
   text << std::ifstream(errFile).rdbuf();
   standardError = text.str();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-void driveClockOneStepPerFrame() {
-  SetDrivenClock(true, 100000);
-  sharedServices().frameDriver = [] { AdvanceDrivenClock(16); };
 }

@@ -24,5 +24,3 @@ class tScratchGame {
 };
 
 bool generatedGameExists();
-// Every frame moves the driven clock by one 16 ms step.
-void driveClockOneStepPerFrame();

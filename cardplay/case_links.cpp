@@ -1,0 +1,12 @@
+#include "cardplay/case_links.h"
+
+#include "profiles/player_profile.h"
+
+tCaseLinks& caseLinks() {
+  static tCaseLinks links{
+      [](const std::string&) { return 0; },
+      [] { return currentPlayer ? currentPlayer->requiredCash : 0; },
+      [](int mapNodeID) { return std::to_string(mapNodeID); },
+  };
+  return links;
+}

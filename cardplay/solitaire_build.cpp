@@ -1,0 +1,208 @@
+// Building the level in its Play, running its screen loop, and the retry that plays the same
+// layout again from its start.
+#include <cstdint>
+
+#include "campaign/top_hud.h"
+#include "cardplay/card_graphics.h"
+#include "cardplay/card_grid.h"
+#include "cardplay/card_stack.h"
+#include "cardplay/case_links.h"
+#include "cardplay/game_stats.h"
+#include "cardplay/profile_card_player.h"
+#include "cardplay/solitaire.h"
+#include "gui/gui.h"
+#include "gui/screen_registry.h"
+#include "platform/fatal.h"
+#include "platform/random.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_profile.h"
+#include "shell/background.h"
+#include "shell/current_screen.h"
+#include "shell/game_clock.h"
+#include "shell/game_paths.h"
+#include "shell/loader.h"
+#include "shell/music_handler.h"
+#include "shell/screen_fader.h"
+#include "shell/screen_frame.h"
+#include "shell/sound_handler.h"
+#include "shell/tooltip.h"
+
+std::shared_ptr<tSolitaire> solitaire;
+
+namespace {
+
+constexpr int kMusicTracks = 5;
+constexpr int kSoundSet = 3;
+constexpr int kSoundChannels = 16;
+constexpr int kParticles = 200;
+constexpr float kFadeSpeed = 0.1f;
+constexpr int kTopHudY = 0;
+constexpr char kEffectsFile[] = "fx/solitaire.eff";
+
+void setLoader(float value) {
+  if (loader) loader->setVal(value);
+}
+
+std::string musicTrack(int id) { return "game_" + std::to_string(id) + ".ogg"; }
+
+}  // namespace
+
+tSolitaire::tSolitaire() {
+  player_ = std::make_shared<tProfileCardPlayer>(*currentPlayer);
+  table.player = player_;
+  // The statistics the screen loop made for this level are the table's.
+  if (!gameStats) gameStats = tGameStats::Create(&table);
+  gameStats->table = &table;
+  table.stats = gameStats;
+  startMoney = currentPlayer->cash;
+  connectHooks();
+}
+
+tSolitaire::~tSolitaire() = default;
+
+void tSolitaire::randomiseBulletAvail() { table.flags.bulletAwarded = RandomInt(1, 3) != 2; }
+
+void tSolitaire::storePlayerForRetry() {
+  currentPlayer->storeRank();
+  currentPlayer->storePowerups();
+  currentPlayer->newAwards.clear();
+  currentPlayer->unmarkNewClues();
+}
+
+void tSolitaire::loadLayoutAndDeal() {
+  const std::string deck = "zip::data/data.bin//decks/" + std::to_string(currentScene->deckID) + ".dat";
+  table.grid = tCardGrid::loadDeck(deck, currentPlayer->difficultyLevel);
+  table.grid->table = &table;
+  table.stack = tCardStack::Create(&table);
+  tCardGrid& grid = *table.grid;
+  grid.populate(grid.runLength);
+  grid.refreshCollisionLayer();
+  table.stack->shuffle();
+  table.stack->newBaseCard(true, false);
+  table.stack->refreshCollisionLayer();
+}
+
+void tSolitaire::showCluesAndLeads() {
+  gameStats->getStatsFromScene(currentScene->hasClue != 0,
+                               currentScene->stageUnlock.value_or(std::vector<std::string>{}),
+                               caseLinks().scenesInStage);
+}
+
+void tSolitaire::startClocks() {
+  timing.resetTiming();
+  tickClock->SetTicks(0);
+  table.grid->_startTime = tickClock->Ticks();
+}
+
+int tSolitaire::Play(const tCrimeScenePtr& scene, const std::u16string& name) {
+  if (loader) loader->Reset();
+  currentScreen = SCREEN_LEVEL;
+  if (toolTip) toolTip->Flush();
+  musicID = RandomInt(1, kMusicTracks);
+  musicHandler::cacheTrack(musicTrack(musicID), true, true);
+  setLoader(1);
+  if (currentPlayer->cardColor == CARD_COLOUR_RANDOM && cardGraphics) cardGraphics->loadCardBacks(CARD_COLOUR_RANDOM);
+  fxLib = LoadEffectsLibrary(dataPath + kEffectsFile);
+  if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kEffectsFile);
+  particleManager = CreateParticleManager(kParticles, 1);
+  particleManager->setScreenSize(800, 600);
+  particleManager->setOrigin(400, 300, 1);
+  setLoader(3);
+  randomiseBulletAvail();
+  storePlayerForRetry();
+  currentScene = scene;
+  sceneName = name;
+  setLoader(7);
+  background = tBackground::Create(caseLinks().backgroundOfNode(scene->mapNodeID));
+  audio = tSoundHandler::Create(kSoundSet, kSoundChannels);
+  loadLayoutAndDeal();
+  fader = std::make_unique<tScreenFader>();
+  topHUD = tTopHud::Create(kTopHudY);
+  topHUD->sceneName = sceneName;
+  setLoader(9);
+  gui->GUIShowPage(LEVEL_PAGE_MENU, 1, 1, 0);
+  showCluesAndLeads();
+  if (gamePrefs) gamePrefs->refreshClsColor();
+  startClocks();
+  fader->fadeIn(kFadeSpeed);
+  setLoader(10);
+  return finish();
+}
+
+int tSolitaire::finish() {
+  tScreenHooks hooks;
+  hooks.isPaused = [this] { return isPaused(); };
+  hooks.pause = [this](int p, int all) { pause(p, all); };
+  hooks.levelStatus = [this] { return levelStatus(); };
+  hooks.requestBackToMap = [this] { requestBackToMap(); };
+  hooks.setBackToMap = [this] { BACKTOMAP = 1; };
+  hooks.resetForRetry = [this] { resetForRetry(); };
+  hooks.cardsOut = [this] { return table.grid->cardsOut; };
+  hooks.searchDone = [this] { return table.flags.searchDone; };
+  hooks.longestRun = [] { return gameStats->longestRun; };
+  hooks.timeTaken = [] { return gameStats->timeTaken; };
+  const tScreenRegistration registration(SCREEN_LEVEL, std::move(hooks));
+
+  tFrameLoop loop;
+  loop.updateLogic = [this] { updateLogic(); };
+  loop.drawScreen = [this] { drawScreen(); };
+  loop.finished = [this] {
+    const int status = levelStatus();
+    const bool leave = (status != LEVEL_RUNNING && BACKTOMAP) || status == LEVEL_QUIT;
+    if (leave && EXITFADER_STATE == 0) EXITFADER_STATE = 1;
+    return EXITFADER_STATE == 3;
+  };
+  runFrameLoop(timing, loop);
+
+  audio->kill(1);
+  if (levelStatus() == LEVEL_COMPLETE) {
+    currentPlayer->storeNewAwards(std::int64_t(awardsThisLevel()));
+  } else {
+    currentPlayer->newAwards.clear();
+  }
+  return addEndGameFlags(*currentScene);
+}
+
+void tSolitaire::replaceStatistics() {
+  gameStats = tGameStats::Create(&table);
+  table.stats = gameStats;
+}
+
+void tSolitaire::resetForRetry() {
+  tLevelFlags& flags = table.flags;
+  flags.LEVEL_STATUS = LEVEL_RUNNING;
+  flags.bulletAwarded = false;
+  flags.wasPromotedThisLevel = false;
+  flags.EXITCARDHIT = false;
+  flags.searchDone = false;
+  flags.bonusGiven = false;
+  endDialogShown = 0;
+  flags.onForCleanSweep = true;
+  if (topHUD && topHUD->rankometer) topHUD->rankometer->flasherStop = 0;
+
+  currentPlayer->cash = startMoney;
+  currentPlayer->_cashString = tPlayerProfile::getCashString(startMoney);
+  replaceStatistics();
+  if (toolTip) toolTip->Flush();
+  musicHandler::cacheTrack(musicTrack(musicID), true, true);
+
+  randomiseBulletAvail();
+  currentPlayer->revertRank();
+  currentPlayer->revertPowerups();
+  currentPlayer->newAwards.clear();
+  currentPlayer->unmarkNewClues();
+
+  loadLayoutAndDeal();
+  gui->GUIShowPage(LEVEL_PAGE_MENU, 1, 1, 0);
+  showCluesAndLeads();
+  startClocks();
+}
+
+int runLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName) {
+  gameStats = std::make_shared<tGameStats>();
+  if (currentPlayer) gameStats->_startCash = currentPlayer->cash;
+  solitaire = std::make_shared<tSolitaire>();
+  const int result = solitaire->Play(scene, sceneName);
+  solitaire.reset();
+  return result;
+}

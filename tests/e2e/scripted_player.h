@@ -1,0 +1,53 @@
+// A player scripted frame by frame through the pointer: answers the menu pages as they come to
+// the top, plays the card level greedily (a playable card, else the stack, else the exit card)
+// and leaves the level-end page; a test adds its own moves and checks.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+
+#include "support/screen_stepper.h"
+
+class tScriptedPlayer {
+ public:
+  tScriptedPlayer();
+  ~tScriptedPlayer();
+
+  // What to do on a menu page once it has been on top for a while (each page once per visit).
+  std::map<int, std::function<void()>> onPage;
+  // Runs every frame before the player's own move; returning true skips the move.
+  std::function<bool()> beforeMove;
+  // Called every frame on the level (after the move).
+  std::function<void()> onLevelFrame;
+  // Plays cards while set; otherwise only the pages are answered.
+  bool playCards = true;
+
+  int frames() const { return stepper_.frames; }
+  int cardsClicked = 0;
+  int stackClicks = 0;
+  bool exitCardClicked = false;
+  std::set<int> pagesSeen;
+  std::vector<std::string> misses;  // targets that had no opaque pixel under the probe
+
+  // Clicks a gadget at an opaque pixel of its hit area; false when it has none.
+  bool clickGadget(int id);
+
+ private:
+  void frame();
+  void answerPages();
+  void playLevel();
+  bool tableIsSettled() const;
+  bool clickPlayableCard();
+  bool clickStack();
+
+  tFrameStepper stepper_;
+  int lastTop_ = -1;
+  int topSince_ = 0;
+  int nextMoveAt_ = 0;
+  std::set<int> answered_;
+};
+
+// The page on top of the GUI's stack, 0 when none is shown.
+int topPage();
