@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <array>
 #include <fstream>
 
 #include "campaign/character_image_creator.h"
@@ -50,19 +51,35 @@ int fixturePartRank(int gender, int cell) {
   return 5;
 }
 
+namespace {
+
+// The two sheets as PNG bytes, made once: encoding is the slow part of every set-up.
+const std::vector<std::uint8_t>& fixtureSheetPng(int gender) {
+  static const std::array<std::vector<std::uint8_t>, 2> sheets = [] {
+    std::array<std::vector<std::uint8_t>, 2> pngs;
+    constexpr int kColumns = 10, kCell = tCharacterImageCreator::kCellSize;
+    for (int g = 0; g < 2; ++g) {
+      const int cells = portrait_cells::kSheetCells[std::size_t(g)];
+      TPixmap sheet(kColumns * kCell, ((cells + kColumns - 1) / kColumns) * kCell, 0);
+      for (int cell = 0; cell < cells; ++cell) {
+        const int left = (cell % kColumns) * kCell, top = (cell / kColumns) * kCell;
+        for (int y = 0; y < kCell; ++y)
+          for (int x = 16 * fixturePartRank(g, cell); x < kCell; ++x)
+            sheet.WritePixel(left + x, top + y, fixtureCellColour(cell));
+      }
+      pngs[std::size_t(g)] = EncodePng(sheet);
+    }
+    return pngs;
+  }();
+  return sheets[std::size_t(gender)];
+}
+
+}  // namespace
+
 void writeFixtureSheets(const fs::path& folder) {
-  constexpr int kColumns = 10, kCell = tCharacterImageCreator::kCellSize;
   fs::create_directories(folder / "graphics" / "characters");
   for (int gender = 0; gender < 2; ++gender) {
-    const int cells = portrait_cells::kSheetCells[std::size_t(gender)];
-    TPixmap sheet(kColumns * kCell, ((cells + kColumns - 1) / kColumns) * kCell, 0);
-    for (int cell = 0; cell < cells; ++cell) {
-      const int left = (cell % kColumns) * kCell, top = (cell / kColumns) * kCell;
-      for (int y = 0; y < kCell; ++y)
-        for (int x = 16 * fixturePartRank(gender, cell); x < kCell; ++x)
-          sheet.WritePixel(left + x, top + y, fixtureCellColour(cell));
-    }
-    const std::vector<std::uint8_t> png = EncodePng(sheet);
+    const std::vector<std::uint8_t>& png = fixtureSheetPng(gender);
     std::ofstream out(folder / portrait_cells::kSheetFiles[std::size_t(gender)], std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
   }
