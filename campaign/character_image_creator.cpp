@@ -1,5 +1,8 @@
 #include "campaign/character_image_creator.h"
 
+#include <optional>
+#include <vector>
+
 #include "shell/draw_routines.h"
 #include "shell/game_paths.h"
 
@@ -7,10 +10,18 @@ namespace {
 
 int genderIndex(const tCharacterProfile& person) { return person.gender == 1 ? 1 : 0; }
 
-TImagePtr loadPart(const std::string& sheet, const tPortraitPartCells& part, int gender) {
+// Each part is its own strip of frames cut from the sheet, decoded once for all six parts.
+// Null when the sheet is missing or lacks the part's cells.
+TImagePtr cutPart(const std::optional<TPixmap>& sheet, const tPortraitPartCells& part, int gender) {
   const int cell = tCharacterImageCreator::kCellSize;
-  return LoadImageStrip(sheet, cell, cell, part.first[std::size_t(gender)], part.count[std::size_t(gender)],
-                        IMAGE_DEFAULT_FLAGS);
+  if (!sheet) return nullptr;
+  const int columns = sheet->width() / cell, rows = sheet->height() / cell;
+  const int first = part.first[std::size_t(gender)], count = part.count[std::size_t(gender)];
+  if (columns == 0 || first + count > columns * rows) return nullptr;
+  std::vector<TPixmap> frames;
+  for (int f = first; f < first + count; ++f)
+    frames.push_back(sheet->Window((f % columns) * cell, (f / columns) * cell, cell, cell));
+  return CreateImageFromFrames(std::move(frames), IMAGE_DEFAULT_FLAGS);
 }
 
 void blendLayer(const TImagePtr& strip, int frame, TPixmap& portrait) {
@@ -31,14 +42,14 @@ tCharacterImageCreator::tCharacterImageCreator() : tCharacterImageCreator(dataPa
 tCharacterImageCreator::tCharacterImageCreator(const std::string& pathPrefix) {
   using namespace portrait_cells;
   for (int gender = 0; gender < 2; ++gender) {
-    const std::string sheet = pathPrefix + kSheetFiles[std::size_t(gender)];
+    const std::optional<TPixmap> sheet = LoadPixmap(pathPrefix + kSheetFiles[std::size_t(gender)]);
     const auto g = std::size_t(gender);
-    imgHead[g] = loadPart(sheet, kHead, gender);
-    imgHair[g] = loadPart(sheet, kHair, gender);
-    imgEyes[g] = loadPart(sheet, kEyes, gender);
-    imgNose[g] = loadPart(sheet, kNose, gender);
-    imgEars[g] = loadPart(sheet, kEars, gender);
-    imgMouth[g] = loadPart(sheet, kMouth, gender);
+    imgHead[g] = cutPart(sheet, kHead, gender);
+    imgHair[g] = cutPart(sheet, kHair, gender);
+    imgEyes[g] = cutPart(sheet, kEyes, gender);
+    imgNose[g] = cutPart(sheet, kNose, gender);
+    imgEars[g] = cutPart(sheet, kEars, gender);
+    imgMouth[g] = cutPart(sheet, kMouth, gender);
   }
 }
 

@@ -1,12 +1,14 @@
 // Generated people: the seeded age, height and face with their exact draws, the skin and hair
 // rules, the names drawn from the locale lists and redrawn when taken, the traits, and the
 // portrait's layers on a sheet of flat colours.
+#include <fstream>
 #include <set>
 
 #include "campaign/character_image_creator.h"
 #include "campaign/character_pool.h"
 #include "people_fixture.h"
 #include "platform/clock.h"
+#include "platform/picture_codec.h"
 #include "platform/random.h"
 #include "profiles/player_profile.h"
 #include "shell/locale.h"
@@ -235,4 +237,25 @@ TEST_F(Characters, PortraitLayersAreDrawnInOrderFromTheGendersSheet) {
           << "gender " << c.gender << " band " << band << " shows cell " << int(pixelRed(pixel));
     }
   }
+}
+
+TEST_F(Characters, AMissingOrShortSheetLeavesItsPartsOutAndTheFirstPortraitNeedingThemEndsTheGame) {
+  tCharacterImageCreator missing(folder.string() + "/nowhere/");
+  for (const auto* parts : {&missing.imgHead, &missing.imgHair, &missing.imgEyes, &missing.imgNose, &missing.imgEars,
+                            &missing.imgMouth})
+    for (const TImagePtr& strip : *parts) EXPECT_FALSE(strip);
+  // A men's sheet one row short keeps the parts that fit in six rows.
+  {
+    TPixmap shortSheet(1280, 6 * 128, fixtureCellColour(1));
+    const std::vector<std::uint8_t> png = EncodePng(shortSheet);
+    std::ofstream(folder / "graphics/characters/men.png", std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  }
+  tCharacterImageCreator cut(folder.string() + "/");
+  EXPECT_TRUE(cut.imgHead[1] && cut.imgNose[1]);
+  EXPECT_FALSE(cut.imgEars[1] || cut.imgMouth[1]);
+  EXPECT_TRUE(cut.imgMouth[0]);
+  tCharacterProfile man;
+  man.gender = 1;
+  EXPECT_EXIT(cut.createCharacterImage(man), testing::ExitedWithCode(255), "image doesnt exist");
 }
