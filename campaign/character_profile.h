@@ -1,8 +1,14 @@
-// A generated person of the investigation as the saved campaign stores it: name indices, age,
-// height, gender, status, trait and face. Names, portrait and description are rebuilt on resume.
+// A generated person of the investigation. The record part holds what the saved campaign stores
+// (name indices, gender, trait, face, age, height, status) and compares on its own; names,
+// portrait and description are rebuilt from it whenever a case is set up or resumed.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/image.h"
+
+class tBodyText;
 
 struct tCharacterFeatures {
   int skinColor = 0;       // 0 to 2
@@ -11,7 +17,7 @@ struct tCharacterFeatures {
   int hairColor = 0;       // 0 to 3
   int hairStyle = 0;       // 0 to 6
   int headShape = 0;       // 0 to 2
-  int noseSize = 0;        // 0 to 1
+  int noseSize = 0;        // 0 to 1; always 0 for women
   int earSize = 0;         // 0 to 2
   int earsVisible = 0;     // 0 or 1
   int earsBehindHair = 0;  // 0 or 1
@@ -20,10 +26,11 @@ struct tCharacterFeatures {
   bool operator==(const tCharacterFeatures&) const = default;
 };
 
-struct tCharacterProfile {
+// The stored fields of a person: equal records mean the same person to the saved campaign.
+struct tCharacterRecord {
   int _idxSurname = 0;
-  int _idxFirstname = 0;
-  int gender = 0;  // 0 female, 1 male
+  int _idxFirstname = 0;  // in the female (gender 0) or the male (gender 1) first-name list
+  int gender = 0;         // 0 female, 1 male
   int traitID = 0;
   int traitSide = 0;  // 1 or 2
   tCharacterFeatures features;
@@ -31,5 +38,14 @@ struct tCharacterProfile {
   std::u16string Height;
   int Status = 0;  // 0 in the pool, 1 suspect in the running, 2 ruled out
 
-  bool operator==(const tCharacterProfile&) const = default;
+  bool operator==(const tCharacterRecord&) const = default;
 };
+
+struct tCharacterProfile : tCharacterRecord {
+  std::u16string surname;
+  std::u16string firstname;
+  TImagePtr image;                        // the portrait; null until the person is shown
+  std::shared_ptr<tBodyText> suspectText;  // the one-line description of a suspect
+};
+
+using tCharacterProfilePtr = std::shared_ptr<tCharacterProfile>;

@@ -182,9 +182,10 @@ void tPlayerProfile::takeSavedCampaign(tSavedCampaign&& s) {
   bullets = textSetOf(s.bullets);
   completedLevels = std::move(s.completedLevels);
   savedNodes = std::move(s.savedNodes);
-  // Empty lists and a missing culprit leave the staging fields as they were.
+  // No suspects and no culprit leave the staging fields as they were. An empty clue cache is
+  // what a case with every clue handed out saves, so it must not bring back an older cache.
   if (!s.suspects.empty()) savedSuspects = sharedCopies(s.suspects);
-  if (!s.clueCache.empty()) savedClueCache = sharedCopies(s.clueCache);
+  savedClueCache = sharedCopies(s.clueCache);
   clearClues();
   clues = sharedCopies(s.clues);
   clueCount = static_cast<int>(clues.size());

@@ -205,7 +205,7 @@ TEST_F(PlayerFiles, WithoutACampaignInProgressTheSavedCampaignIsEmpty) {
   EXPECT_EQ(readBytes(recordPath()).size(), 28u);
 }
 
-TEST_F(PlayerFiles, EmptySuspectsCacheAndNoCulpritLeaveTheStagingFieldsAsTheyWere) {
+TEST_F(PlayerFiles, EmptySuspectsAndNoCulpritLeaveTheStagingFieldsAsTheyWereAnEmptyCacheIsEmpty) {
   fillCampaign(*currentPlayer);
   campaign->open.suspects.clear();
   campaign->open.clueCache.clear();
@@ -215,7 +215,7 @@ TEST_F(PlayerFiles, EmptySuspectsCacheAndNoCulpritLeaveTheStagingFieldsAsTheyWer
   tPlayerProfile loaded;
   auto keptSuspects = std::vector<std::shared_ptr<tCharacterProfile>>{person(9, u"1.90")};
   loaded.savedSuspects = keptSuspects;
-  loaded.savedClueCache = std::vector<std::shared_ptr<tClue>>{};
+  loaded.savedClueCache = std::vector<std::shared_ptr<tClue>>{clueAbout(1, 4, 2)};
   auto keptKiller = person(9, u"1.90");
   loaded.savedKiller = keptKiller;
   loaded.savedKillerTraits = std::map<std::string, std::string>{{"1", "2"}};

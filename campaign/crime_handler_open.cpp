@@ -1,0 +1,48 @@
+// Opening a new case: a fresh case structure, new people, suspects, culprit and clues, and
+// the cash goal; and the start-up check that the locale's lists can serve every case.
+#include "campaign/crime_handler.h"
+#include "campaign/crime_scenes.h"
+#include "platform/fatal.h"
+#include "profiles/player_profile.h"
+
+namespace {
+
+void requireNonEmpty(int size, const std::string& section) {
+  if (size <= 0) FatalError("The locale section \"" + section + "\" is empty");
+}
+
+}  // namespace
+
+void tCrimehandler::startNewInvestigation(std::uint8_t resetCash) {
+  crimeScenes = std::make_shared<tCrimeScenes>();
+  forgetCurrentMapNode();
+  characterPool->createCharacters(kPeoplePerCase);
+  tPlayerProfile& player = *currentPlayer;
+  const tCrimeLevelPtr level = crimeScenes->findLevel(player.currentLevel);
+  if (!level) FatalError("The case file holds no case " + std::to_string(player.currentLevel));
+  suspects = tSuspects::Create(level->numSuspects);
+  killer = tKillerProfile::Create();
+  clueCache = std::make_shared<tClueCache>();
+  clueCache->cacheClues();
+  player.clues.clear();
+  if (resetCash == 1) player.cash = 0;
+  player._cashString = tPlayerProfile::getCashString(player.cash);
+  player.requiredCash = requiredCashFor(level->goalMoney, player.currentLevel, player.difficultyLevel);
+  player._requiredCashString = tPlayerProfile::getCashString(player.requiredCash);
+  player.getNewCrime();
+  player.investigationStartDay = player.currentDay;
+}
+
+void tCrimehandler::checkListsFitCases(const tCrimeScenes& cases) const {
+  requireNonEmpty(int(characterPool ? characterPool->firstnamesFemale.size() : 0), "firstnames_female");
+  requireNonEmpty(int(characterPool ? characterPool->firstnamesMale.size() : 0), "firstnames_male");
+  requireNonEmpty(int(characterPool ? characterPool->surnames.size() : 0), "surnames");
+  requireNonEmpty(traits->count(), "clues");
+  requireNonEmpty(crimenames->count(), "crimes");
+  for (const auto& [key, level] : cases.levels) {
+    if (level->numSuspects > traits->count())
+      FatalError("The locale section \"clues\" holds " + std::to_string(traits->count()) + " traits, fewer than the " +
+                 std::to_string(level->numSuspects) + " suspects of case " + key);
+  }
+}
+

@@ -1,0 +1,98 @@
+#include "campaign/suspects.h"
+
+#include "campaign/character_image_creator.h"
+#include "campaign/character_pool.h"
+#include "campaign/character_traits.h"
+#include "campaign/crime_handler.h"
+#include "platform/fatal.h"
+#include "platform/random.h"
+#include "shell/body_text.h"
+
+namespace {
+
+constexpr float kSuspectTextWidth = 275;
+constexpr float kSuspectTextScale = 0.3f;
+// Random draws before the remaining people are searched in order: far more than any case
+// of the game's data needs, so only a pool without enough distinct people gets there.
+constexpr int kMostSuspectDraws = 100000;
+
+bool fits(const tSuspects& suspects, const tCharacterProfile& person, bool lookToo) {
+  if (suspects._doesThisTraitExist(person.traitID)) return false;
+  return !lookToo || !suspects._doesThisComboExist(person);
+}
+
+// A person no suspect conflicts with, searched in pool order: first by trait and look, then
+// by trait alone. Null when even traits run out.
+tCharacterProfilePtr firstFitting(const tSuspects& suspects, const tCharacterPool& pool) {
+  for (bool lookToo : {true, false})
+    for (const tCharacterProfilePtr& person : pool.List)
+      if (fits(suspects, *person, lookToo)) return person;
+  return nullptr;
+}
+
+tCharacterProfilePtr drawFitting(const tSuspects& suspects, const tCharacterPool& pool) {
+  if (pool.List.empty()) return nullptr;
+  const int last = static_cast<int>(pool.List.size()) - 1;
+  for (int draw = 0; draw < kMostSuspectDraws; ++draw) {
+    const tCharacterProfilePtr& person = pool.List[std::size_t(RandomInt(0, last))];
+    if (fits(suspects, *person, true)) return person;
+  }
+  return firstFitting(suspects, pool);
+}
+
+tSuspectSources handlerSources() {
+  tSuspectSources sources;
+  if (!crimeHandler) return sources;
+  sources.pool = crimeHandler->characterPool.get();
+  sources.traits = crimeHandler->traits.get();
+  sources.imageCreator = crimeHandler->characterImageCreator.get();
+  return sources;
+}
+
+}  // namespace
+
+std::shared_ptr<tSuspects> tSuspects::Create(int count) { return Create(count, handlerSources()); }
+
+std::shared_ptr<tSuspects> tSuspects::Create(int count, const tSuspectSources& sources) {
+  auto suspects = std::make_shared<tSuspects>();
+  if (!sources.pool || !sources.traits || !sources.imageCreator) return suspects;
+  while (static_cast<int>(suspects->List.size()) < count) {
+    tCharacterProfilePtr person = drawFitting(*suspects, *sources.pool);
+    if (!person)
+      FatalError("Not enough people with distinct traits for " + std::to_string(count) + " suspects");
+    person->image = sources.imageCreator->createCharacterImage(*person);
+    person->Status = 1;
+    setSuspectText(*person, *sources.traits);
+    suspects->List.push_back(person);
+  }
+  return suspects;
+}
+
+tCharacterProfilePtr tSuspects::findSuspect(int idxFirstname, int idxSurname, int traitID) const {
+  for (const tCharacterProfilePtr& p : List)
+    if (p->_idxFirstname == idxFirstname && p->_idxSurname == idxSurname && p->traitID == traitID) return p;
+  return nullptr;
+}
+
+int tSuspects::_doesThisComboExist(const tCharacterProfile& person) const {
+  for (const tCharacterProfilePtr& p : List) {
+    if (p->gender == person.gender && p->features.hairStyle == person.features.hairStyle &&
+        p->features.headShape == person.features.headShape && p->features.skinColor == person.features.skinColor)
+      return 1;
+  }
+  return 0;
+}
+
+std::uint8_t tSuspects::_doesThisTraitExist(int traitID) const {
+  for (const tCharacterProfilePtr& p : List)
+    if (p->traitID == traitID) return 1;
+  return 0;
+}
+
+void setSuspectText(tCharacterProfile& person, const tCharacterTraits& traits) {
+  const tTrait* trait = traits.find(person.traitID);
+  const std::u16string side = trait ? trait->side(person.traitSide) : std::u16string();
+  person.suspectText = std::make_shared<tBodyText>();
+  person.suspectText->Set(person.firstname + u" " + person.surname + u" " + side + u".", kSuspectTextWidth,
+                          kSuspectTextScale);
+}

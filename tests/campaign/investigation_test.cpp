@@ -1,0 +1,260 @@
+// Opening and continuing a case: a new case's suspects, clues and cash goal; the start-up
+// check of the locale's lists; and a case saved and continued through the player's real
+// files, including a stale clue cache and saves that no longer fit the game's data.
+#include <filesystem>
+#include <stdlib.h>
+
+#include "campaign/crime_handler_link.h"
+#include "campaign/crime_scenes.h"
+#include "crimes_fixture.h"
+#include "people_fixture.h"
+#include "profiles/data_folder.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_index.h"
+#include "profiles/player_profile.h"
+#include "shell/body_text.h"
+#include "shell/locale.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Cases 1 to 15 with 1 to 7 suspects and a goal of 1000.
+std::string caseFile() {
+  std::string levels;
+  for (int id = 1; id <= 15; ++id) {
+    std::string decks;
+    const int suspects = 1 + id % 7;
+    for (int d = 1; d <= 2 * suspects - 1; ++d) decks += deckXml(d, "1");
+    levels += levelXml(id, suspects, stageXml(0, decks), 1000);
+  }
+  return crimesXml(levels);
+}
+
+class Investigation : public tPeopleTest {
+ protected:
+  void SetUp() override {
+    tPeopleTest::SetUp();
+    if (const char* old = getenv("XDG_DATA_HOME")) savedDataHome_ = old;
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    setupDataFolder();
+    gamePrefs = std::make_shared<tGamePrefs>();
+    playerIndex = std::make_shared<tPlayerIndex>();
+    tPlayerProfile::campaign = std::make_shared<tInvestigationLink>();
+    tCrimehandler::clearCurrentMapNode = [this] { ++mapNodesCleared; };
+    crimesText = caseFile();
+    crimeScenes = std::make_shared<tCrimeScenes>();
+    code = playerIndex->addPlayerToIndex(u"Ann");
+    currentPlayer->filename = code;
+    currentPlayer->currentDay = 9;
+    currentPlayer->currentLevel = 3;
+  }
+  void TearDown() override {
+    tPlayerProfile::campaign.reset();
+    tCrimehandler::clearCurrentMapNode = nullptr;
+    crimeScenes.reset();
+    crimesText.clear();
+    gamePrefs.reset();
+    playerIndex.reset();
+    userDataPath.clear();
+    if (savedDataHome_.empty())
+      unsetenv("XDG_DATA_HOME");
+    else
+      setenv("XDG_DATA_HOME", savedDataHome_.c_str(), 1);
+    tPeopleTest::TearDown();
+  }
+
+  fs::path savedCampaign() const { return fs::path(playersFolderPath()) / code; }
+
+  // The case in progress as the player leaves it: saved with a game in progress.
+  void saveCase() {
+    currentPlayer->hasSavedGame = 1;
+    currentPlayer->savePlayer();
+  }
+
+  // A new run of the game: fresh case handler and profile, then the front end's continue.
+  bool restartAndContinue() {
+    useLocale(standardLocale());
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    currentPlayer->setCurrentPlayer(code);
+    return continueGame();
+  }
+  bool continueGame() {
+    currentPlayer->loadPlayer();
+    return crimeHandler->resumeInvestigation();
+  }
+
+  std::string code;
+  int mapNodesCleared = 0;
+
+ private:
+  std::string savedDataHome_;
+};
+
+}  // namespace
+
+TEST_F(Investigation, ANewCaseDrawsItsPeopleCluesAndGoal) {
+  for (std::uint8_t resetCash : {0, 1}) {
+    currentPlayer->cash = 1234;
+    currentPlayer->currentCrimeID = 1;
+    currentPlayer->clues = {std::make_shared<tClue>()};
+    const auto before = crimeScenes;
+    const std::size_t poolBefore = crimeHandler->characterPool->List.size();
+    crimeHandler->startNewInvestigation(resetCash);
+    EXPECT_NE(crimeScenes, before) << "the case structure is built afresh";
+    EXPECT_EQ(crimeHandler->characterPool->List.size(), poolBefore + 200);
+    ASSERT_EQ(crimeHandler->suspects->List.size(), 4u);  // case 3 has 1 + 3 % 7 suspects
+    EXPECT_EQ(crimeHandler->clueCache->clueCount, 7);
+    EXPECT_TRUE(currentPlayer->clues.empty());
+    EXPECT_EQ(currentPlayer->cash, resetCash ? 0 : 1234);
+    EXPECT_EQ(currentPlayer->_cashString, resetCash ? "0" : "1,234");
+    EXPECT_EQ(currentPlayer->requiredCash, 1000);
+    EXPECT_EQ(currentPlayer->_requiredCashString, "1,000");
+    EXPECT_NE(currentPlayer->currentCrimeID, 1);
+    EXPECT_EQ(crimeHandler->currentCrimeName(), crimeHandler->crimenames->array[std::size_t(currentPlayer->currentCrimeID)]);
+    EXPECT_EQ(currentPlayer->investigationStartDay, 9);
+  }
+  EXPECT_EQ(mapNodesCleared, 2);
+}
+
+TEST_F(Investigation, TheHardCashGoalAtTheLevelsWhereItsFactorChanges) {
+  currentPlayer->difficultyLevel = 1;
+  for (auto [level, goal] : {std::pair{4, 4000}, {5, 3000}, {9, 3000}, {10, 2000}, {14, 2000}, {15, 1000}}) {
+    currentPlayer->currentLevel = level;
+    crimeHandler->startNewInvestigation(1);
+    EXPECT_EQ(currentPlayer->requiredCash, goal) << level;
+  }
+}
+
+TEST_F(Investigation, ACaseThatTheCaseFileLacksEndsTheGameNamingIt) {
+  currentPlayer->currentLevel = 40;
+  EXPECT_EXIT(crimeHandler->startNewInvestigation(1), testing::ExitedWithCode(255), "no case 40");
+}
+
+TEST_F(Investigation, ListsTooShortForTheCasesEndTheGameNamingTheSection) {
+  crimeHandler->checkListsFitCases(*crimeScenes);  // the standard lists fit
+  const std::string names = R"(<firstnames_female><n>A</n></firstnames_female><firstnames_male><n>B</n></firstnames_male>
+    <surnames><n>C</n></surnames><crimes><c>theft</c></crimes>)";
+  std::string traits = "<clues>";
+  for (int i = 0; i < 6; ++i) traits += "<t><clue1>a</clue1><clue2>b</clue2></t>";
+  traits += "</clues>";
+  const std::pair<std::string, std::string> cases[] = {
+      {localeWith(names), "\"clues\" is empty"},
+      {localeWith(names + traits), "\"clues\" holds 6 traits, fewer than the 7 suspects of case 13"},
+      {localeWith(traits), "\"firstnames_female\" is empty"},
+      {localeWith(R"(<firstnames_female><n>A</n></firstnames_female><firstnames_male><n>B</n></firstnames_male>
+         <surnames><n>C</n></surnames>)" + traits), "\"crimes\" is empty"},
+  };
+  for (const auto& [xml, message] : cases) {
+    useLocale(xml);
+    EXPECT_EXIT(crimeHandler->checkListsFitCases(*crimeScenes), testing::ExitedWithCode(255), message);
+  }
+}
+
+TEST_F(Investigation, AContinuedCaseHasTheSameSuspectsCulpritAndClues) {
+  crimeHandler->startNewInvestigation(1);
+  crimeHandler->clueCache->awardClueToPlayer();
+  crimeHandler->clueCache->awardClueToPlayer();
+  crimeHandler->suspects->List[1]->Status = 2;
+  saveCase();
+  const auto suspects = crimeHandler->suspects->List;
+  const auto culprit = crimeHandler->killer->killer;
+  const auto held = currentPlayer->clues;
+  const auto cached = crimeHandler->clueCache->cache;
+
+  ASSERT_TRUE(restartAndContinue());
+  EXPECT_EQ(currentPlayer->hasSavedGame, 1);
+  const auto& resumed = crimeHandler->suspects->List;
+  ASSERT_EQ(resumed.size(), suspects.size());
+  for (std::size_t i = 0; i < suspects.size(); ++i) {
+    const tCharacterProfile& before = *suspects[i];
+    const tCharacterProfile& after = *resumed[i];
+    EXPECT_EQ(static_cast<const tCharacterRecord&>(after), static_cast<const tCharacterRecord&>(before));
+    EXPECT_EQ(after.firstname, before.firstname);
+    EXPECT_EQ(after.surname, before.surname);
+    ASSERT_TRUE(after.image && after.suspectText);
+    EXPECT_EQ(after.suspectText->notifyBox->fullText, before.suspectText->notifyBox->fullText);
+    for (int y = 0; y < 128; y += 3)
+      for (int x = 0; x < 128; x += 3) ASSERT_EQ(after.image->frame(0).ReadPixel(x, y), before.image->frame(0).ReadPixel(x, y));
+  }
+  EXPECT_EQ(resumed[1]->Status, 2);
+  const tCharacterProfile& killer = *crimeHandler->killer->killer;
+  EXPECT_EQ(killer._idxFirstname, culprit->_idxFirstname);
+  EXPECT_EQ(killer._idxSurname, culprit->_idxSurname);
+  EXPECT_EQ(killer.gender, culprit->gender);
+  EXPECT_EQ(killer.features, culprit->features);
+  EXPECT_TRUE(killer.image);
+  EXPECT_TRUE(crimeHandler->killer->traits.empty()) << "the culprit's trait map only serves the set-up";
+  ASSERT_EQ(currentPlayer->clues.size(), held.size());
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    EXPECT_EQ(currentPlayer->clues[i]->txt, held[i]->txt);
+    EXPECT_EQ(currentPlayer->clues[i]->traitID, held[i]->traitID);
+  }
+  ASSERT_EQ(crimeHandler->clueCache->clueCount, int(cached.size()));
+  for (std::size_t i = 0; i < cached.size(); ++i) EXPECT_EQ(crimeHandler->clueCache->cache[i]->txt, cached[i]->txt);
+  EXPECT_EQ(currentPlayer->requiredCash, 1000);
+  EXPECT_FALSE(currentPlayer->savedSuspects || currentPlayer->savedClueCache || currentPlayer->savedKiller ||
+               currentPlayer->savedKillerTraits);
+}
+
+TEST_F(Investigation, AContinueAfterEveryClueWasHandedOutBringsNoOldCacheBack) {
+  crimeHandler->startNewInvestigation(1);
+  saveCase();
+  ASSERT_TRUE(continueGame());
+  const int clues = crimeHandler->clueCache->clueCount;
+  ASSERT_EQ(clues, 7);
+  for (int i = 0; i < clues; ++i) crimeHandler->clueCache->awardClueToPlayer();
+  saveCase();
+  // The player leaves for the front end and continues in the same run.
+  ASSERT_TRUE(continueGame());
+  EXPECT_EQ(crimeHandler->clueCache->clueCount, 0);
+  EXPECT_TRUE(crimeHandler->clueCache->cache.empty());
+  crimeHandler->clueCache->awardClueToPlayer();
+  EXPECT_EQ(currentPlayer->clueCount, 7);
+  int culpritClues = 0;
+  for (const auto& c : currentPlayer->clues) culpritClues += c->about == 1;
+  EXPECT_EQ(culpritClues, 3);
+}
+
+TEST_F(Investigation, ASaveThatNoLongerFitsTheGameIsSetAsideAndNotContinued) {
+  const std::string fewerNames = R"(<firstnames_female><n>Ada</n></firstnames_female>
+    <firstnames_male><n>Abe</n></firstnames_male><surnames><n>Ames</n></surnames>)";
+  struct tDamage {
+    const char* what;
+    std::function<void()> beforeSave;
+    std::string localeOnContinue;
+  };
+  const tDamage damages[] = {
+      {"name index", [] {}, localeWith(fewerNames + "<clues><t/><t/><t/><t/><t/><t/><t/><t/><t/></clues>")},
+      {"trait id", [] {}, localeWith(R"(<firstnames_female><n>Ada</n><n>Bea</n><n>Cora</n><n>Dot</n><n>Edie</n><n>Fay</n>
+         </firstnames_female><firstnames_male><n>Abe</n><n>Bert</n><n>Cyril</n><n>Dan</n><n>Ed</n><n>Fred</n></firstnames_male>
+         <surnames><n>Ames</n><n>Bell</n><n>Cole</n><n>Dyer</n><n>Eade</n><n>Frost</n><n>Gale</n><n>Hart</n></surnames>
+         <clues><t/></clues>)")},
+      {"suspect clue without its suspect", [] { crimeHandler->clueCache->cache.back()->traitID += 1; }, ""},
+      {"no culprit", [] { crimeHandler->killer->killer.reset(); }, ""},
+  };
+  for (const tDamage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    useLocale(standardLocale());
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    currentPlayer->filename = code;
+    currentPlayer->currentLevel = 3;
+    crimeHandler->startNewInvestigation(1);
+    crimeHandler->clueCache->awardClueToPlayer();
+    damage.beforeSave();
+    saveCase();
+    if (!damage.localeOnContinue.empty()) useLocale(damage.localeOnContinue);
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    currentPlayer->setCurrentPlayer(code);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(continueGame());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("does not fit"), std::string::npos);
+    EXPECT_EQ(currentPlayer->hasSavedGame, 0);
+    EXPECT_FALSE(fs::exists(savedCampaign()));
+    EXPECT_TRUE(fs::exists(savedCampaign().string() + ".damaged-1"));
+    fs::remove(savedCampaign().string() + ".damaged-1");
+    EXPECT_TRUE(crimeHandler->suspects->List.empty());
+    EXPECT_TRUE(currentPlayer->clues.empty());
+    EXPECT_FALSE(currentPlayer->savedSuspects || currentPlayer->savedKiller);
+  }
+}
