@@ -199,15 +199,17 @@ void addChimneyHouses(std::vector<tPlacedBuilding>& out, tBuildingGround& ground
 void addFillers(std::vector<tPlacedBuilding>& out, tBuildingGround& ground, std::vector<std::pair<tPt, double>>& trees) {
   std::mt19937 random(20261214);
   std::uniform_real_distribution<double> unit(0, 1);
-  for (double c = -40; c < kMapHeight + kMapWidth / 2.0 + 40; c += 30)
-    for (double d = -kMapWidth / 2.0 - 40; d < kMapHeight + 40; d += 30) {
+  for (double c = -40; c < kMapHeight + kMapWidth / 2.0 + 40; c += 24)
+    for (double d = -kMapWidth / 2.0 - 40; d < kMapHeight + 40; d += 24) {
       const tPt at{c - d + (unit(random) - 0.5) * 8, (c + d) / 2 + (unit(random) - 0.5) * 4};
-      const double a = 10 + unit(random) * 8, b = 10 + unit(random) * 8, h = 9 + unit(random) * 16;
+      const double a = 11 + unit(random) * 11, b = 11 + unit(random) * 11, h = 10 + unit(random) * 20;
       const unsigned pick = unsigned(unit(random) * 1e6);
       const tFootprint foot{at, a, b};
-      if (unit(random) < 0.18) {
-        if (ground.isFree(at) && ground.isFree(at + tPt{0, -14})) {
-          trees.push_back({at, 6 + unit(random) * 4});
+      const bool park = isPark(blockOf(at));
+      // Parks get trees only; elsewhere now and then a tree among the houses.
+      if (park || unit(random) < 0.12) {
+        if ((!park || unit(random) < 0.45) && ground.isFree(at) && ground.isFree(at + tPt{0, -14})) {
+          trees.push_back({at, park ? 7 + unit(random) * 5 : 6 + unit(random) * 4});
           ground.reserve({at + tPt{4, 0}, 8, 8}, 10, 1);
         }
         continue;

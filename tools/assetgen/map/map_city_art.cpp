@@ -57,18 +57,17 @@ std::pair<tPt, tPt> streetAlongRails(double d) { return {{-100, d - 50}, {kMapWi
 void drawGround(cairo_t* cr) {
   setColour(cr, kPavement);
   cairo_paint(cr);
+  // Each block a shade of its own, parks in green.
+  const int rows = int(blockEdgesAlongRoads().size()) - 1, columns = int(blockEdgesAlongRails().size()) - 1;
+  for (int i = 0; i < rows; ++i)
+    for (int j = 0; j < columns; ++j) {
+      const tPt corners[] = {blockCorner(i, j), blockCorner(i + 1, j), blockCorner(i + 1, j + 1), blockCorner(i, j + 1)};
+      const unsigned shade = unsigned(i * 31 + j * 17) % 7;
+      fillPolygon(cr, corners, 4, isPark({i, j}) ? kGrass : shaded(kPavement, 0.96 + shade * 0.012));
+    }
   // The airfield and the northern heath: everything north of the northern road.
   const tPt heath[] = {{-10, -10}, {800, -10}, {-10, 395}};
   fillPolygon(cr, heath, 3, kGrass);
-  // Parks in a few blocks between the side streets.
-  const tPt parks[][4] = {
-      {{560, 560}, {700, 490}, {780, 530}, {640, 600}},
-      {{140, 1000}, {250, 945}, {330, 985}, {220, 1040}},
-      {{1420, 1180}, {1500, 1140}, {1560, 1170}, {1480, 1210}},
-      {{1180, 230}, {1300, 170}, {1370, 205}, {1250, 265}},
-      {{1700, 620}, {1790, 575}, {1850, 605}, {1760, 650}},
-  };
-  for (const auto& park : parks) fillPolygon(cr, park, 4, kGrass);
 }
 
 void drawSideStreets(cairo_t* cr) {
@@ -97,7 +96,8 @@ void seaPath(cairo_t* cr) {
   cairo_close_path(cr);
 }
 
-// The water replaces what lies beneath it, keeping its own alpha, so the picture is see-through there.
+// The water replaces what lies beneath it, keeping its own alpha, so the picture is see-through
+// there. The river is cut off at the coast so its mouth opens into the sea.
 void drawWater(cairo_t* cr) {
   seaPath(cr);
   setColour(cr, kQuay);
@@ -107,17 +107,29 @@ void drawWater(cairo_t* cr) {
   setColour(cr, kSea, kSeaAlpha);
   cairo_fill(cr);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_save(cr);
+  seaPath(cr);
+  cairo_rectangle(cr, -100, -100, kMapWidth + 200, kMapHeight + 200);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_clip(cr);
   strokePolyline(cr, riverLine(), 2 * kRiverHalfWidth + 10, kQuay);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   strokePolyline(cr, riverLine(), 2 * kRiverHalfWidth, kRiver, kRiverAlpha);
-  // Ripples: lighter strokes along the water's run.
+  cairo_restore(cr);
+  cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  for (double t = 0.1; t < 0.95; t += 0.07) {
-    const auto& line = riverLine();
+  // Ripples: lighter strokes along the river's run and across the open sea.
+  const auto& line = riverLine();
+  for (double t = 0.05; t < 0.9; t += 0.045) {
     const double at = t * (line.size() - 1);
     const std::size_t i = std::size_t(at);
     const tPt p = line[i] + (line[i + 1] - line[i]) * (at - i);
-    strokeLine(cr, p + tPt{-8, -2}, p + tPt{6, 1}, 1.2, kMarking, 0.25);
+    strokeLine(cr, p + tPt{-7, 2}, p + tPt{5, -1}, 1.2, kMarking, 0.22);
+  }
+  for (int i = 0; i < 60; ++i) {
+    const tPt p{1250 + (i * 137) % 800, 1250 + (i * 89) % 290};
+    if (!isBelowCoast(p + tPt{0, -20})) continue;
+    strokeLine(cr, p, p + tPt{14, -7}, 1.4, kMarking, 0.18);
   }
 }
 
@@ -132,7 +144,8 @@ void drawStreetBridges(cairo_t* cr) {
       if (std::abs(den) < 1e-9) continue;
       const double t = ((p.x - a.x) * (q.y - p.y) - (p.y - a.y) * (q.x - p.x)) / den;
       const double u = ((p.x - a.x) * (b.y - a.y) - (p.y - a.y) * (b.x - a.x)) / den;
-      if (t >= 0 && t <= 1 && u >= 0 && u <= 1) points.push_back(a + (b - a) * t);
+      const tPt at = a + (b - a) * t;
+      if (t >= 0 && t <= 1 && u >= 0 && u <= 1 && !isBelowCoast(at + tPt{0, -kRiverHalfWidth})) points.push_back(at);
     }
     return points;
   };
@@ -159,7 +172,7 @@ void drawStreetBridges(cairo_t* cr) {
 void drawHarbourWorks(cairo_t* cr) {
   // Two piers and a breakwater reaching out from the quay, and a few boats at anchor.
   const tColour deck = tColour::fromHex(0x9C7A55);
-  const tFootprint piers[] = {{{1690, 1350}, 22, 120}, {{1860, 1262}, 22, 120}};
+  const tFootprint piers[] = {{{1712, 1346}, 22, 144}, {{1882, 1256}, 22, 144}};
   for (const tFootprint& pier : piers) {
     // b reaches back toward the quay: the deck runs from the coast out to sea.
     fillFootprint(cr, {pier.front + tPt{0, 4}, pier.a, pier.b}, shaded(deck, 0.6));
@@ -264,12 +277,13 @@ void drawHighwayBridge(cairo_t* cr) {
   const double t = (900 - north.from.x) / (north.to.x - north.from.x);
   const tPt centre = north.from + (north.to - north.from) * t + side * (kLaneHalfWidth + 3);
   const tPt a = centre - dir * 48, b = centre + dir * 48;
-  strokeLine(cr, a, b, 3, tColour::fromHex(0x3C6E9F));
+  const tColour steel = tColour::fromHex(0x7F8790);
+  strokeLine(cr, a, b, 2, steel);
   for (double s = -48; s <= 48; s += 12) {
     const tPt p = centre + dir * s;
-    strokeLine(cr, p, p + tPt{0, -14}, 2, tColour::fromHex(0x3C6E9F));
+    strokeLine(cr, p, p + tPt{0, -8}, 1.5, steel);
   }
-  strokeLine(cr, a + tPt{0, -14}, b + tPt{0, -14}, 2.5, tColour::fromHex(0x4F86B8));
+  strokeLine(cr, a + tPt{0, -8}, b + tPt{0, -8}, 2, shaded(steel, 1.2));
 }
 
 void drawCarParks(cairo_t* cr) {

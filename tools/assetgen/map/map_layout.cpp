@@ -39,7 +39,7 @@ tLane runwayLine() {
 
 const std::vector<tPt>& riverLine() {
   static const std::vector<tPt> line{{900, -40},  {905, 150},   {890, 330},   {900, 470},   {950, 640},
-                                     {1050, 830}, {1190, 1000}, {1350, 1140}, {1520, 1260}, {1580, 1330}};
+                                     {1050, 830}, {1190, 1000}, {1350, 1140}, {1520, 1260}, {1600, 1380}};
   return line;
 }
 
@@ -57,6 +57,42 @@ const std::vector<double>& streetsAlongRoads() {
 const std::vector<double>& streetsAlongRails() {
   static const std::vector<double> d{-700, -520, -340, -160, 20, 200, 380, 560, 740, 920, 1100};
   return d;
+}
+
+const std::vector<double>& blockEdgesAlongRoads() {
+  // The northern road, then the side streets with the highway among them.
+  static const std::vector<double> c{-2200, 396, 640, 900, 1120, 1300, 1420, 1660, 1840, 4200};
+  return c;
+}
+
+const std::vector<double>& blockEdgesAlongRails() {
+  static std::vector<double> d = [] {
+    std::vector<double> edges{-3200};
+    for (double street : streetsAlongRails()) edges.push_back(street);
+    edges.push_back(3200);
+    return edges;
+  }();
+  return d;
+}
+
+tBlock blockOf(tPt p) {
+  auto index = [](const std::vector<double>& edges, double v) {
+    for (std::size_t i = 0; i + 1 < edges.size(); ++i)
+      if (v >= edges[i] && v < edges[i + 1]) return int(i);
+    return -1;
+  };
+  return {index(blockEdgesAlongRoads(), p.y + p.x / 2), index(blockEdgesAlongRails(), p.y - p.x / 2)};
+}
+
+tPt blockCorner(int alongRoadsEdge, int alongRailsEdge) {
+  const double c = blockEdgesAlongRoads()[alongRoadsEdge], d = blockEdgesAlongRails()[alongRailsEdge];
+  return {c - d, (c + d) / 2};
+}
+
+bool isPark(tBlock block) {
+  if (block.alongRoads <= 0 || block.alongRails < 0) return false;  // the heath is grass already
+  const unsigned mixed = unsigned(block.alongRoads * 7919 + block.alongRails * 104729) * 2654435761u;
+  return (mixed >> 24) % 100 < 13;
 }
 
 tPt chimneyHouseFoot(const maptables::tPointRow& chimney) { return {chimney.x - 6.0, chimney.y + 34.0}; }

@@ -44,6 +44,16 @@ const std::vector<double>& streetsAlongRoads();
 const std::vector<double>& streetsAlongRails();
 inline constexpr double kStreetHalfWidth = 9;
 
+// City blocks lie between the side streets and the main roads; a few of them are parks.
+struct tBlock {
+  int alongRoads, alongRails;  // indices between the block edges; -1 outside every block
+};
+tBlock blockOf(tPt p);
+tPt blockCorner(int alongRoadsEdge, int alongRailsEdge);
+const std::vector<double>& blockEdgesAlongRoads();
+const std::vector<double>& blockEdgesAlongRails();
+bool isPark(tBlock block);
+
 // The foot of the house under each chimney: its front corner on the ground.
 tPt chimneyHouseFoot(const maptables::tPointRow& chimney);
 // The first chimney stands free beside the highway: its smokestack is an overlay.
