@@ -3,6 +3,9 @@
 // row by row; and the whole composition from the generated game folder.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "campaign/map_graphics.h"
 #include "platform/random.h"
 #include "shell/game_paths.h"
@@ -86,6 +89,30 @@ TEST(MapGraphics, ComposesFromTheGeneratedGameFolder) {
   // Headquarters stands on solid ground.
   const TPixmap& tile = graphics.map->frame(2 * 8 + 6);
   EXPECT_EQ(pixelAlpha(tile.ReadPixel(1630 - 6 * 256, 686 - 2 * 256)), 255);
+}
+
+TEST(MapGraphics, AMissingOrMisshapenMapPictureLeavesASeeThroughMap) {
+  namespace fs = std::filesystem;
+  const fs::path game = fs::path(QUARRENDEL_GAME_DIR) / "graphics/map";
+  const fs::path folder = fs::path(QUARRENDEL_TEST_BINARY_DIR) / "map_graphics_without_map";
+  for (bool misshapen : {false, true}) {
+    SCOPED_TRACE(misshapen ? "misshapen" : "missing");
+    fs::remove_all(folder);
+    fs::create_directories(folder / "graphics/map");
+    fs::copy(game, folder / "graphics/map", fs::copy_options::recursive);
+    fs::remove(folder / "graphics/map/gamemap.png");
+    // A picture of the wrong size: one of the small strips under the map's name.
+    if (misshapen) fs::copy_file(game / "cars.png", folder / "graphics/map/gamemap.png");
+    dataPath = folder.string() + "/";
+    SeedRandom(4);
+    tMapGraphics graphics;
+    dataPath.clear();
+    ASSERT_TRUE(graphics.map);
+    ASSERT_EQ(graphics.map->frameCount(), 48);
+    // Far from every car park and wall, nothing was drawn.
+    EXPECT_EQ(graphics.map->frame(47).ReadPixel(128, 128), 0u);
+  }
+  fs::remove_all(folder);
 }
 
 }  // namespace
