@@ -29,6 +29,9 @@ struct tGenContext {
   std::set<char16_t> textCharacters;
   // Images written, for the contact sheet: path relative to gameDir (or "zip:<entry>").
   std::vector<std::string> imagesWritten;
+  // Effects libraries written: fx path -> names of the effects it holds, for the check that
+  // every effect the game asks for exists.
+  std::map<std::string, std::set<std::string>> effectLibraries;
   bool quick = false;  // fewer/shorter outputs for tests of the generator itself
   unsigned threads = 0;  // worker threads for heavy steps; 0 means one per core
 
@@ -51,6 +54,7 @@ struct tStepRegistrar {
 };
 
 // Orders: 100 texts (locale, case file), 200 fonts (need the texts' characters),
-// 300 sounds, 400 music, 500 interface art, 550 top bar art, 600 cards, 700 campaign art,
-// 900 contact sheet.
+// 300 sounds, 400 music, 500 interface art, 550 top bar art, 600 cards, 650 level HUD art,
+// 660 effects libraries, 670 scene backdrops, 700 campaign art, 890 checks over every step's
+// output, 900 contact sheet.
 #define ASSETGEN_STEP(ident, name, order, fn) static tStepRegistrar ident##_registrar(name, order, fn)

@@ -1,4 +1,5 @@
-// Builds encrypted ZIP archives entry by entry, then the central directory.
+// Builds ZIP archives entry by entry, then the central directory; entries are encrypted when a
+// password is given.
 #include "tools/assetgen/core/zip_writer.h"
 
 #include <zlib.h>
@@ -47,8 +48,8 @@ std::uint32_t checkedSize(std::size_t size, const std::string& what) {
   return static_cast<std::uint32_t>(size);
 }
 
-void writeCommonFields(tByteSink& out, const tEntryRecord& entry) {
-  out.u16(kFlagEncrypted);
+void writeCommonFields(tByteSink& out, const tEntryRecord& entry, bool encrypted) {
+  out.u16(encrypted ? kFlagEncrypted : 0);
   out.u16(kMethodDeflate);
   out.u16(kDosTime);
   out.u16(kDosDate);
@@ -72,10 +73,9 @@ std::vector<std::uint8_t> encryptEntry(const std::vector<std::uint8_t>& compress
   return out;
 }
 
-}  // namespace
-
-std::vector<std::uint8_t> buildEncryptedZip(const tArchiveContent& content, const std::string& password,
-                                            std::uint64_t headerSeed) {
+// A null password writes the entries deflated only.
+std::vector<std::uint8_t> buildZip(const tArchiveContent& content, const std::string* password,
+                                   std::uint64_t headerSeed) {
   std::mt19937_64 headerRandom(headerSeed);
   tByteSink out;
   std::vector<tEntryRecord> records;
@@ -85,13 +85,14 @@ std::vector<std::uint8_t> buildEncryptedZip(const tArchiveContent& content, cons
     entry.name = name;
     entry.size = checkedSize(data.size(), name);
     entry.crc = static_cast<std::uint32_t>(crc32(0L, data.data(), static_cast<uInt>(data.size())));
-    const std::vector<std::uint8_t> payload = encryptEntry(rawDeflate(data), entry.crc, password, headerRandom);
+    std::vector<std::uint8_t> payload = rawDeflate(data);
+    if (password) payload = encryptEntry(payload, entry.crc, *password, headerRandom);
     entry.compressedSize = checkedSize(payload.size(), name);
     entry.localHeaderOffset = checkedSize(out.bytes.size(), "archive");
 
     out.u32(kLocalHeaderSignature);
     out.u16(kVersion);
-    writeCommonFields(out, entry);
+    writeCommonFields(out, entry, password != nullptr);
     out.append(entry.name);
     out.append(payload);
     records.push_back(entry);
@@ -102,7 +103,7 @@ std::vector<std::uint8_t> buildEncryptedZip(const tArchiveContent& content, cons
     out.u32(kCentralHeaderSignature);
     out.u16(kVersion);  // made by: MS-DOS attributes, version 2.0
     out.u16(kVersion);
-    writeCommonFields(out, entry);
+    writeCommonFields(out, entry, password != nullptr);
     out.u16(0);  // comment length
     out.u16(0);  // disk number
     out.u16(0);  // internal attributes
@@ -122,6 +123,19 @@ std::vector<std::uint8_t> buildEncryptedZip(const tArchiveContent& content, cons
   out.u32(directoryOffset);
   out.u16(0);  // comment length
   return std::move(out.bytes);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> buildEncryptedZip(const tArchiveContent& content, const std::string& password,
+                                            std::uint64_t headerSeed) {
+  return buildZip(content, &password, headerSeed);
+}
+
+std::vector<std::uint8_t> buildPlainZip(const tArchiveContent& content) { return buildZip(content, nullptr, 0); }
+
+void writePlainZip(const std::filesystem::path& path, const tArchiveContent& content) {
+  writeFileBytes(path, buildPlainZip(content));
 }
 
 void writeEncryptedZip(const std::filesystem::path& path, const tArchiveContent& content,
