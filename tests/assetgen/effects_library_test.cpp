@@ -16,6 +16,7 @@
 #include "tools/assetgen/effects/game_effects.h"
 #include "tools/assetgen/effects/particle_sprites.h"
 #include "tools/assetgen/effects/required_effects.h"
+#include "tools/assetgen/map/map_effects.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ fx::tRequiredEffects requiredEffects() {
 }
 
 std::vector<fx::tEffectsLibrary> gameLibraries() {
-  return {fx::solitaireEffects(), fx::fireworkEffects(), fx::evidenceEffects()};
+  return {fx::solitaireEffects(), fx::fireworkEffects(), fx::evidenceEffects(), mapart::mapEffects()};
 }
 
 // Writes the library where a test can load it with the game's own loader.

@@ -172,7 +172,7 @@ void drawStreetBridges(cairo_t* cr) {
 void drawHarbourWorks(cairo_t* cr) {
   // Two piers and a breakwater reaching out from the quay, and a few boats at anchor.
   const tColour deck = tColour::fromHex(0x9C7A55);
-  const tFootprint piers[] = {{{1712, 1346}, 22, 144}, {{1882, 1256}, 22, 144}};
+  const tFootprint piers[] = {{{1524, 1412}, 22, 144}, {{1882, 1256}, 22, 144}};
   for (const tFootprint& pier : piers) {
     // b reaches back toward the quay: the deck runs from the coast out to sea.
     fillFootprint(cr, {pier.front + tPt{0, 4}, pier.a, pier.b}, shaded(deck, 0.6));
