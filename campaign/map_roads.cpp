@@ -45,8 +45,8 @@ std::shared_ptr<tMapRoadCoord> readRoute(const maptables::tRouteRow& row) {
   return road;
 }
 
-TImagePtr loadStrip(const char* name, int size, int height, int frames) {
-  return LoadImageStrip(dataPath + "graphics/map/" + name, size, height, 0, frames);
+TImagePtr loadStrip(const char* name, int width, int height, int frames) {
+  return LoadImageStrip(dataPath + "graphics/map/" + name, width, height, 0, frames);
 }
 
 }  // namespace

@@ -100,12 +100,12 @@ const tColour kRoofs[] = {tColour::fromHex(0xB5563B), tColour::fromHex(0x5B6878)
 tBuildingStyle styleFor(unsigned pick, double height) {
   tBuildingStyle style{kWalls[pick % 6], kRoofs[(pick / 6) % 5], tRoof::flat, 0};
   switch ((pick / 30) % 3) {
-    case 0: style.roof_kind = height > 22 ? tRoof::flat : tRoof::pitched; break;
-    case 1: style.roof_kind = tRoof::hipped; break;
-    default: style.roof_kind = tRoof::pitched; break;
+    case 0: style.roofKind = height > 22 ? tRoof::flat : tRoof::pitched; break;
+    case 1: style.roofKind = tRoof::hipped; break;
+    default: style.roofKind = tRoof::pitched; break;
   }
-  if (style.roof_kind != tRoof::flat) style.roofHeight = 7 + pick % 5;
-  if (style.roof_kind == tRoof::flat) style.roof = shaded(style.wall, 0.62);
+  if (style.roofKind != tRoof::flat) style.roofHeight = 7 + pick % 5;
+  if (style.roofKind == tRoof::flat) style.roof = shaded(style.wall, 0.62);
   return style;
 }
 
@@ -188,7 +188,7 @@ void addChimneyHouses(std::vector<tPlacedBuilding>& out, tBuildingGround& ground
     const auto& chimney = maptables::kChimneySpots[i];
     const tFootprint foot{chimneyHouseFoot(chimney), 14, 14};
     tBuildingStyle style = styleFor(mix(unsigned(i) * 104729u), 14);
-    style.roof_kind = tRoof::pitched;
+    style.roofKind = tRoof::pitched;
     style.roofHeight = 10;
     const tPt top{double(chimney.x), double(chimney.y)};
     out.push_back({foot, 14, style, [top](cairo_t* cr) { drawChimneyStack(cr, top, 7); }});

@@ -127,7 +127,7 @@ void drawWater(cairo_t* cr) {
     strokeLine(cr, p + tPt{-7, 2}, p + tPt{5, -1}, 1.2, kMarking, 0.22);
   }
   for (int i = 0; i < 60; ++i) {
-    const tPt p{1250 + (i * 137) % 800, 1250 + (i * 89) % 290};
+    const tPt p{1250.0 + (i * 137) % 800, 1250.0 + (i * 89) % 290};
     if (!isBelowCoast(p + tPt{0, -20})) continue;
     strokeLine(cr, p, p + tPt{14, -7}, 1.4, kMarking, 0.18);
   }
