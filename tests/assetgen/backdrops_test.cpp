@@ -70,6 +70,13 @@ TEST(Backdrops, PlacesGetTheViewTheirNameSuggests) {
       {"Kettle Lane Bakery", tSceneKind::street},      {"THE FLYING CLUB", tSceneKind::openGround},
   };
   for (const auto& c : cases) EXPECT_EQ(backdrop::kindForPlace(c.place), c.kind) << c.place;
+  using backdrop::tLandmark;
+  EXPECT_EQ(backdrop::landmarkForPlace("Gull Point Lighthouse"), tLandmark::lighthouse);
+  EXPECT_EQ(backdrop::landmarkForPlace("The Dry Dock"), tLandmark::crane);
+  EXPECT_EQ(backdrop::landmarkForPlace("Westbrook Station"), tLandmark::trainShed);
+  EXPECT_EQ(backdrop::landmarkForPlace("Greyhound Stadium"), tLandmark::grandstand);
+  EXPECT_EQ(backdrop::landmarkForPlace("Airfield Control Tower"), tLandmark::hangar);
+  EXPECT_EQ(backdrop::landmarkForPlace("Kettle Lane Bakery"), tLandmark::anyLandmark);
 }
 
 TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
@@ -90,6 +97,20 @@ TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
     // White card faces need a ground well below them; the view must still be seen.
     EXPECT_LT(middle, 0.35);
     EXPECT_GT(middle, 0.04);
+  }
+}
+
+TEST(Backdrops, TheLandmarkAPlaceAsksForIsDrawn) {
+  using backdrop::tLandmark;
+  for (tSceneKind kind : {tSceneKind::waterfront, tSceneKind::openGround}) {
+    std::set<std::vector<std::uint8_t>> pictures;
+    const tLandmark landmarks[] = {tLandmark::lighthouse, tLandmark::crane, tLandmark::hangar, tLandmark::trainShed,
+                                   tLandmark::grandstand};
+    for (tLandmark landmark : landmarks)
+      pictures.insert(encodeJpeg(backdrop::paintBackdrop(kind, 5, landmark).get(), 60));
+    // A waterfront draws one of its two landmarks, open ground one of its three; a landmark of
+    // another kind leaves the place's own random choice, which is one of them.
+    EXPECT_EQ(pictures.size(), kind == tSceneKind::waterfront ? 2u : 3u) << int(kind);
   }
 }
 

@@ -70,7 +70,29 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
+struct tLandmarkWord {
+  const char* word;
+  tLandmark landmark;
+};
+
+const tLandmarkWord kLandmarkWords[] = {
+    {"lighthouse", tLandmark::lighthouse}, {"keeper", tLandmark::lighthouse},   {"breakwater", tLandmark::lighthouse},
+    {"coastguard", tLandmark::lighthouse}, {"dock", tLandmark::crane},          {"pier", tLandmark::crane},
+    {"bonded", tLandmark::crane},          {"staithes", tLandmark::crane},      {"airfield", tLandmark::hangar},
+    {"hangar", tLandmark::hangar},         {"flying", tLandmark::hangar},       {"radio", tLandmark::hangar},
+    {"station", tLandmark::trainShed},     {"signal", tLandmark::trainShed},    {"depot", tLandmark::trainShed},
+    {"viaduct", tLandmark::trainShed},     {"taxi", tLandmark::trainShed},      {"stadium", tLandmark::grandstand},
+    {"racecourse", tLandmark::grandstand},
+};
+
 }  // namespace
+
+tLandmark landmarkForPlace(const std::string& placeName) {
+  const std::string name = lowerCase(placeName);
+  for (const tLandmarkWord& word : kLandmarkWords)
+    if (name.find(word.word) != std::string::npos) return word.landmark;
+  return tLandmark::anyLandmark;
+}
 
 tSceneKind kindForPlace(const std::string& placeName) {
   const std::string name = lowerCase(placeName);

@@ -432,7 +432,8 @@ void drawPromenade(cairo_t* cr, double w, double h, double railTop, const tScene
   }
 }
 
-void drawOpenGround(cairo_t* cr, double w, double h, double ground, const tSceneColours& c, tRandom& random) {
+void drawOpenGround(cairo_t* cr, double w, double h, double ground, tLandmark landmark, const tSceneColours& c,
+                    tRandom& random) {
   verticalGradient(cr, 0, ground, w, h - ground, palette::kNightLight.mixedWith(palette::kSafeGreen, 0.2),
                    palette::kNightDeep);
   // Rails or a runway running to the horizon.
@@ -446,7 +447,11 @@ void drawOpenGround(cairo_t* cr, double w, double h, double ground, const tScene
   for (double y = ground + 4, step = 3; y < h; y += step, step *= 1.25)
     fillRect(cr, w / 2 - (y - ground) * 1.4, y, (y - ground) * 2.8, 1, palette::kInk, 0.35);
   // A great arched hangar, a train shed with its engine, or a grandstand under floodlights.
-  const int structure = random.between(0, 2);
+  const int drawn = random.between(0, 2);
+  const int structure = landmark == tLandmark::hangar       ? 0
+                        : landmark == tLandmark::trainShed  ? 1
+                        : landmark == tLandmark::grandstand ? 2
+                                                            : drawn;
   const double hx = random.uniform(w * 0.05, w * 0.35), hw = random.uniform(150, 220), hh = random.uniform(60, 90);
   const tColour body = c.wall.mixedWith(palette::kNightDeep, 0.5);
   if (structure == 0) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "tools/assetgen/backgrounds/scene_kinds.h"
 #include "tools/assetgen/core/palette.h"
 
 namespace backdrop {
@@ -50,7 +51,9 @@ void drawGrass(cairo_t* cr, double w, double h, double ground, tColour colour);
 void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColours& c, tRandom& random);
 void drawRoom(cairo_t* cr, double w, double h, const tSceneColours& c, tRandom& random);
 void drawPromenade(cairo_t* cr, double w, double h, double railTop, const tSceneColours& c, tRandom& random);
-void drawOpenGround(cairo_t* cr, double w, double h, double ground, const tSceneColours& c, tRandom& random);
+// The ground with its landmark: a hangar, a train shed or a grandstand (any: chosen at random).
+void drawOpenGround(cairo_t* cr, double w, double h, double ground, tLandmark landmark, const tSceneColours& c,
+                    tRandom& random);
 // Night over the whole view and dark edges, so white cards stand out in the middle.
 void drawNightAndVignette(cairo_t* cr, double w, double h);
 
