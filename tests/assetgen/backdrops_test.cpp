@@ -77,6 +77,9 @@ TEST(Backdrops, PlacesGetTheViewTheirNameSuggests) {
   EXPECT_EQ(backdrop::landmarkForPlace("Greyhound Stadium"), tLandmark::grandstand);
   EXPECT_EQ(backdrop::landmarkForPlace("Airfield Control Tower"), tLandmark::hangar);
   EXPECT_EQ(backdrop::landmarkForPlace("Kettle Lane Bakery"), tLandmark::anyLandmark);
+  EXPECT_EQ(backdrop::landmarkForPlace("Quarrendel Public Library"), tLandmark::shelves);
+  EXPECT_EQ(backdrop::landmarkForPlace("Chapel of Rest"), tLandmark::hall);
+  EXPECT_EQ(backdrop::landmarkForPlace("The Tollbridge Inn"), tLandmark::counter);
 }
 
 TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
@@ -102,15 +105,19 @@ TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
 
 TEST(Backdrops, TheLandmarkAPlaceAsksForIsDrawn) {
   using backdrop::tLandmark;
-  for (tSceneKind kind : {tSceneKind::waterfront, tSceneKind::openGround}) {
+  const struct {
+    tSceneKind kind;
+    std::size_t ownLandmarks;
+  } kinds[] = {{tSceneKind::waterfront, 2}, {tSceneKind::openGround, 3}, {tSceneKind::room, 3}};
+  const tLandmark landmarks[] = {tLandmark::lighthouse, tLandmark::crane,   tLandmark::hangar, tLandmark::trainShed,
+                                 tLandmark::grandstand, tLandmark::counter, tLandmark::shelves, tLandmark::hall};
+  for (const auto& k : kinds) {
     std::set<std::vector<std::uint8_t>> pictures;
-    const tLandmark landmarks[] = {tLandmark::lighthouse, tLandmark::crane, tLandmark::hangar, tLandmark::trainShed,
-                                   tLandmark::grandstand};
     for (tLandmark landmark : landmarks)
-      pictures.insert(encodeJpeg(backdrop::paintBackdrop(kind, 5, landmark).get(), 60));
-    // A waterfront draws one of its two landmarks, open ground one of its three; a landmark of
-    // another kind leaves the place's own random choice, which is one of them.
-    EXPECT_EQ(pictures.size(), kind == tSceneKind::waterfront ? 2u : 3u) << int(kind);
+      pictures.insert(encodeJpeg(backdrop::paintBackdrop(k.kind, 5, landmark).get(), 60));
+    // Each kind draws one of its own landmarks; a landmark of another kind leaves the place's
+    // own random choice, which is one of them.
+    EXPECT_EQ(pictures.size(), k.ownLandmarks) << int(k.kind);
   }
 }
 
@@ -128,6 +135,12 @@ TEST(Backdrops, TheNightSkyIsDarkAboveForTheFireworks) {
   ASSERT_EQ(sky.width(), 1024);
   ASSERT_EQ(sky.height(), 768);
   EXPECT_LT(meanLuminance(sky, 0, 0, 1024, 400), 0.15);
+  // No unpainted band: every row holds some colour above black.
+  for (int y = 0; y < 768; y += 4) {
+    double row = 0;
+    for (int x = 0; x < 1024; x += 4) row += luminance(sky.ReadPixel(x, y));
+    EXPECT_GT(row / 256, 0.03) << "row " << y;
+  }
 }
 
 TEST(JpegOutput, DecodesBackToThePictureAndRefusesOtherBytes) {

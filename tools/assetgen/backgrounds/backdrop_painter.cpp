@@ -21,8 +21,8 @@ void paintStreet(cairo_t* cr, tLandmark, const tSceneColours& c, tRandom& random
   for (double x = random.uniform(20, 60); x < kW; x += random.uniform(140, 200)) drawLamp(cr, x, ground + 8, 70, c);
 }
 
-void paintRoom(cairo_t* cr, tLandmark, const tSceneColours& c, tRandom& random) {
-  drawRoom(cr, kW, kH, c, random);
+void paintRoom(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tRandom& random) {
+  drawRoom(cr, kW, kH, landmark, c, random);
 }
 
 void paintWaterfront(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tRandom& random) {
@@ -150,7 +150,7 @@ tSurface paintNightSky() {
     c.skyTop = palette::kNightDeep.mixedWith(palette::kInk, 0.3);
     c.skyHorizon = palette::kNight;
     c.glow = palette::kPoliceBlue.mixedWith(palette::kNightDeep, 0.4);
-    drawSky(cr, kW, kH - 60, c, random);
+    drawSky(cr, kW, kH, c, random);
     for (int i = 0; i < 120; ++i) {  // more stars than a dusk sky
       cairo_arc(cr, random.uniform(0, kW), random.uniform(0, kH * 0.7), random.uniform(0.3, 0.9), 0, 2 * M_PI);
       setColour(cr, palette::kPaper, random.uniform(0.2, 0.9));

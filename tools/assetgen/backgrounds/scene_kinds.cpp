@@ -82,7 +82,14 @@ const tLandmarkWord kLandmarkWords[] = {
     {"hangar", tLandmark::hangar},         {"flying", tLandmark::hangar},       {"radio", tLandmark::hangar},
     {"station", tLandmark::trainShed},     {"signal", tLandmark::trainShed},    {"depot", tLandmark::trainShed},
     {"viaduct", tLandmark::trainShed},     {"taxi", tLandmark::trainShed},      {"stadium", tLandmark::grandstand},
-    {"racecourse", tLandmark::grandstand},
+    {"racecourse", tLandmark::grandstand}, {"church", tLandmark::hall},         {"chapel", tLandmark::hall},
+    {"court", tLandmark::hall},            {"city hall", tLandmark::hall},      {"exchange", tLandmark::hall},
+    {"ballroom", tLandmark::hall},         {"dance", tLandmark::hall},          {"theatre", tLandmark::hall},
+    {"cinema", tLandmark::hall},           {"gallery", tLandmark::hall},        {"library", tLandmark::shelves},
+    {"school", tLandmark::shelves},        {"office", tLandmark::shelves},      {"loft", tLandmark::shelves},
+    {"bank", tLandmark::counter},          {"anchor", tLandmark::counter},      {"inn", tLandmark::counter},
+    {"rest", tLandmark::counter},          {"club", tLandmark::counter},        {"hotel", tLandmark::counter},
+    {"tea room", tLandmark::counter},
 };
 
 }  // namespace

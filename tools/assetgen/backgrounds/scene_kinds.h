@@ -28,6 +28,9 @@ enum class tLandmark {
   hangar,      // open ground: an arched hangar
   trainShed,   // open ground: a train shed with its engine
   grandstand,  // open ground: a stand under floodlights
+  counter,     // room: a long counter or bar
+  shelves,     // room: shelves of books along the walls
+  hall,        // room: a tall hall with arched windows
 };
 
 tLandmark landmarkForPlace(const std::string& placeName);
