@@ -138,6 +138,21 @@ TEST(EffectsLibraries, TheGamesBusiestMomentsStayWithinTheLimit) {
   EXPECT_LT(rowPeak, 25);
 }
 
+// The build runs the generator into the game folder; when it has, the libraries there are the
+// ones drawn here and the game's loader finds every effect it asks for in them.
+TEST(EffectsLibraries, TheGameFolderHoldsEachLibraryWithEveryEffect) {
+  const std::filesystem::path gameDir = QUARRENDEL_GAME_DIR;
+  if (!std::filesystem::exists(gameDir / "fx/solitaire.eff")) GTEST_SKIP() << "game folder not generated";
+  const fx::tRequiredEffects required = requiredEffects();
+  for (const fx::tEffectsLibrary& library : gameLibraries()) {
+    EXPECT_EQ(readBytes(gameDir / library.path), fx::buildEffectsLibrary(library)) << library.path;
+    const TEffectsLibraryPtr loaded = LoadEffectsLibrary((gameDir / library.path).string());
+    ASSERT_TRUE(loaded) << library.path;
+    for (const std::string& name : required.at(library.path))
+      EXPECT_TRUE(CopyEffect(loaded, name)) << library.path << " " << name;
+  }
+}
+
 TEST(EffectsLibraryWriter, RefusesLibrariesTheGameCouldNotRunAsMeant) {
   const auto base = [] {
     fx::tEffectsLibrary library{"fx/test.eff", 50, 1, {fx::sparkSprite()}, {}};
