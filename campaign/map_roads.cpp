@@ -1,3 +1,4 @@
+// Routes stretched past the picture, and the traffic that starts, moves and leaves on them.
 #include "campaign/map_roads.h"
 
 #include <cmath>
