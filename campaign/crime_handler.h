@@ -65,6 +65,9 @@ class tCrimehandler {
   std::optional<std::string> savedCaseMisfit() const;
   void dropSavedCase(const std::string& reason);
   void rebuildSuspect(tCharacterProfile& person) const;
+  void rebuildSavedCase();
+  // A clue's text for the resumed suspects.
+  std::u16string clueText(const tClue& clue) const;
 };
 
 // The cash goal: at difficulty 1 the level's goal times the larger of 1 and

@@ -80,7 +80,6 @@ void tCrimehandler::dropSavedCase(const std::string& reason) {
   if (!player.filename.empty() && pathExists(player.savedCampaignPath()))
     setDamagedFileAside(player.savedCampaignPath());
   player.hasSavedGame = 0;
-  player.clearClues();
   player.savedNodes.reset();
 }
 
@@ -90,43 +89,56 @@ void tCrimehandler::rebuildSuspect(tCharacterProfile& person) const {
   setSuspectText(person, *traits);
 }
 
+void tCrimehandler::rebuildSavedCase() {
+  tPlayerProfile& player = *currentPlayer;
+  for (const tCharacterProfilePtr& person : *player.savedSuspects) {
+    rebuildSuspect(*person);
+    suspects->List.push_back(person);
+  }
+  for (const auto& clue : player.clues) clue->txt = clueText(*clue);
+  killer = std::make_shared<tKillerProfile>();
+  killer->killer = player.savedKiller;
+  killer->killer->image = characterImageCreator->createCharacterImage(*killer->killer);
+  if (player.savedClueCache) {
+    for (const auto& clue : *player.savedClueCache) {
+      clue->txt = clueText(*clue);
+      clueCache->cache.push_back(clue);
+    }
+    clueCache->clueCount = static_cast<int>(clueCache->cache.size());
+  }
+  const tCrimeLevelPtr level = crimeScenes->findLevel(player.currentLevel);
+  player.requiredCash = requiredCashFor(level->goalMoney, player.currentLevel, player.difficultyLevel);
+  player._requiredCashString = tPlayerProfile::getCashString(player.requiredCash);
+  player._cashString = tPlayerProfile::getCashString(player.cash);
+}
+
+std::u16string tCrimehandler::clueText(const tClue& clue) const {
+  return tClueCache::getClueString(clue, suspects->findSuspect(clue._idxFirstname, clue._idxSurname, clue.traitID).get(),
+                                   *traits);
+}
+
 bool tCrimehandler::resumeInvestigation() {
   tPlayerProfile& player = *currentPlayer;
   forgetCurrentMapNode();
   clueCache = std::make_shared<tClueCache>();
   suspects = std::make_shared<tSuspects>();
   killer.reset();
-  const std::optional<std::string> misfit = savedCaseMisfit();
-  if (misfit) dropSavedCase(*misfit);
-
-  if (!misfit) {
-    for (const tCharacterProfilePtr& person : *player.savedSuspects) {
-      rebuildSuspect(*person);
-      suspects->List.push_back(person);
+  // Nothing to continue when loading found no saved campaign or set a damaged one aside.
+  bool resumed = player.hasSavedGame != 0;
+  if (resumed) {
+    if (const std::optional<std::string> misfit = savedCaseMisfit()) {
+      dropSavedCase(*misfit);
+      resumed = false;
     }
-    for (const auto& clue : player.clues)
-      clue->txt = tClueCache::getClueString(*clue, suspects->findSuspect(clue->_idxFirstname, clue->_idxSurname,
-                                                                         clue->traitID).get(), *traits);
-    killer = std::make_shared<tKillerProfile>();
-    killer->killer = player.savedKiller;
-    killer->killer->image = characterImageCreator->createCharacterImage(*killer->killer);
-    if (player.savedClueCache) {
-      for (const auto& clue : *player.savedClueCache) {
-        clue->txt = tClueCache::getClueString(
-            *clue, suspects->findSuspect(clue->_idxFirstname, clue->_idxSurname, clue->traitID).get(), *traits);
-        clueCache->cache.push_back(clue);
-      }
-      clueCache->clueCount = static_cast<int>(clueCache->cache.size());
-    }
-    const tCrimeLevelPtr level = crimeScenes->findLevel(player.currentLevel);
-    player.requiredCash = requiredCashFor(level->goalMoney, player.currentLevel, player.difficultyLevel);
-    player._requiredCashString = tPlayerProfile::getCashString(player.requiredCash);
-    player._cashString = tPlayerProfile::getCashString(player.cash);
   }
+  if (resumed)
+    rebuildSavedCase();
+  else
+    player.clearClues();
   // The loaded copies are used up either way, so a later resume never brings them back.
   player.savedSuspects.reset();
   player.savedKiller.reset();
   player.savedClueCache.reset();
   player.savedKillerTraits.reset();
-  return !misfit;
+  return resumed;
 }

@@ -1,3 +1,4 @@
+// Composing the map picture once per run and loading the pictures drawn over it.
 #include "campaign/map_graphics.h"
 
 #include <string>

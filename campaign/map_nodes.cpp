@@ -1,3 +1,4 @@
+// The map spots from the table, named from the locale document.
 #include "campaign/map_nodes.h"
 
 #include "campaign/map_tables.h"

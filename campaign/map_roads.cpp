@@ -1,3 +1,4 @@
+// Routes stretched past the picture, and the traffic that starts, moves and leaves on them.
 #include "campaign/map_roads.h"
 
 #include <cmath>
@@ -45,8 +46,8 @@ std::shared_ptr<tMapRoadCoord> readRoute(const maptables::tRouteRow& row) {
   return road;
 }
 
-TImagePtr loadStrip(const char* name, int size, int height, int frames) {
-  return LoadImageStrip(dataPath + "graphics/map/" + name, size, height, 0, frames);
+TImagePtr loadStrip(const char* name, int width, int height, int frames) {
+  return LoadImageStrip(dataPath + "graphics/map/" + name, width, height, 0, frames);
 }
 
 }  // namespace

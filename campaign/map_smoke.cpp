@@ -1,3 +1,4 @@
+// Placing the chimney smoke and the fountain for one map visit.
 #include "campaign/map_smoke.h"
 
 #include <string>

@@ -27,3 +27,14 @@ void tProfileCardPlayer::setPowerUpProgress(int index, float progress) {
   if (validIndex(index)) p.powerUpProgress[std::size_t(index)] = progress;
 }
 void tProfileCardPlayer::copyGaugeValsToHUD() { p.copyGaugeValsToHUD(); }
+int tProfileCardPlayer::rank() const { return p.rank; }
+float tProfileCardPlayer::rankProgress() const { return p.rankProgress; }
+void tProfileCardPlayer::setRank(int rank, float rankProgress) {
+  p.rank = rank;
+  p.rankProgress = rankProgress;
+}
+void tProfileCardPlayer::setCash(int cash) {
+  p.cash = cash;
+  p._cashString = tPlayerProfile::getCashString(cash);
+}
+std::map<std::string, std::string>* tProfileCardPlayer::bullets() { return &p.bullets; }

@@ -24,6 +24,11 @@ class tProfileCardPlayer : public iCardPlayer {
   float powerUpProgress(int index) const override;
   void setPowerUpProgress(int index, float progress) override;
   void copyGaugeValsToHUD() override;
+  int rank() const override;
+  float rankProgress() const override;
+  void setRank(int rank, float rankProgress) override;
+  void setCash(int cash) override;
+  std::map<std::string, std::string>* bullets() override;
 
  private:
   tPlayerProfile& p;

@@ -12,12 +12,25 @@
 #include "shell/game_timing.h"
 #include "shell/screen_pause.h"
 
+class tAwardFx;
+class tAwardIcons;
+class tAwards;
 class tBackground;
+class tBonusHandler;
+class tBonusWheel;
+class tCashTextHandler;
+class tFireworks;
+class tGameHud;
+class tInfoBoxQueue;
+class tProfileCardPlayer;
+class tScanner;
 class tScreenFader;
+class tSidebar;
 class tSoundHandler;
 class tTopHud;
-class tProfileCardPlayer;
-class tScreenRegistration;
+class tUndo;
+class tWinIcons;
+class tLevelRunningLink;
 
 // The level result's bits above the status (the status takes the low three bits).
 constexpr int RESULT_STATUS_MASK = 7;
@@ -60,18 +73,32 @@ class tSolitaire {
   int EXITFADER_STATE = 0;
   tGameTiming timing;
   tScreenPause paused;
+  std::shared_ptr<tScanner> scanner;
+  std::shared_ptr<tAwards> awards;
   tCrimeScenePtr currentScene;
   std::shared_ptr<tBackground> background;
+  std::shared_ptr<tWinIcons> winIcons;
+  std::shared_ptr<tAwardIcons> awardIcons;
   std::unique_ptr<tScreenFader> fader;
   std::shared_ptr<tTopHud> topHUD;
+  std::shared_ptr<tGameHud> gameHUD;
+  std::shared_ptr<tSidebar> runCounter;
+  std::shared_ptr<tBonusWheel> bonusWheel;
+  std::shared_ptr<tBonusHandler> bonusHandler;
+  std::shared_ptr<tCashTextHandler> cashText;
+  std::shared_ptr<tFireworks> fireworks;
   std::u16string sceneName;
+  std::shared_ptr<tUndo> Undo;
   std::shared_ptr<tSoundHandler> audio;
+  std::shared_ptr<tAwardFx> awardFx;
   std::uint8_t BACKTOMAP = 0;
   std::uint8_t endDialogShown = 0;
   TEffectsLibraryPtr fxLib;
   TParticleManagerPtr particleManager;
   int startMoney = 0;
   int musicID = 0;
+  // The queue of the prize wheel's box.
+  std::shared_ptr<tInfoBoxQueue> infoBoxes;
 
   int levelStatus() const { return table.flags.LEVEL_STATUS; }
   bool isPaused() const { return paused.isPaused != 0; }
@@ -86,11 +113,15 @@ class tSolitaire {
   void endLevel();
   void openEndPageWhenSkyIsFull();
   void connectHooks();
+  void connectParts();
+  void makeParts();
   int finish();
   bool skyIsFull() const;
   std::uint64_t awardsThisLevel() const;
+  void drawLevelEndIcons();
 
   std::shared_ptr<tProfileCardPlayer> player_;
+  std::unique_ptr<tLevelRunningLink> runningLink_;
 };
 
 // The running level while its Play runs, and the statistics of the level being played.

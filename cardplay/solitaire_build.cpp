@@ -3,13 +3,24 @@
 #include <cstdint>
 
 #include "campaign/top_hud.h"
+#include "cardplay/award_fx.h"
+#include "cardplay/awards.h"
+#include "cardplay/bonus_handler.h"
+#include "cardplay/bonus_wheel.h"
 #include "cardplay/card_graphics.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/case_links.h"
+#include "cardplay/cash_text.h"
+#include "cardplay/fireworks.h"
+#include "cardplay/game_hud.h"
 #include "cardplay/game_stats.h"
+#include "cardplay/level_running_link.h"
 #include "cardplay/profile_card_player.h"
+#include "cardplay/scanner.h"
+#include "cardplay/sidebar.h"
 #include "cardplay/solitaire.h"
+#include "cardplay/undo.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/fatal.h"
@@ -18,8 +29,11 @@
 #include "profiles/player_profile.h"
 #include "shell/background.h"
 #include "shell/current_screen.h"
+#include "shell/draw_routines.h"
 #include "shell/game_clock.h"
 #include "shell/game_paths.h"
+#include "shell/info_box.h"
+#include "shell/level_end_icons.h"
 #include "shell/loader.h"
 #include "shell/music_handler.h"
 #include "shell/screen_fader.h"
@@ -37,7 +51,11 @@ constexpr int kSoundChannels = 16;
 constexpr int kParticles = 200;
 constexpr float kFadeSpeed = 0.1f;
 constexpr int kTopHudY = 0;
+constexpr int kGameHudY = 536;
+constexpr int kRunCounterY = 450;
 constexpr char kEffectsFile[] = "fx/solitaire.eff";
+constexpr char kFireworksEffectsFile[] = "fx/firework.eff";
+constexpr char kSkyPicture[] = "graphics/backgrounds/skyscape.jpg";
 
 void setLoader(float value) {
   if (loader) loader->setVal(value);
@@ -73,7 +91,7 @@ void tSolitaire::loadLayoutAndDeal() {
   const std::string deck = "zip::data/data.bin//decks/" + std::to_string(currentScene->deckID) + ".dat";
   table.grid = tCardGrid::loadDeck(deck, currentPlayer->difficultyLevel);
   table.grid->table = &table;
-  table.stack = tCardStack::Create(&table);
+  if (!table.stack) table.stack = tCardStack::Create(&table);
   tCardGrid& grid = *table.grid;
   grid.populate(grid.runLength);
   grid.refreshCollisionLayer();
@@ -86,6 +104,7 @@ void tSolitaire::showCluesAndLeads() {
   gameStats->getStatsFromScene(currentScene->hasClue != 0,
                                currentScene->stageUnlock.value_or(std::vector<std::string>{}),
                                caseLinks().scenesInStage);
+  winIcons->setIcons(gameStats->cluesFound, gameStats->leadsFound);
 }
 
 void tSolitaire::startClocks() {
@@ -109,24 +128,53 @@ int tSolitaire::Play(const tCrimeScenePtr& scene, const std::u16string& name) {
   particleManager->setOrigin(400, 300, 1);
   setLoader(3);
   randomiseBulletAvail();
+  Undo = tUndo::Create(table);
+  cashText = std::make_shared<tCashTextHandler>();
   storePlayerForRetry();
+  awardFx = std::make_shared<tAwardFx>(&table);
   currentScene = scene;
   sceneName = name;
   setLoader(7);
   background = tBackground::Create(caseLinks().backgroundOfNode(scene->mapNodeID));
+  table.stack = tCardStack::Create(&table);
   audio = tSoundHandler::Create(kSoundSet, kSoundChannels);
+  const tCardStack& stack = *table.stack;
+  scanner = tScanner::Create(table, int(stack.x - stack.midGap / 2 - 40), stack.y + 15);
   loadLayoutAndDeal();
-  fader = std::make_unique<tScreenFader>();
-  topHUD = tTopHud::Create(kTopHudY);
-  topHUD->sceneName = sceneName;
+  makeParts();
   setLoader(9);
   gui->GUIShowPage(LEVEL_PAGE_MENU, 1, 1, 0);
   showCluesAndLeads();
+  winIcons->setPos(560, 220);
+  awardIcons->setPos(560, 250);
+  bonusWheel = tBonusWheel::Create(table, 400, 220, 1.0f);
+  bonusHandler = tBonusHandler::Create(table);
+  connectParts();
   if (gamePrefs) gamePrefs->refreshClsColor();
   startClocks();
   fader->fadeIn(kFadeSpeed);
   setLoader(10);
   return finish();
+}
+
+// The parts made once after the first deal, which stay through a retry.
+void tSolitaire::makeParts() {
+  fader = std::make_unique<tScreenFader>();
+  topHUD = tTopHud::Create(kTopHudY);
+  topHUD->sceneName = sceneName;
+  gameHUD = tGameHud::Create(table, kGameHudY);
+  tIconRowLinks links;
+  links.ticks = [] { return tickClock->Ticks(); };
+  links.playSnd = [this](const std::string& sound) { table.playSnd(sound, 1, 1); };
+  links.topPageID = [] { return gui && !gui->visiblePages.empty() ? gui->visiblePages.back()->pageID : 0; };
+  winIcons = std::make_shared<tWinIcons>(links);
+  awardIcons = std::make_shared<tAwardIcons>(links, winIcons.get());
+  fireworks = std::make_shared<tFireworks>(&table);
+  if (!fireworks->fxLib) FatalError(std::string("Cannot load the effects library ") + kFireworksEffectsFile);
+  if (!fireworks->imgBkg) FatalError(std::string("Cannot load the picture ") + kSkyPicture);
+  awards = std::make_shared<tAwards>(&table);
+  runCounter = tSidebar::Create(kRunCounterY, &table);
+  infoBoxes = std::make_shared<tInfoBoxQueue>();
 }
 
 int tSolitaire::finish() {
@@ -142,6 +190,9 @@ int tSolitaire::finish() {
   hooks.longestRun = [] { return gameStats->longestRun; };
   hooks.timeTaken = [] { return gameStats->timeTaken; };
   const tScreenRegistration registration(SCREEN_LEVEL, std::move(hooks));
+  runningLink_ = std::make_unique<tLevelRunningLink>(*this);
+  tPlayerProfile::runningLevel = runningLink_.get();
+  sharedServices().levelEndIcons = [this] { drawLevelEndIcons(); };
 
   tFrameLoop loop;
   loop.updateLogic = [this] { updateLogic(); };
@@ -153,8 +204,11 @@ int tSolitaire::finish() {
     return EXITFADER_STATE == 3;
   };
   runFrameLoop(timing, loop);
+  sharedServices().levelEndIcons = nullptr;
+  tPlayerProfile::runningLevel = nullptr;
 
   audio->kill(1);
+  if (levelStatus() == LEVEL_QUIT) gameHUD->clip->revertBulletMap();
   if (levelStatus() == LEVEL_COMPLETE) {
     currentPlayer->storeNewAwards(std::int64_t(awardsThisLevel()));
   } else {
@@ -166,11 +220,15 @@ int tSolitaire::finish() {
 void tSolitaire::replaceStatistics() {
   gameStats = tGameStats::Create(&table);
   table.stats = gameStats;
+  runCounter->time = formatMinSec(gameStats->timeTaken);
 }
 
 void tSolitaire::resetForRetry() {
   tLevelFlags& flags = table.flags;
   flags.LEVEL_STATUS = LEVEL_RUNNING;
+  winIcons->Clear();
+  awardIcons->Clear();
+  awards->awardsThisLevel = 0;
   flags.bulletAwarded = false;
   flags.wasPromotedThisLevel = false;
   flags.EXITCARDHIT = false;
@@ -178,23 +236,28 @@ void tSolitaire::resetForRetry() {
   flags.bonusGiven = false;
   endDialogShown = 0;
   flags.onForCleanSweep = true;
-  if (topHUD && topHUD->rankometer) topHUD->rankometer->flasherStop = 0;
 
-  currentPlayer->cash = startMoney;
-  currentPlayer->_cashString = tPlayerProfile::getCashString(startMoney);
+  gameHUD->bonusWheel->clear();
+  bonusHandler->clear();
+  if (topHUD->rankometer) topHUD->rankometer->flasherStop = 0;
+
+  player_->setCash(startMoney);
   replaceStatistics();
   if (toolTip) toolTip->Flush();
   musicHandler::cacheTrack(musicTrack(musicID), true, true);
 
   randomiseBulletAvail();
+  Undo = tUndo::Create(table);
   currentPlayer->revertRank();
   currentPlayer->revertPowerups();
   currentPlayer->newAwards.clear();
   currentPlayer->unmarkNewClues();
 
+  table.stack = nullptr;
   loadLayoutAndDeal();
   gui->GUIShowPage(LEVEL_PAGE_MENU, 1, 1, 0);
   showCluesAndLeads();
+  gameHUD->clip->revertBulletMap();
   startClocks();
 }
 

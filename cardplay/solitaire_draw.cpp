@@ -1,5 +1,14 @@
 // The level's picture, back to front, and the dimming over a paused or abandoned table.
 #include "campaign/top_hud.h"
+#include "cardplay/award_fx.h"
+#include "cardplay/bonus_wheel.h"
+#include "cardplay/bonus_wheel_icon.h"
+#include "cardplay/cash_text.h"
+#include "cardplay/fireworks.h"
+#include "cardplay/game_hud.h"
+#include "cardplay/scanner.h"
+#include "cardplay/sidebar.h"
+#include "shell/level_end_icons.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/solitaire.h"
@@ -10,20 +19,37 @@
 #include "shell/screen_frame.h"
 
 void tSolitaire::drawScreen() {
-  if (background) background->Draw();
+  // Once the night sky covers the table, the scene's backdrop is no longer seen.
+  if (background && fireworks->Alpha < 1) background->Draw();
   tCardStack& stack = *table.stack;
   table.grid->Draw();
   stack.drawDeckFrame();
   stack.Draw();
   stack.drawMovingBackCards();
+  fireworks->Draw();
+  scanner->Draw();
+  runCounter->Draw();
   stack.drawFallingCards();
+  gameHUD->clip->drawFallingBullets();
+  gameHUD->bonusWheel->drawFallingBonus();
+  awardFx->Draw();
+  cashText->Draw(0);
+  bonusWheel->drawOverlay();
   topHUD->Draw();
+  gameHUD->Draw();
+  cashText->Draw(1);
   DrawParticles(particleManager, 1.0f, -1);
+  bonusWheel->Draw();
   if (isPaused() || levelStatus() == LEVEL_QUIT) drawPausedOverlay();
   tScreenParts screen;
   screen.kind = eScreenKind::CARD_LEVEL;
   screen.fader = fader.get();
   drawScreenOverlays(screen);
+}
+
+void tSolitaire::drawLevelEndIcons() {
+  winIcons->Draw();
+  awardIcons->Draw();
 }
 
 void tSolitaire::drawPausedOverlay() const {

@@ -17,7 +17,8 @@ int tSolitaire::addEndGameFlags(const tCrimeScene& scene) const {
   const int awards = std::popcount(awardsThisLevel() & kCountedAwards);
   if (scene.hasClue) result |= RESULT_CLUE;
   if (scene.unlocksStages()) result |= RESULT_STAGE_UNLOCK;
-  if (table.flags.wasPromotedThisLevel) result |= RESULT_PROMOTED;
+  // An undo can take the promotion back; the result then reports none.
+  if (table.flags.wasPromotedThisLevel && currentPlayer->rank > currentPlayer->_lastRank) result |= RESULT_PROMOTED;
   const int goal = caseLinks().requiredCash();
   if (startMoney < goal && goal <= currentPlayer->cash) result |= RESULT_CASH_GOAL;
   if (awards == 1) result |= RESULT_ONE_AWARD;

@@ -2,6 +2,16 @@
 // the decision that ends the level with its end-of-level awards, and the pause.
 #include "campaign/top_hud.h"
 #include "cardplay/award_bits.h"
+#include "cardplay/award_fx.h"
+#include "cardplay/awards.h"
+#include "cardplay/bonus_handler.h"
+#include "cardplay/bonus_wheel.h"
+#include "cardplay/cash_text.h"
+#include "cardplay/fireworks.h"
+#include "cardplay/game_hud.h"
+#include "cardplay/scanner.h"
+#include "cardplay/sidebar.h"
+#include "shell/level_end_icons.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/game_stats.h"
@@ -42,6 +52,7 @@ void tSolitaire::updateLogic() {
 void tSolitaire::playStep() {
   tCardGrid& grid = *table.grid;
   tCardStack& stack = *table.stack;
+  cashText->Update();
   if (toolTip) toolTip->Clear();
   helpTriggers();
   stack.Update();
@@ -49,14 +60,26 @@ void tSolitaire::playStep() {
   stack.updateMovingBackCards();
   grid.updateUndoAlpha();
   grid.updateHighlightAlpha();
+  gameHUD->powerUps->updateUndoAlpha();
+  bonusWheel->clickCheck();
   stack.clickCheck();
+  gameHUD->bonusWheel->clickCheck();
   stack.basecard->updateUndoAlpha();
   if (grid.clickCheck()) table.flags.wasPromotedThisLevel = true;
   isLevelDone();
   updateFaderState();
   topHUD->Update();
+  gameHUD->Update();
+  scanner->Update();
+  fireworks->Update();
+  winIcons->Update();
+  awardIcons->Update();
+  runCounter->Update();
+  awardFx->Update();
   particleManager->Update();
+  bonusWheel->Update();
   freezeTimerForBonusWheel();
+  bonusHandler->Update();
 }
 
 void tSolitaire::isLevelDone() {
@@ -75,7 +98,10 @@ void tSolitaire::isLevelDone() {
       flags.LEVEL_STATUS = LEVEL_COMPLETE;
       musicHandler::cacheTrack("level_win.ogg", false, false);
     }
-    if (flags.LEVEL_STATUS != LEVEL_RUNNING) endLevel();
+    if (flags.LEVEL_STATUS != LEVEL_RUNNING) {
+      runCounter->moveOut();
+      endLevel();
+    }
   }
   openEndPageWhenSkyIsFull();
 }
@@ -97,11 +123,14 @@ void tSolitaire::endLevel() {
     table.addAward(AWARD_CLEANSWEEP);
     table.addAwardFx(AWARD_CLEANSWEEP, x, y);
   }
+  awardIcons->setIcons(std::int64_t(awards->awardsThisLevel));
 }
 
 void tSolitaire::openEndPageWhenSkyIsFull() {
   if (endDialogShown || levelStatus() != LEVEL_COMPLETE || !skyIsFull()) return;
   gui->GUIShowPage(LEVEL_PAGE_END, 0, 1, 0);
+  winIcons->start();
+  awardIcons->start();
   endDialogShown = 1;
 }
 
@@ -114,7 +143,10 @@ void tSolitaire::helpTriggers() {
   if (currentPlayer->cash >= kHelpCashFrom) helpSystem->fireEvent(kHelpCash);
 }
 
-void tSolitaire::freezeTimerForBonusWheel() {}
+void tSolitaire::freezeTimerForBonusWheel() {
+  if (bonusWheel->State == WHEEL_HIDDEN) return;
+  gameStats->_startTime = tickClock->Ticks() - int(bonusWheel->pausedAt);
+}
 
 void tSolitaire::requestBackToMap() { table.flags.LEVEL_STATUS = LEVEL_QUIT; }
 

@@ -22,18 +22,18 @@ std::u16string trimmed(const std::u16string& text) {
 
 }  // namespace
 
-std::vector<std::u16string> splitWrapTokens(const std::u16string& input) {
+std::vector<tWrapToken> splitWrapTokens(const std::u16string& input) {
   const std::u16string text = input + u" ";
-  std::vector<std::u16string> tokens;
+  std::vector<tWrapToken> tokens;
   std::size_t pos = 0;
   while (pos < text.size()) {
     // A word takes its first character whatever it is, then runs to the next space or "%".
     std::size_t end = pos + 1;
     while (end < text.size() && text[end] != u' ' && text[end] != u'%') ++end;
-    tokens.push_back(text.substr(pos, end - pos));
+    tokens.push_back({text.substr(pos, end - pos), false});
     pos = end;
     while (pos < text.size() && (text[pos] == u' ' || text[pos] == u'%')) {
-      if (text[pos] == u'%') tokens.push_back(u"%");
+      if (text[pos] == u'%') tokens.push_back({u"%", true});
       ++pos;
     }
   }
@@ -48,7 +48,7 @@ void tNotifyBox::addLine(const std::u16string& text) {
 
 void tBodyText::Set(const std::u16string& text, float maxWidth, float scale, TBitmapFont* font) {
   font = orUiFont(font);
-  const std::vector<std::u16string> tokens = splitWrapTokens(text);
+  const std::vector<tWrapToken> tokens = splitWrapTokens(text);
   notifyBox = std::make_shared<tNotifyBox>();
   notifyBox->lineSpacing = 12;
   notifyBox->txtScale = scale;
@@ -57,8 +57,8 @@ void tBodyText::Set(const std::u16string& text, float maxWidth, float scale, TBi
   std::u16string line;
   float width = 0;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
-    const std::u16string& token = tokens[i];
-    const bool isMark = token == u"%";
+    const std::u16string& token = tokens[i].text;
+    const bool isMark = tokens[i].lineBreak;
     const float tokenWidth = measure(font, token, scale);
     if (width + tokenWidth > maxWidth && !line.empty()) {
       notifyBox->addLine(line);

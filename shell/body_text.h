@@ -35,5 +35,11 @@ class tBodyText {
   std::shared_ptr<tNotifyBox> notifyBox;
 };
 
-// The tokens of a text: words, and "%" marks on their own.
-std::vector<std::u16string> splitWrapTokens(const std::u16string& text);
+// One token of a text: a word, or a "%" mark that ends the line. A word may itself be "%": the
+// first character of a word is taken whatever it is, so a text that starts with a lone "%" shows it.
+struct tWrapToken {
+  std::u16string text;
+  bool lineBreak = false;
+  bool operator==(const tWrapToken&) const = default;
+};
+std::vector<tWrapToken> splitWrapTokens(const std::u16string& text);

@@ -70,6 +70,16 @@ TEST(Backdrops, PlacesGetTheViewTheirNameSuggests) {
       {"Kettle Lane Bakery", tSceneKind::street},      {"THE FLYING CLUB", tSceneKind::openGround},
   };
   for (const auto& c : cases) EXPECT_EQ(backdrop::kindForPlace(c.place), c.kind) << c.place;
+  using backdrop::tLandmark;
+  EXPECT_EQ(backdrop::landmarkForPlace("Gull Point Lighthouse"), tLandmark::lighthouse);
+  EXPECT_EQ(backdrop::landmarkForPlace("The Dry Dock"), tLandmark::crane);
+  EXPECT_EQ(backdrop::landmarkForPlace("Westbrook Station"), tLandmark::trainShed);
+  EXPECT_EQ(backdrop::landmarkForPlace("Greyhound Stadium"), tLandmark::grandstand);
+  EXPECT_EQ(backdrop::landmarkForPlace("Airfield Control Tower"), tLandmark::hangar);
+  EXPECT_EQ(backdrop::landmarkForPlace("Kettle Lane Bakery"), tLandmark::anyLandmark);
+  EXPECT_EQ(backdrop::landmarkForPlace("Quarrendel Public Library"), tLandmark::shelves);
+  EXPECT_EQ(backdrop::landmarkForPlace("Chapel of Rest"), tLandmark::hall);
+  EXPECT_EQ(backdrop::landmarkForPlace("The Tollbridge Inn"), tLandmark::counter);
 }
 
 TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
@@ -93,6 +103,24 @@ TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
   }
 }
 
+TEST(Backdrops, TheLandmarkAPlaceAsksForIsDrawn) {
+  using backdrop::tLandmark;
+  const struct {
+    tSceneKind kind;
+    std::size_t ownLandmarks;
+  } kinds[] = {{tSceneKind::waterfront, 2}, {tSceneKind::openGround, 3}, {tSceneKind::room, 3}};
+  const tLandmark landmarks[] = {tLandmark::lighthouse, tLandmark::crane,   tLandmark::hangar, tLandmark::trainShed,
+                                 tLandmark::grandstand, tLandmark::counter, tLandmark::shelves, tLandmark::hall};
+  for (const auto& k : kinds) {
+    std::set<std::vector<std::uint8_t>> pictures;
+    for (tLandmark landmark : landmarks)
+      pictures.insert(encodeJpeg(backdrop::paintBackdrop(k.kind, 5, landmark).get(), 60));
+    // Each kind draws one of its own landmarks; a landmark of another kind leaves the place's
+    // own random choice, which is one of them.
+    EXPECT_EQ(pictures.size(), k.ownLandmarks) << int(k.kind);
+  }
+}
+
 TEST(Backdrops, NeighbouringPlacesOfOneKindLookDifferentAndTheSameSeedRepeats) {
   const tSurface a = backdrop::paintBackdrop(tSceneKind::street, 3);
   const tSurface b = backdrop::paintBackdrop(tSceneKind::street, 4);
@@ -107,6 +135,12 @@ TEST(Backdrops, TheNightSkyIsDarkAboveForTheFireworks) {
   ASSERT_EQ(sky.width(), 1024);
   ASSERT_EQ(sky.height(), 768);
   EXPECT_LT(meanLuminance(sky, 0, 0, 1024, 400), 0.15);
+  // No unpainted band: every row holds some colour above black.
+  for (int y = 0; y < 768; y += 4) {
+    double row = 0;
+    for (int x = 0; x < 1024; x += 4) row += luminance(sky.ReadPixel(x, y));
+    EXPECT_GT(row / 256, 0.03) << "row " << y;
+  }
 }
 
 TEST(JpegOutput, DecodesBackToThePictureAndRefusesOtherBytes) {

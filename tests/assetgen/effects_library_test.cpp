@@ -16,6 +16,7 @@
 #include "tools/assetgen/effects/game_effects.h"
 #include "tools/assetgen/effects/particle_sprites.h"
 #include "tools/assetgen/effects/required_effects.h"
+#include "tools/assetgen/map/map_effects.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ fx::tRequiredEffects requiredEffects() {
 }
 
 std::vector<fx::tEffectsLibrary> gameLibraries() {
-  return {fx::solitaireEffects(), fx::fireworkEffects(), fx::evidenceEffects()};
+  return {fx::solitaireEffects(), fx::fireworkEffects(), fx::evidenceEffects(), mapart::mapEffects()};
 }
 
 // Writes the library where a test can load it with the game's own loader.
@@ -135,6 +136,21 @@ TEST(EffectsLibraries, TheGamesBusiestMomentsStayWithinTheLimit) {
   }
   EXPECT_LT(skyPeak, 500);
   EXPECT_LT(rowPeak, 25);
+}
+
+// The build runs the generator into the game folder; when it has, the libraries there are the
+// ones drawn here and the game's loader finds every effect it asks for in them.
+TEST(EffectsLibraries, TheGameFolderHoldsEachLibraryWithEveryEffect) {
+  const std::filesystem::path gameDir = QUARRENDEL_GAME_DIR;
+  if (!std::filesystem::exists(gameDir / "fx/solitaire.eff")) GTEST_SKIP() << "game folder not generated";
+  const fx::tRequiredEffects required = requiredEffects();
+  for (const fx::tEffectsLibrary& library : gameLibraries()) {
+    EXPECT_EQ(readBytes(gameDir / library.path), fx::buildEffectsLibrary(library)) << library.path;
+    const TEffectsLibraryPtr loaded = LoadEffectsLibrary((gameDir / library.path).string());
+    ASSERT_TRUE(loaded) << library.path;
+    for (const std::string& name : required.at(library.path))
+      EXPECT_TRUE(CopyEffect(loaded, name)) << library.path << " " << name;
+  }
 }
 
 TEST(EffectsLibraryWriter, RefusesLibrariesTheGameCouldNotRunAsMeant) {

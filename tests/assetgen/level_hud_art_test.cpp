@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "art_rendered_images.h"
+#include "build_settings.h"
 #include "tools/assetgen/levelhud/level_hud_art.h"
 
 namespace {
@@ -199,6 +204,35 @@ TEST(LevelHudArt, EveryBulletValueLooksDifferent) {
   for (int a = 0; a < 9; ++a)
     for (int b = a + 1; b < 9; ++b)
       EXPECT_FALSE(samePixels(bullets->frame(a), bullets->frame(b), 0, 32)) << a << " and " << b;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelHudArt, NoPictureHoldsAVisiblePureBlackPixel) {
+  for (const art::tInterfaceImage& image : art::levelHudImages()) {
+    const TPixmap pixmap = loadRenderedPicture(image.path);
+    int black = 0;
+    for (int y = 0; y < pixmap.height(); ++y)
+      for (int x = 0; x < pixmap.width(); ++x) {
+        const tPixel p = pixmap.ReadPixel(x, y);
+        black += pixelAlpha(p) > 0 && pixelRed(p) == 0 && pixelGreen(p) == 0 && pixelBlue(p) == 0;
+      }
+    EXPECT_EQ(black, 0) << image.path;
+  }
+}
+
+// The build runs the generator into the game folder; when it has, the pictures are there.
+TEST(LevelHudArt, TheGameFolderHoldsEveryPictureAsDrawn) {
+  const std::filesystem::path gameDir = QUARRENDEL_GAME_DIR;
+  if (!std::filesystem::exists(gameDir / "graphics/hud/gamehud.png")) GTEST_SKIP() << "game folder not generated";
+  const auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  for (const art::tInterfaceImage& image : art::levelHudImages())
+    EXPECT_EQ(bytes(gameDir / image.path), bytes(renderedArtFile(image.path))) << image.path;
 }
 
 }  // namespace

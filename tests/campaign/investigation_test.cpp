@@ -2,6 +2,7 @@
 // check of the locale's lists; and a case saved and continued through the player's real
 // files, including a stale clue cache and saves that no longer fit the game's data.
 #include <filesystem>
+#include <fstream>
 #include <stdlib.h>
 
 #include "campaign/crime_handler_link.h"
@@ -257,4 +258,16 @@ TEST_F(Investigation, ASaveThatNoLongerFitsTheGameIsSetAsideAndNotContinued) {
     EXPECT_TRUE(currentPlayer->clues.empty());
     EXPECT_FALSE(currentPlayer->savedSuspects || currentPlayer->savedKiller);
   }
+}
+
+TEST_F(Investigation, ADamagedSaveThatCannotBeReadIsNotContinued) {
+  crimeHandler->startNewInvestigation(1);
+  saveCase();
+  std::ofstream(savedCampaign(), std::ios::binary | std::ios::trunc) << "not a saved game";
+  currentPlayer = std::make_shared<tPlayerProfile>();
+  currentPlayer->setCurrentPlayer(code);
+  EXPECT_FALSE(continueGame());
+  EXPECT_EQ(currentPlayer->hasSavedGame, 0);
+  EXPECT_TRUE(crimeHandler->suspects->List.empty());
+  EXPECT_FALSE(crimeHandler->killer);
 }

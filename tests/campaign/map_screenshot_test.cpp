@@ -9,9 +9,11 @@
 #include "campaign/map_graphics.h"
 #include "campaign/map_nodes.h"
 #include "campaign/map_roads.h"
+#include "campaign/map_smoke.h"
 #include "campaign/map_tables.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/particles.h"
 #include "platform/random.h"
 #include "shell/draw_routines.h"
 #include "shell/game_clock.h"
@@ -129,14 +131,33 @@ TEST_F(MapScreenshots, PlayerViewsWithTrafficOverlaysAndPins) {
   roads.addVehicle(7, 300);
   roads.addVehicle(8, 350);
   for (int step = 0; step < 120; ++step) roads.updateVehicles();
+  // The water beneath the sea and the smoke over the roofs, as the map screen runs them.
+  const TEffectsLibraryPtr fxLib = LoadEffectsLibrary(dataPath + "fx/map.eff");
+  ASSERT_TRUE(fxLib);
+  const TParticleManagerPtr water = CreateParticleManager(40, 1);
+  water->setScreenSize(800, 600);
+  TEffectPtr waterEffect = CopyEffect(fxLib, "water");
+  ASSERT_TRUE(waterEffect);
+  waterEffect->setPosition(float(maptables::kWaterSpot.x), float(maptables::kWaterSpot.y));
+  water->addEffect(waterEffect, 0, 100);
+  tMapSmokeCoords smoke(fxLib);
+  for (int step = 0; step < 200; ++step) {
+    water->Update();
+    smoke.particleManager->Update();
+  }
   for (const auto& view : views) {
     SCOPED_TRACE(view.name);
     SetClsColour(70, 70, 100);
     Cls();
+    for (const auto& manager : {water, smoke.particleManager})
+      manager->setOrigin(float(400 + view.mapX), float(300 + view.mapY), 1);
+    SetDrawOrigin(0, 0);
+    DrawParticles(water);
     SetDrawOrigin(0, kViewportTop);
     drawMap(view.mapX, view.mapY, 800, 512);
     roads.drawVehicles(view.mapX, view.mapY);
     drawOverlays(view.mapX, view.mapY);
+    DrawParticles(smoke.particleManager);
     drawPins(view.mapX, view.mapY);
     SetDrawOrigin(0, 0);
     setDrawState(EBlend::SOLID, 0, 0, 0, 0, 1, 1, 1);

@@ -190,3 +190,19 @@ TEST(CashGoal, TheHardFactorFallsEveryFiveCases) {
   // A goal too large to multiply stays within an int.
   EXPECT_EQ(requiredCashFor(2000000000, 1, 1), 2147483647);
 }
+
+TEST_F(SuspectsAndClues, APoolShortOfDistinctPeopleStillEndsTheDrawing) {
+  tCharacterPool& pool = *crimeHandler->characterPool;
+  // Everybody looks alike: the looks rule gives way, the traits still differ.
+  for (std::size_t i = 0; i < pool.List.size(); ++i) {
+    pool.List[i]->gender = 0;
+    pool.List[i]->features = tCharacterFeatures();
+    pool.List[i]->traitID = int(i % 9);
+  }
+  const auto suspects = tSuspects::Create(4);
+  std::set<int> traits;
+  for (const auto& s : suspects->List) traits.insert(s->traitID);
+  EXPECT_EQ(traits.size(), 4u);
+  // More suspects than traits cannot be drawn at all.
+  EXPECT_EXIT(tSuspects::Create(10), testing::ExitedWithCode(255), "distinct traits for 10 suspects");
+}

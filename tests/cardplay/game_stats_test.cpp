@@ -143,6 +143,10 @@ TEST_F(GameStatsTest, SceneCluesAndLeads) {
   stats().getStatsFromScene(false, {}, scenesInStage);
   EXPECT_EQ(stats().cluesFound, 0);
   EXPECT_EQ(stats().leadsFound, 0);
+  stats().getStatsFromScene(true, {"2", "2"}, scenesInStage);
+  EXPECT_EQ(stats().leadsFound, 6) << "a stage named twice counts twice";
+  stats().getStatsFromScene(true, {"3"}, nullptr);
+  EXPECT_EQ(stats().leadsFound, 0) << "without the case structure no stage holds a scene";
 }
 
 }  // namespace

@@ -83,16 +83,32 @@ TEST_F(PointerHitsTest, CoveredCardsAndEmptyTableIgnoreClicks) {
 }
 
 TEST_F(PointerHitsTest, NoClickNoWheelNoRunningLevelNoPlay) {
+  // Each guard alone holds the click back; with all three lifted the same click plays the card.
+  const struct {
+    const char* guard;
+    bool click, wheelResting;
+    int status;
+  } cases[] = {
+      {"no click", false, true, LEVEL_RUNNING},
+      {"the wheel is up", true, false, LEVEL_RUNNING},
+      {"the level is decided", true, true, LEVEL_COMPLETE},
+      {"the level was left", true, true, LEVEL_QUIT},
+  };
   const float x = card(2)->x, y = card(2)->y;
-  click = false;
-  clickGridAt(x, y);
+  for (const auto& c : cases) {
+    click = c.click;
+    const bool resting = c.wheelResting;
+    table->hooks.bonusWheelResting = [resting] { return resting; };
+    table->flags.LEVEL_STATUS = c.status;
+    EXPECT_FALSE(clickGridAt(x, y)) << c.guard;
+    EXPECT_EQ(grid().cardsOut, 3) << c.guard;
+    EXPECT_TRUE(log.sounds.empty()) << c.guard << ": not even the refusal sound";
+  }
   click = true;
-  table->hooks.bonusWheelResting = [] { return false; };
+  table->hooks.bonusWheelResting = [] { return true; };
+  table->flags.LEVEL_STATUS = LEVEL_RUNNING;
   clickGridAt(x, y);
-  table->hooks.bonusWheelResting = nullptr;
-  table->flags.LEVEL_STATUS = LEVEL_COMPLETE;
-  clickGridAt(x, y);
-  EXPECT_EQ(grid().cardsOut, 3);
+  EXPECT_EQ(grid().cardsOut, 2) << "the same click, unguarded";
 }
 
 TEST_F(PointerHitsTest, AClickOnTheStackDrawsACard) {

@@ -41,9 +41,18 @@ using Lines = std::vector<std::u16string>;
 }  // namespace
 
 TEST(WrapTokens, WordsAndMarks) {
-  EXPECT_EQ(splitWrapTokens(u"one two%three"), (Lines{u"one", u"two", u"%", u"three"}));
-  EXPECT_EQ(splitWrapTokens(u"a  %% b"), (Lines{u"a", u"%", u"%", u"b"}));
-  EXPECT_EQ(splitWrapTokens(u"%lead"), (Lines{u"%lead"})) << "a word's first character is taken whatever it is";
+  const tWrapToken mark{u"%", true};
+  auto word = [](const char16_t* w) { return tWrapToken{w, false}; };
+  using Tokens = std::vector<tWrapToken>;
+  EXPECT_EQ(splitWrapTokens(u"one two%three"), (Tokens{word(u"one"), word(u"two"), mark, word(u"three")}));
+  EXPECT_EQ(splitWrapTokens(u"a  %% b"), (Tokens{word(u"a"), mark, mark, word(u"b")}));
+  EXPECT_EQ(splitWrapTokens(u"%lead"), (Tokens{word(u"%lead")})) << "a word's first character is taken whatever it is";
+  EXPECT_EQ(splitWrapTokens(u"% off"), (Tokens{word(u"%"), word(u"off")})) << "a lone leading % is a word";
+}
+
+TEST_F(WithEvenFont, ALoneLeadingPercentIsDrawnAsAWord) {
+  EXPECT_EQ(wrap(u"% off today", 1000), (Lines{u"% off today"}));
+  EXPECT_EQ(wrap(u"%%next", 1000), (Lines{u"%", u"next"})) << "the second % is a mark";
 }
 
 TEST_F(WithEvenFont, MarksEndLinesAndParagraphs) {

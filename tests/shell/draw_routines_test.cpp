@@ -128,7 +128,7 @@ TEST(MakeGreyscalePixmap, WeightsAndAlphaKept) {
   src.WritePixel(1, 0, makeARGB(255, 255, 255, 255));
   auto grey = makeGreyscalePixmap(&src);
   ASSERT_TRUE(grey);
-  const int g = int(0.3 * 100 + 0.59 * 200 + 0.11 * 50);
-  EXPECT_EQ(grey->ReadPixel(0, 0), makeARGB(77, g, g, g));
+  // 0.3 x 100 + 0.59 x 200 + 0.11 x 50 = 153.5, truncated.
+  EXPECT_EQ(grey->ReadPixel(0, 0), makeARGB(77, 153, 153, 153));
   EXPECT_EQ(grey->ReadPixel(1, 0), makeARGB(255, 255, 255, 255));
 }

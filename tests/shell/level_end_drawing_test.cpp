@@ -77,6 +77,10 @@ TEST_F(LevelEndDrawingTest, RowsAndABoxWithTheGeneratedPictures) {
   boxes.add(120, 380, 300, 100, locale->fetch(2641), locale->fetch(2642), 16 | 1, 1, u"");
   boxes.Update();
 
+  // The reveal glows come from the generated effects library and spread as they like; the
+  // icons alone are measured here.
+  if (win.ParticleManager) win.ParticleManager->clearAll();
+  if (awards.ParticleManager) awards.ParticleManager->clearAll();
   SetClsColour(40, 40, 60);
   Cls();
   win.Draw();

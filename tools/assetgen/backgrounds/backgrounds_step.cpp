@@ -32,7 +32,9 @@ void generateBackdrops(tGenContext& ctx) {
   // Each job writes only its own file; the names are listed afterwards, in order.
   parallelFor(kMapNodes, ctx.threads, [&](std::size_t i) {
     const int node = int(i) + 1;
-    const tSurface picture = backdrop::paintBackdrop(backdrop::kindForPlace(places.at(node)), std::uint64_t(node));
+    const std::string& place = places.at(node);
+    const tSurface picture =
+        backdrop::paintBackdrop(backdrop::kindForPlace(place), std::uint64_t(node), backdrop::landmarkForPlace(place));
     writeFileBytes(ctx.out(backdropPath(node)), encodeJpeg(picture.get(), kJpegQuality));
   });
   for (int node = 1; node <= kMapNodes; ++node) ctx.imagesWritten.push_back(backdropPath(node));

@@ -70,7 +70,36 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
+struct tLandmarkWord {
+  const char* word;
+  tLandmark landmark;
+};
+
+const tLandmarkWord kLandmarkWords[] = {
+    {"lighthouse", tLandmark::lighthouse}, {"keeper", tLandmark::lighthouse},   {"breakwater", tLandmark::lighthouse},
+    {"coastguard", tLandmark::lighthouse}, {"dock", tLandmark::crane},          {"pier", tLandmark::crane},
+    {"bonded", tLandmark::crane},          {"staithes", tLandmark::crane},      {"airfield", tLandmark::hangar},
+    {"hangar", tLandmark::hangar},         {"flying", tLandmark::hangar},       {"radio", tLandmark::hangar},
+    {"station", tLandmark::trainShed},     {"signal", tLandmark::trainShed},    {"depot", tLandmark::trainShed},
+    {"viaduct", tLandmark::trainShed},     {"taxi", tLandmark::trainShed},      {"stadium", tLandmark::grandstand},
+    {"racecourse", tLandmark::grandstand}, {"church", tLandmark::hall},         {"chapel", tLandmark::hall},
+    {"court", tLandmark::hall},            {"city hall", tLandmark::hall},      {"exchange", tLandmark::hall},
+    {"ballroom", tLandmark::hall},         {"dance", tLandmark::hall},          {"theatre", tLandmark::hall},
+    {"cinema", tLandmark::hall},           {"gallery", tLandmark::hall},        {"library", tLandmark::shelves},
+    {"school", tLandmark::shelves},        {"office", tLandmark::shelves},      {"loft", tLandmark::shelves},
+    {"bank", tLandmark::counter},          {"anchor", tLandmark::counter},      {"inn", tLandmark::counter},
+    {"rest", tLandmark::counter},          {"club", tLandmark::counter},        {"hotel", tLandmark::counter},
+    {"tea room", tLandmark::counter},
+};
+
 }  // namespace
+
+tLandmark landmarkForPlace(const std::string& placeName) {
+  const std::string name = lowerCase(placeName);
+  for (const tLandmarkWord& word : kLandmarkWords)
+    if (name.find(word.word) != std::string::npos) return word.landmark;
+  return tLandmark::anyLandmark;
+}
 
 tSceneKind kindForPlace(const std::string& placeName) {
   const std::string name = lowerCase(placeName);

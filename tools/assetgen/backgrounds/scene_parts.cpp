@@ -310,9 +310,16 @@ void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColour
   }
 }
 
-void drawRoom(cairo_t* cr, double w, double h, const tSceneColours& c, tRandom& random) {
+void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneColours& c, tRandom& random) {
   const double floorTop = h * random.uniform(0.62, 0.7);
-  const bool shelves = random.chance(0.45);
+  const int drawn = random.between(0, 2);
+  const tLandmark furnishing = landmark == tLandmark::counter || landmark == tLandmark::shelves ||
+                                       landmark == tLandmark::hall
+                                   ? landmark
+                                   : drawn == 0 ? tLandmark::counter
+                                   : drawn == 1 ? tLandmark::shelves
+                                                : tLandmark::hall;
+  const bool shelves = furnishing == tLandmark::shelves;
   // Walls: wallpaper stripes above a wooden dado.
   verticalGradient(cr, 0, 0, w, floorTop, c.wall.mixedWith(palette::kNightDeep, 0.25), c.wallDark);
   const double stripe = random.uniform(10, 22);
@@ -322,8 +329,8 @@ void drawRoom(cairo_t* cr, double w, double h, const tSceneColours& c, tRandom& 
                    palette::kBrassDark.mixedWith(palette::kInk, 0.75));
   fillRect(cr, 0, dado, w, 3, palette::kBrass, 0.5);
   // Tall windows with the dusk outside, arched in some rooms; shelves keep the side walls.
-  const int windows = shelves ? 1 : random.between(1, 3);
-  const bool arched = random.chance(0.35);
+  const int windows = shelves ? 1 : furnishing == tLandmark::hall ? 3 : random.between(1, 3);
+  const bool arched = furnishing == tLandmark::hall || random.chance(0.25);
   const tColour curtain = (random.chance(0.5) ? palette::kSuitRed : palette::kSafeGreen).mixedWith(palette::kNightDeep, 0.5);
   for (int i = 0; i < windows; ++i) {
     const double ww = random.uniform(50, 80), wx = (i + 0.5) * w / windows - ww / 2, wy = random.uniform(30, 60);
@@ -373,9 +380,20 @@ void drawRoom(cairo_t* cr, double w, double h, const tSceneColours& c, tRandom& 
     cairo_fill(cr);
   }
   // A counter, or shelves of books and bottles along the side walls.
-  if (!shelves) {
+  if (furnishing == tLandmark::counter) {
     fillRect(cr, w * 0.05, floorTop - 50, w * 0.9, 50, palette::kBrassDark.mixedWith(palette::kInk, 0.65));
     fillRect(cr, w * 0.05, floorTop - 52, w * 0.9, 4, palette::kBrass, 0.6);
+    for (double bx = w * 0.08; bx < w * 0.92; bx += random.uniform(9, 16)) {  // bottles and jars behind it
+      const double bh = random.uniform(8, 16);
+      fillRect(cr, bx, floorTop - 52 - bh, 4, bh, (random.chance(0.5) ? palette::kSafeGreen : palette::kBrassDark).mixedWith(palette::kNightDeep, 0.4));
+    }
+  } else if (furnishing == tLandmark::hall) {
+    // Columns between the windows.
+    for (int i = 0; i <= 3; ++i) {
+      const double cx = i * w / 3;
+      verticalGradient(cr, cx - 9, 0, 18, floorTop, c.wall.mixedWith(palette::kPaper, 0.25), c.wallDark);
+      fillRect(cr, cx - 12, floorTop - 10, 24, 10, c.wallDark);
+    }
   } else {
     const tColour spines[3] = {palette::kSuitRed, palette::kSafeGreen, palette::kPoliceBlue};
     for (int shelf = 0; shelf < 4; ++shelf) {
@@ -432,7 +450,8 @@ void drawPromenade(cairo_t* cr, double w, double h, double railTop, const tScene
   }
 }
 
-void drawOpenGround(cairo_t* cr, double w, double h, double ground, const tSceneColours& c, tRandom& random) {
+void drawOpenGround(cairo_t* cr, double w, double h, double ground, tLandmark landmark, const tSceneColours& c,
+                    tRandom& random) {
   verticalGradient(cr, 0, ground, w, h - ground, palette::kNightLight.mixedWith(palette::kSafeGreen, 0.2),
                    palette::kNightDeep);
   // Rails or a runway running to the horizon.
@@ -446,7 +465,11 @@ void drawOpenGround(cairo_t* cr, double w, double h, double ground, const tScene
   for (double y = ground + 4, step = 3; y < h; y += step, step *= 1.25)
     fillRect(cr, w / 2 - (y - ground) * 1.4, y, (y - ground) * 2.8, 1, palette::kInk, 0.35);
   // A great arched hangar, a train shed with its engine, or a grandstand under floodlights.
-  const int structure = random.between(0, 2);
+  const int drawn = random.between(0, 2);
+  const int structure = landmark == tLandmark::hangar       ? 0
+                        : landmark == tLandmark::trainShed  ? 1
+                        : landmark == tLandmark::grandstand ? 2
+                                                            : drawn;
   const double hx = random.uniform(w * 0.05, w * 0.35), hw = random.uniform(150, 220), hh = random.uniform(60, 90);
   const tColour body = c.wall.mixedWith(palette::kNightDeep, 0.5);
   if (structure == 0) {

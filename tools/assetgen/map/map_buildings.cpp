@@ -100,12 +100,12 @@ const tColour kRoofs[] = {tColour::fromHex(0xB5563B), tColour::fromHex(0x5B6878)
 tBuildingStyle styleFor(unsigned pick, double height) {
   tBuildingStyle style{kWalls[pick % 6], kRoofs[(pick / 6) % 5], tRoof::flat, 0};
   switch ((pick / 30) % 3) {
-    case 0: style.roof_kind = height > 22 ? tRoof::flat : tRoof::pitched; break;
-    case 1: style.roof_kind = tRoof::hipped; break;
-    default: style.roof_kind = tRoof::pitched; break;
+    case 0: style.roofKind = height > 22 ? tRoof::flat : tRoof::pitched; break;
+    case 1: style.roofKind = tRoof::hipped; break;
+    default: style.roofKind = tRoof::pitched; break;
   }
-  if (style.roof_kind != tRoof::flat) style.roofHeight = 7 + pick % 5;
-  if (style.roof_kind == tRoof::flat) style.roof = shaded(style.wall, 0.62);
+  if (style.roofKind != tRoof::flat) style.roofHeight = 7 + pick % 5;
+  if (style.roofKind == tRoof::flat) style.roof = shaded(style.wall, 0.62);
   return style;
 }
 
@@ -188,7 +188,7 @@ void addChimneyHouses(std::vector<tPlacedBuilding>& out, tBuildingGround& ground
     const auto& chimney = maptables::kChimneySpots[i];
     const tFootprint foot{chimneyHouseFoot(chimney), 14, 14};
     tBuildingStyle style = styleFor(mix(unsigned(i) * 104729u), 14);
-    style.roof_kind = tRoof::pitched;
+    style.roofKind = tRoof::pitched;
     style.roofHeight = 10;
     const tPt top{double(chimney.x), double(chimney.y)};
     out.push_back({foot, 14, style, [top](cairo_t* cr) { drawChimneyStack(cr, top, 7); }});
@@ -196,18 +196,29 @@ void addChimneyHouses(std::vector<tPlacedBuilding>& out, tBuildingGround& ground
   }
 }
 
-void addFillers(std::vector<tPlacedBuilding>& out, tBuildingGround& ground, std::vector<std::pair<tPt, double>>& trees) {
-  std::mt19937 random(20261214);
+// One sweep over the picture on a lattice along both ground axes.
+struct tFillerSweep {
+  double offset;
+  double side, sideRange, height, heightRange;
+  bool trees;
+  unsigned seed;
+};
+
+void addFillers(const tFillerSweep& sweep, std::vector<tPlacedBuilding>& out, tBuildingGround& ground,
+                std::vector<std::pair<tPt, double>>& trees) {
+  std::mt19937 random(sweep.seed);
   std::uniform_real_distribution<double> unit(0, 1);
-  for (double c = -40; c < kMapHeight + kMapWidth / 2.0 + 40; c += 24)
-    for (double d = -kMapWidth / 2.0 - 40; d < kMapHeight + 40; d += 24) {
+  for (double c = -40 + sweep.offset; c < kMapHeight + kMapWidth / 2.0 + 40; c += 24)
+    for (double d = -kMapWidth / 2.0 - 40 + sweep.offset; d < kMapHeight + 40; d += 24) {
       const tPt at{c - d + (unit(random) - 0.5) * 8, (c + d) / 2 + (unit(random) - 0.5) * 4};
-      const double a = 11 + unit(random) * 11, b = 11 + unit(random) * 11, h = 10 + unit(random) * 20;
+      const double a = sweep.side + unit(random) * sweep.sideRange, b = sweep.side + unit(random) * sweep.sideRange;
+      const double h = sweep.height + unit(random) * sweep.heightRange;
       const unsigned pick = unsigned(unit(random) * 1e6);
       const tFootprint foot{at, a, b};
       const bool park = isPark(blockOf(at));
+      if (park && !sweep.trees) continue;
       // Parks get trees only; elsewhere now and then a tree among the houses.
-      if (park || unit(random) < 0.12) {
+      if (park || (sweep.trees && unit(random) < 0.12)) {
         if ((!park || unit(random) < 0.45) && ground.isFree(at) && ground.isFree(at + tPt{0, -14})) {
           trees.push_back({at, park ? 7 + unit(random) * 5 : 6 + unit(random) * 4});
           ground.reserve({at + tPt{4, 0}, 8, 8}, 10, 1);
@@ -229,7 +240,9 @@ void drawBuildings(cairo_t* cr) {
   addHeadquarters(buildings, ground);
   addMapSpotBuildings(buildings, ground);
   addChimneyHouses(buildings, ground);
-  addFillers(buildings, ground, trees);
+  // Houses of all sizes with trees among them, then small ones in the gaps that are left.
+  addFillers({0, 11, 11, 10, 20, true, 20261214}, buildings, ground, trees);
+  addFillers({12, 8, 5, 8, 8, false, 1214}, buildings, ground, trees);
   // The smokestack's foot: its shaft is an overlay, so vehicles pass behind it.
   cairo_save(cr);
   cairo_translate(cr, kSmokestackFoot.x, kSmokestackFoot.y);

@@ -127,7 +127,7 @@ void drawWater(cairo_t* cr) {
     strokeLine(cr, p + tPt{-7, 2}, p + tPt{5, -1}, 1.2, kMarking, 0.22);
   }
   for (int i = 0; i < 60; ++i) {
-    const tPt p{1250 + (i * 137) % 800, 1250 + (i * 89) % 290};
+    const tPt p{1250.0 + (i * 137) % 800, 1250.0 + (i * 89) % 290};
     if (!isBelowCoast(p + tPt{0, -20})) continue;
     strokeLine(cr, p, p + tPt{14, -7}, 1.4, kMarking, 0.18);
   }
@@ -172,7 +172,7 @@ void drawStreetBridges(cairo_t* cr) {
 void drawHarbourWorks(cairo_t* cr) {
   // Two piers and a breakwater reaching out from the quay, and a few boats at anchor.
   const tColour deck = tColour::fromHex(0x9C7A55);
-  const tFootprint piers[] = {{{1712, 1346}, 22, 144}, {{1882, 1256}, 22, 144}};
+  const tFootprint piers[] = {{{1524, 1412}, 22, 144}, {{1882, 1256}, 22, 144}};
   for (const tFootprint& pier : piers) {
     // b reaches back toward the quay: the deck runs from the coast out to sea.
     fillFootprint(cr, {pier.front + tPt{0, 4}, pier.a, pier.b}, shaded(deck, 0.6));

@@ -117,7 +117,7 @@ void drawBuilding(cairo_t* cr, const tFootprint& f, double height, const tBuildi
   const tPt shadow[] = {f.front, f.right(), f.right() + tPt{reach, reach * 0.25}, f.front + tPt{reach, reach * 0.25}};
   fillPolygon(cr, shadow, 4, palette::kNightDeep, 0.28);
   drawWalls(cr, f, height, style.wall);
-  switch (style.roof_kind) {
+  switch (style.roofKind) {
     case tRoof::flat: drawFlatRoof(cr, f, height, style.roof); break;
     case tRoof::pitched: drawPitchedRoof(cr, f, height, style); break;
     case tRoof::hipped: drawHippedRoof(cr, f, height, style); break;

@@ -14,7 +14,7 @@ enum class tRoof { flat, pitched, hipped };
 struct tBuildingStyle {
   tColour wall;
   tColour roof;
-  tRoof roof_kind = tRoof::flat;
+  tRoof roofKind = tRoof::flat;
   double roofHeight = 0;  // pitched and hipped roofs: rise of the ridge
 };
 

@@ -212,8 +212,8 @@ void drawNose(cairo_t* cr, tGender gender, int size) {
 
 void drawEars(cairo_t* cr, tGender gender, int size, int skinIndex) {
   const tColour skin = kSkin[skinIndex];
-  const double grow = gender == tGender::man ? 0.6 : 0;
-  const double rx = 4.2 + size * 0.9 + grow, ry = 8 + size * 1.4 + grow;
+  const double grow = gender == tGender::man ? 0.4 : 0;
+  const double rx = 4.0 + size * 0.7 + grow, ry = 8 + size * 1.2 + grow;
   for (int side : {-1, 1}) {
     const double x = kFaceX + side * kEarSpread;
     cairo_save(cr);

@@ -172,10 +172,10 @@ void drawManHair(cairo_t* cr, int style, tColour c) {
                                [](cairo_t* p) { fringeWindow(p, 44, 21); }),
                 c, 18, 74, false);
       break;
-    case 3:  // collar-length, swept back
-      paintHair(cr, withWindow([](cairo_t* p) { longOutline(p, 31, 20, 96, 30); },
-                               [](cairo_t* p) { faceWindow(p, 36, 21.5, true); }),
-                c, 18, 96, false);
+    case 3:  // swept back over the ears to the collar
+      paintHair(cr, withWindow([](cairo_t* p) { longOutline(p, 30, 17, 80, 27); },
+                               [](cairo_t* p) { faceWindow(p, 34, 22, false); }),
+                c, 15, 80, false);
       break;
     case 4:  // a full round of curls
       paintHair(cr, withWindow([](cairo_t* p) { curlyBlob(p, kFaceX, 50, 36, 33, 18); },

@@ -1,0 +1,276 @@
+// The card level built by the real start-up and run frame by frame: the random draws of its
+// start and of a retry, what a retry puts back, how a level ends, when the level-end page opens,
+// and that neither a paused minute nor an open wheel counts as time taken.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "cardplay/award_fx.h"
+#include "cardplay/award_bits.h"
+#include "cardplay/bonus_wheel.h"
+#include "cardplay/card_graphics.h"
+#include "cardplay/card_grid.h"
+#include "cardplay/card_stack.h"
+#include "cardplay/fireworks.h"
+#include "cardplay/game_hud.h"
+#include "cardplay/game_stats.h"
+#include "cardplay/profile_card_player.h"
+#include "cardplay/solitaire.h"
+#include "gui/gui.h"
+#include "gui/screen_registry.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "profiles/player_profile.h"
+#include "scripted_player.h"
+#include "shell/current_screen.h"
+#include "shell/game_clock.h"
+#include "shell/game_main.h"
+#include "shell/music_handler.h"
+#include "support/game_folder.h"
+
+namespace {
+
+constexpr int kFrameLimit = 20000;
+
+// Card values of a deal: the grid's cards in order, the stack's, and the first base card.
+struct tDeal {
+  std::vector<int> grid, stack;
+  int base = 0;
+  bool operator==(const tDeal&) const = default;
+};
+
+tDeal dealOf(const tCardTable& table) {
+  tDeal deal;
+  for (const tCardPtr& c : table.grid->allCards()) deal.grid.push_back(c->cardValue * 10 + c->cardSuit);
+  for (const tCardPtr& c : table.stack->List) deal.stack.push_back(c->cardValue * 10 + c->cardSuit);
+  if (auto base = table.stack->basecard->baseCard()) deal.base = base->cardValue * 10 + base->cardSuit;
+  return deal;
+}
+
+// Layout 1 dealt on a table of its own from the generator's present state, as the level deals.
+tDeal freshDeal() {
+  tCardTable table;
+  table.player = std::make_shared<tProfileCardPlayer>(*currentPlayer);
+  table.stats = tGameStats::Create(&table);
+  table.stack = tCardStack::Create(&table);
+  table.grid = tCardGrid::loadDeck("zip::data/data.bin//decks/1.dat", currentPlayer->difficultyLevel);
+  table.grid->table = &table;
+  table.grid->populate(table.grid->runLength);
+  table.stack->shuffle();
+  table.stack->newBaseCard(true, false);
+  return dealOf(table);
+}
+
+class LevelScreen : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
+    game.emplace();
+    game->enter();
+    runStartUp();
+    currentPlayer->Reset();
+    currentPlayer->cardColor = 3;
+    scene = std::make_shared<tCrimeScene>();
+    scene->deckID = 1;
+    scene->mapNodeID = 1;
+  }
+
+  // Runs the level; the script sees it every frame once it has faded in and must end it.
+  int play(const std::function<void(tSolitaire&)>& script) {
+    tFrameStepper stepper;
+    stepper.everyFrame = [&] {
+      if (!solitaire || currentScreen != SCREEN_LEVEL || !solitaire->fader) return;
+      if (stepper.frames > kFrameLimit) {
+        ADD_FAILURE() << "the script did not end the level";
+        solitaire->requestBackToMap();
+        return;
+      }
+      script(*solitaire);
+    };
+    gui->GUI_RESET();
+    return runLevel(scene, u"Northgate");
+  }
+
+  std::optional<tScratchGame> game;
+  tCrimeScenePtr scene;
+};
+
+TEST_F(LevelScreen, TheStartDrawsMusicBacksAndBulletBeforeTheDeal) {
+  currentPlayer->cardColor = CARD_COLOUR_RANDOM;
+  SeedRandom(4711);
+  const int music = RandomInt(1, 5);
+  const int backs = RandomInt(1, CARD_COLOURS);
+  const bool noBullet = RandomInt(1, 3) != 2;
+  const tDeal deal = freshDeal();
+
+  SeedRandom(4711);
+  std::optional<tDeal> dealt;
+  const int result = play([&](tSolitaire& level) {
+    if (dealt) return;
+    EXPECT_EQ(level.musicID, music);
+    EXPECT_EQ(musicHandler::currentTrack(), "game_" + std::to_string(music) + ".ogg");
+    EXPECT_EQ(cardGraphics->loadedColour, backs);
+    EXPECT_EQ(level.table.flags.bulletAwarded, noBullet);
+    dealt = dealOf(level.table);
+    level.requestBackToMap();
+  });
+  ASSERT_TRUE(dealt);
+  EXPECT_EQ(*dealt, deal);
+  EXPECT_EQ(result, LEVEL_QUIT);
+}
+
+TEST_F(LevelScreen, ARetryDealsTheSameLayoutAfreshWithThePlayersStartState) {
+  currentPlayer->cash = 120;
+  currentPlayer->rank = 2;
+  currentPlayer->rankProgress = 40;
+  currentPlayer->powerUpActive = {1, 1, 0, 1, 0};
+  currentPlayer->powerUpNum = {3, 1, 0, 2, 0};
+  currentPlayer->hasGun = 1;
+  currentPlayer->bullets = {{"4", "4"}, {"7", "7"}};
+  const auto startBullets = currentPlayer->bullets;
+
+  std::map<int, std::pair<float, float>> firstLayout;
+  tDeal firstDeal, expectedRetry, retried;
+  std::shared_ptr<tGameStats> firstStats;
+  int musicAtStart = 0;
+  int phase = 0;
+  play([&](tSolitaire& level) {
+    tCardTable& table = level.table;
+    if (phase == 0) {
+      for (const tCardPtr& c : table.grid->allCards()) firstLayout[c->uniqueID] = {c->x, c->y};
+      firstDeal = dealOf(table);
+      firstStats = gameStats;
+      musicAtStart = level.musicID;
+      // What play might have changed before the exit card ends the level.
+      currentPlayer->cash = 190;
+      currentPlayer->rank = 3;
+      currentPlayer->powerUpNum = {0, 1, 0, 0, 0};
+      currentPlayer->bullets.erase("7");
+      table.flags.EXITCARDHIT = true;
+      phase = 1;
+    } else if (phase == 1 && level.levelStatus() == LEVEL_COMPLETE) {
+      SeedRandom(99);
+      RandomInt(1, 3);  // the bullet draw, and no music draw
+      expectedRetry = freshDeal();
+      SeedRandom(99);
+      screenHooks(SCREEN_LEVEL)->resetForRetry();
+      retried = dealOf(table);
+      EXPECT_EQ(level.levelStatus(), LEVEL_RUNNING);
+      std::map<int, std::pair<float, float>> layout;
+      for (const tCardPtr& c : table.grid->allCards()) layout[c->uniqueID] = {c->x, c->y};
+      EXPECT_EQ(layout, firstLayout) << "the same layout";
+      EXPECT_EQ(currentPlayer->cash, 120);
+      EXPECT_EQ(currentPlayer->rank, 2);
+      EXPECT_EQ(currentPlayer->rankProgress, 40);
+      EXPECT_EQ(currentPlayer->powerUpNum, (std::array<int, 5>{3, 1, 0, 2, 0}));
+      EXPECT_EQ(currentPlayer->bullets, startBullets);
+      EXPECT_EQ(level.musicID, musicAtStart);
+      EXPECT_NE(gameStats, firstStats) << "new statistics";
+      EXPECT_EQ(table.stats, gameStats) << "and the table counts into them";
+      EXPECT_EQ(gameStats->_startCash, 120);
+      EXPECT_EQ(level.endDialogShown, 0);
+      phase = 2;
+      level.requestBackToMap();
+    }
+  });
+  ASSERT_EQ(phase, 2);
+  EXPECT_EQ(retried, expectedRetry);
+  EXPECT_NE(retried, firstDeal) << "a new deal";
+}
+
+TEST_F(LevelScreen, TheFirstOfExitCardClearedGridAndSearchDecides) {
+  const struct {
+    const char* name;
+    bool exitCard, emptyGrid, flying, search;
+    bool perfect;
+    const char* music;
+  } cases[] = {
+      {"exit card over all", true, true, false, true, false, "level_fail.ogg"},
+      {"cleared grid over search", false, true, false, true, true, "level_win.ogg"},
+      {"a card still flying leaves it to search", false, true, true, true, false, "level_win.ogg"},
+      {"search alone", false, false, false, true, false, "level_win.ogg"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::uint64_t> popups;
+    int phase = 0;
+    const int result = play([&](tSolitaire& level) {
+      tCardTable& table = level.table;
+      if (phase == 0) {
+        table.flags.EXITCARDHIT = c.exitCard;
+        table.flags.searchDone = c.search;
+        if (c.emptyGrid) table.grid->cardsOut = 0;
+        if (c.flying) table.stack->fallingCards.push_back(std::make_shared<tCard>());
+        phase = 1;
+        return;
+      }
+      EXPECT_EQ(level.levelStatus(), LEVEL_COMPLETE) << c.name;
+      EXPECT_EQ(table.flags.gotPerfect, c.perfect) << c.name;
+      EXPECT_EQ(musicHandler::currentTrack(), c.music) << c.name;
+      for (const auto& fx : level.awardFx->List) popups.push_back(fx->awardType);
+      for (const auto& fx : level.awardFx->runningFXList) popups.insert(popups.begin(), fx->awardType);
+      table.stack->fallingCards.clear();
+      level.BACKTOMAP = 1;
+    });
+    EXPECT_EQ(result & RESULT_STATUS_MASK, LEVEL_COMPLETE) << c.name;
+    if (c.perfect) {
+      EXPECT_EQ(popups, (std::vector<std::uint64_t>{AWARD_PERFECT, AWARD_SPEEDPLAY, AWARD_CLEANSWEEP})) << c.name;
+    } else if (!c.emptyGrid) {
+      EXPECT_TRUE(popups.empty()) << c.name;
+    }
+  }
+}
+
+TEST_F(LevelScreen, TheLevelEndPageOpensOnceTheSkyIsFull) {
+  bool pageBeforeSky = false;
+  float alphaAtPage = -1;
+  play([&](tSolitaire& level) {
+    level.table.flags.EXITCARDHIT = true;
+    const bool pageShown = topPage() == LEVEL_PAGE_END;
+    if (pageShown && alphaAtPage < 0) alphaAtPage = level.fireworks->Alpha;
+    if (!pageShown && level.endDialogShown) pageBeforeSky = true;
+    if (pageShown) level.BACKTOMAP = 1;
+  });
+  EXPECT_GE(alphaAtPage, 1.0f);
+  EXPECT_FALSE(pageBeforeSky);
+}
+
+TEST_F(LevelScreen, NeitherAPausedMinuteNorAnOpenWheelCountsAsTimeTaken) {
+  for (bool wheel : {false, true}) {
+    int phase = 0;
+    int ticksBefore = 0;
+    play([&](tSolitaire& level) {
+      tCardTable& table = level.table;
+      switch (phase++) {
+        case 0:
+          gameStats->_startTime = tickClock->Ticks();  // the first removal
+          ticksBefore = tickClock->Ticks();
+          if (wheel) {
+            level.bonusWheel->Show();
+          } else {
+            screenHooks(SCREEN_LEVEL)->pause(1, 1);
+          }
+          AdvanceDrivenClock(60000);
+          break;
+        case 1:
+          if (wheel) {
+            level.bonusWheel->Hide();
+          } else {
+            EXPECT_TRUE(level.isPaused());
+            screenHooks(SCREEN_LEVEL)->pause(0, 1);
+          }
+          break;
+        case 2:
+          if (!wheel) EXPECT_LE(tickClock->Ticks() - ticksBefore, 2) << "the tick count stood still";
+          table.flags.EXITCARDHIT = true;
+          break;
+        default:
+          if (level.levelStatus() == LEVEL_COMPLETE) level.BACKTOMAP = 1;
+      }
+    });
+    EXPECT_LE(gameStats->timeTaken, 2) << (wheel ? "wheel" : "pause");
+  }
+}
+
+}  // namespace
