@@ -1,19 +1,22 @@
-// Until the city map exists: every game started from the front end offers one scene (layout 1
-// on map node 1, no clue, no stages to unlock) on its first map visit and none after it, which
-// sends the screen loop back to the front end.
+// The map step's stand-in until the city map screen exists: the first visit after the front end
+// plays the first open scene of the real case on the real map spots; the next visit gives no
+// scene, which sends the screen loop back to the front end.
 #pragma once
+
+#include <memory>
 
 #include "shell/game_main.h"
 
 class tStandInMap {
  public:
-  // The front end's campaign start: the one scene is placed again.
-  void populateMapNodes();
+  // A game was started or continued: the next visit offers a scene again.
+  void rearm() { offered_ = false; }
   tMapVisit visit(int lastResult);
 
  private:
-  tCrimeScenePtr scene_;
+  bool offered_ = true;
 };
 
-// Puts the stand-in into the map and map-node slots of the screen loop.
+// Puts the stand-in into the map slot of the screen loop, rearmed by the map-spot slot that
+// runs after every front end.
 void installStandInMap(tScreenLoopScreens& screens);

@@ -127,6 +127,8 @@ class tSolitaire {
 // The running level while its Play runs, and the statistics of the level being played.
 extern std::shared_ptr<tSolitaire> solitaire;
 
-// The screen loop's level step: new statistics, a new level in solitaire, its Play, and the
-// level released again; returns the level result.
+// The screen loop's level step: new statistics, a new level in solitaire and its Play; returns
+// the level result. The level stays in solitaire until the campaign has read its awards.
+int playLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName);
+// playLevel with the level released again at once.
 int runLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName);

@@ -261,11 +261,15 @@ void tSolitaire::resetForRetry() {
   startClocks();
 }
 
-int runLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName) {
+int playLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName) {
   gameStats = std::make_shared<tGameStats>();
   if (currentPlayer) gameStats->_startCash = currentPlayer->cash;
   solitaire = std::make_shared<tSolitaire>();
-  const int result = solitaire->Play(scene, sceneName);
+  return solitaire->Play(scene, sceneName);
+}
+
+int runLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName) {
+  const int result = playLevel(scene, sceneName);
   solitaire.reset();
   return result;
 }

@@ -1,6 +1,8 @@
 #include "shell/game_main.h"
 
 #include "build_settings.h"
+#include "campaign/campaign_wiring.h"
+#include "campaign/map_graphics.h"
 #include "campaign/stand_in_map.h"
 #include "cardplay/solitaire.h"
 #include "cardplay/card_graphics.h"
@@ -32,6 +34,7 @@
 std::string versionString;
 std::array<int, 16> playerNameButtonIDs{};
 std::array<int, 16> playerDeleteIconIDs{};
+tMapNodePtr currentMapNode;
 
 namespace {
 
@@ -47,6 +50,7 @@ void fillPlayerGadgetIds() {
 void readTexts() {
   localeText = PlainFileExists("delete_me.xml") ? LoadText("delete_me.xml")
                                                 : LoadText("zip::data/data.bin//locale/locale.xml");
+  crimesText = LoadText("zip::data/data.bin//crimes/crimes.xml");
 }
 
 // The card graphics are pictures kept in memory until drawn, so they need no display yet.
@@ -84,11 +88,13 @@ void loadBehindTheBar() {
   SeedRandom(std::uint32_t(GetMillisecs()));
   loader->Reset();
   loader->setVal(1);
+  mapGraphics = std::make_shared<tMapGraphics>();
   loader->setVal(3);
   loadFonts();
   audioCache = std::make_shared<tAudioCache>();
   loader->setVal(7);
   createGUI();
+  createCampaign();
   loader->setVal(8);
   createHelpSystem();
   loader->setVal(9);
@@ -112,6 +118,7 @@ void runStartUp() {
   setupDataFolder();
   readTexts();
   createSingletons();
+  installCampaignLink();
   wireCardBacks();
   wireShellServices();
   gamePrefs->loadPrefs();
@@ -156,9 +163,11 @@ bool runCampaignCycle(tScreenLoopScreens& screens, int& lastResult) {
   }
   const tMapVisit visit = screens.map ? screens.map(lastResult) : tMapVisit{};
   if (visit.scene) {
+    currentMapNode = visit.nodes ? visit.nodes->find(visit.scene->mapNodeID) : nullptr;
     gui->GUI_RESET();
-    if (screens.level) lastResult = screens.level(visit.scene, visit.nodeName);
-    callIfSet(screens.applyLevelResult, visit.scene, lastResult);
+    if (screens.level) lastResult = screens.level(visit.scene, currentMapNode ? currentMapNode->name : u"");
+    callIfSet(screens.applyLevelResult, visit, lastResult);
+    callIfSet(screens.releaseLevel);
     return true;
   }
   callIfSet(screens.releaseMap);
@@ -178,9 +187,10 @@ void runScreenLoopPass() {
     callIfSet(screens.startNewInvestigation);
   } else if (lastResult == 2) {
     currentPlayer->loadPlayer();
-    callIfSet(screens.resumeInvestigation);
+    if (screens.resumeInvestigation && !screens.resumeInvestigation()) return;
   }
   callIfSet(screens.populateMapNodes);
+  currentMapNode.reset();
   while (runCampaignCycle(screens, lastResult)) {
   }
 }
@@ -195,7 +205,7 @@ int gameMain() {
   SetParticleUpdateFrequency(60);
   tScreenLoopScreens& screens = screenLoopScreens();
   screens.frontEnd = runFrontEnd;
+  installCampaignSteps(screens);
   installStandInMap(screens);
-  screens.level = runLevel;
   for (;;) runScreenLoopPass();
 }

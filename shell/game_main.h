@@ -7,6 +7,7 @@
 #include <string>
 
 #include "campaign/crime_scene.h"
+#include "campaign/map_nodes.h"
 
 extern std::string versionString;
 extern std::array<int, 16> playerNameButtonIDs;
@@ -16,14 +17,18 @@ extern std::array<int, 16> playerDeleteIconIDs;
 // returns 0 at once.
 int gameMain();
 
+// The map node of the scene being played; none once a game is started or continued. It tells
+// the next map where to centre.
+extern tMapNodePtr currentMapNode;
+
 // The start-up alone (steps up to the splash), for tests that drive a screen afterwards.
 void runStartUp();
 
-// What one visit of the city map gives the loop: the scene the player chose with the name of
-// its map node, or no scene and whether a case was closed on the police computer.
+// What one visit of the city map gives the loop: the scene the player chose with the map's node
+// table, or no scene and whether a case was closed on the police computer.
 struct tMapVisit {
   tCrimeScenePtr scene;
-  std::u16string nodeName;
+  std::shared_ptr<const tMapNodes> nodes;
   bool reloadNeeded = false;
 };
 
@@ -33,17 +38,21 @@ struct tMapVisit {
 struct tScreenLoopScreens {
   std::function<int()> frontEnd;
   // After the front end: crimeHandler.startNewInvestigation(1) for a new game,
-  // resumeInvestigation() to continue, then crimeScenes.populateMapNodes() for either.
+  // resumeInvestigation() to continue, then crimeScenes.populateMapNodes() for either. A saved
+  // case that no longer fits the game's data cannot be resumed: the loop goes back to the front
+  // end.
   std::function<void()> startNewInvestigation;
-  std::function<void()> resumeInvestigation;
+  std::function<bool()> resumeInvestigation;
   std::function<void()> populateMapNodes;
   std::function<void()> intro;
   std::function<int()> newspaper;
   std::function<tMapVisit(int lastResult)> map;
   // Once the map gave no scene: its sounds are killed and the map object released.
   std::function<void()> releaseMap;
+  // The level is played and kept until its result has been applied, then released.
   std::function<int(const tCrimeScenePtr& scene, const std::u16string& nodeName)> level;
-  std::function<void(const tCrimeScenePtr& scene, int levelResult)> applyLevelResult;
+  std::function<void(const tMapVisit& visit, int levelResult)> applyLevelResult;
+  std::function<void()> releaseLevel;
   // tChargeSheet.Create(crimeHandler.wasLastFelonConvicted) and its Play.
   std::function<int()> chargeSheet;
   std::function<void()> outro;

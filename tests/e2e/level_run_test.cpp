@@ -6,6 +6,7 @@
 #include "cardplay/card_stack.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
+#include "campaign/campaign_wiring.h"
 #include "campaign/stand_in_map.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
@@ -31,24 +32,14 @@ class LevelRun : public ::testing::Test {
     tScreenLoopScreens& screens = screenLoopScreens();
     screens = {};
     screens.frontEnd = runFrontEnd;
+    installCampaignSteps(screens);
     installStandInMap(screens);
-    screens.level = [this](const tCrimeScenePtr& scene, const std::u16string& name) {
+    screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
       ++levelsPlayed;
       sceneName = name;
-      levelResult = runLevel(scene, name);
+      levelResult = play(scene, name);
       return levelResult;
     };
-  }
-
-  // A first start: a new player, then play, help off, the easier cases.
-  void newPlayerStartsANewGame(tScriptedPlayer& player) {
-    player.onPage[3] = [] {
-      ScriptTypeText(u"Nell Arden");
-      ScriptKey(EKey::ENTER);
-    };
-    player.onPage[1] = [&player] { player.clickGadget(1005); };
-    player.onPage[41] = [&player] { player.clickGadget(1172); };  // no help pop-ups
-    player.onPage[42] = [&player] { player.clickGadget(1271); };
   }
 
   std::optional<tScratchGame> game;
@@ -61,7 +52,7 @@ class LevelRun : public ::testing::Test {
 
 TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   tScriptedPlayer player;
-  newPlayerStartsANewGame(player);
+  answerFirstStartWithANewGame(player, u"Nell Arden");
   bool sawLevelEnd = false;
   player.onPage[LEVEL_PAGE_END] = [&] {
     sawLevelEnd = true;

@@ -5,6 +5,7 @@
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
+#include "platform/input.h"
 #include "shell/current_screen.h"
 #include "shell/screen_fader.h"
 
@@ -20,6 +21,21 @@ constexpr std::uint32_t kGridLayer = 2;
 }  // namespace
 
 int topPage() { return gui && !gui->visiblePages.empty() ? gui->visiblePages.back()->pageID : 0; }
+
+void answerFirstStartWithANewGame(tScriptedPlayer& player, const std::u16string& name) {
+  player.onPage[3] = [name] {
+    ScriptTypeText(name);
+    ScriptKey(EKey::ENTER);
+  };
+  player.onPage[1] = [&player] { player.clickGadget(1005); };
+  player.onPage[41] = [&player] { player.clickGadget(1172); };  // no help pop-ups
+  player.onPage[42] = [&player] { player.clickGadget(1271); };
+}
+
+void answerWithContinue(tScriptedPlayer& player) {
+  player.onPage[1] = [&player] { player.clickGadget(1005); };
+  player.onPage[6] = [&player] { player.clickGadget(1143); };
+}
 
 tScriptedPlayer::tScriptedPlayer() {
   stepper_.everyFrame = [this] { frame(); };

@@ -51,3 +51,8 @@ class tScriptedPlayer {
 
 // The page on top of the GUI's stack, 0 when none is shown.
 int topPage();
+
+// A first start's pages answered: the new player's name, play, help off, the easier cases.
+void answerFirstStartWithANewGame(tScriptedPlayer& player, const std::u16string& name);
+// The main page's play, then continue on the saved-game page.
+void answerWithContinue(tScriptedPlayer& player);

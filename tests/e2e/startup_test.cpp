@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
+
+#include "build_settings.h"
+#include "campaign/crime_handler.h"
+#include "campaign/crime_scenes.h"
+#include "campaign/map_graphics.h"
+#include "platform/stream.h"
 
 #include "cardplay/card_graphics.h"
 #include "support/game_folder.h"
@@ -43,6 +50,16 @@ TEST_F(StartUp, LoadsEverythingBehindTheBarAndOpensTheDisplay) {
   ASSERT_TRUE(uiFont && newsNameFont && newsBodyFont);
   EXPECT_GT(uiFont->GetTxtWidth(u"Quarrendel"), 0);
   EXPECT_FALSE(locale->fetch(1001).empty());
+
+  ASSERT_TRUE(mapGraphics) << "made at the bar's first value";
+  ASSERT_TRUE(mapGraphics->map);
+  EXPECT_EQ(mapGraphics->map->frameCount(), tMapGraphics::TILE_COUNT);
+  ASSERT_TRUE(crimeScenes) << "parsed from the case text";
+  EXPECT_EQ(crimeScenes->levels.size(), 52u);
+  ASSERT_TRUE(crimeHandler && crimeHandler->characterPool);
+  EXPECT_GT(crimeHandler->crimenames->count(), 0);
+  ASSERT_TRUE(tPlayerProfile::campaign) << "the profile reaches the case through its link";
+  EXPECT_EQ(tPlayerProfile::campaign->crimeNameCount(), crimeHandler->crimenames->count());
 }
 
 TEST_F(StartUp, CreatesTheCardGraphicsAndGivesTheWindowItsIcon) {
@@ -114,9 +131,14 @@ TEST_F(StartUp, CreatesTheCardGraphicsAndGivesTheWindowItsIcon) {
 
 TEST_F(StartUp, DeleteMeXmlReplacesTheLocale) {
   tScratchGame game;
-  std::ofstream(game.folder() / "delete_me.xml")
-      << R"(<?xml version="1.0"?><locale><strings><string id="1001">Replaced</string></strings></locale>)";
   game.enter();
+  // The shipped locale with one text changed, so every other section the game needs is there.
+  RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  const std::string shipped = LoadText("zip::data/data.bin//locale/locale.xml");
+  const std::string replaced = std::regex_replace(shipped, std::regex(R"(<string id="1001">[^<]*<)"),
+                                                  R"(<string id="1001">Replaced<)");
+  ASSERT_NE(replaced, shipped);
+  std::ofstream(game.folder() / "delete_me.xml") << replaced;
   runStartUp();
   EXPECT_EQ(locale->fetch(1001), u"Replaced");
 }
@@ -142,6 +164,19 @@ TEST_F(StartUp, MissingDataArchiveEndsTheGameBeforeAnyWindow) {
   std::string err;
   EXPECT_EQ(game.runExecutable(err), 255);
   EXPECT_NE(err.find("zip::data/data.bin//locale/locale.xml"), std::string::npos) << err;
+}
+
+TEST_F(StartUp, MissingCaseFileEndsTheGameBeforeAnyWindow) {
+  // The shipped data archive without its case file; everything else stays.
+  tScratchGame game(false);
+  const std::filesystem::path data = game.folder() / "data";
+  std::filesystem::create_directory(data);
+  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
+  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
+  ASSERT_EQ(std::system(("zip -q -d '" + (data / "data.bin").string() + "' crimes/crimes.xml").c_str()), 0);
+  std::string err;
+  EXPECT_EQ(game.runExecutable(err), 255);
+  EXPECT_NE(err.find("zip::data/data.bin//crimes/crimes.xml"), std::string::npos) << err;
 }
 
 TEST_F(StartUp, LogoShowsAfterItsFadeAndHoldsUntilAClick) {

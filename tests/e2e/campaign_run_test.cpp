@@ -1,0 +1,257 @@
+// The campaign through the real start-up and screen loop, played with the pointer: a new game opens
+// case 1 and plays its first open scene into the player's files; a later run of the game
+// continues the same case; a saved case that no longer fits the game's data is no saved game.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <tuple>
+
+#include "campaign/campaign_wiring.h"
+#include "campaign/crime_handler.h"
+#include "campaign/crime_scenes.h"
+#include "campaign/stand_in_map.h"
+#include "cardplay/solitaire.h"
+#include "gui/menu_pages.h"
+#include "gui/screen_registry.h"
+#include "profiles/file_store.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_index.h"
+#include "profiles/player_profile.h"
+#include "profiles/player_record.h"
+#include "profiles/saved_campaign.h"
+#include "scripted_player.h"
+#include "shell/current_screen.h"
+#include "shell/front_end.h"
+#include "shell/game_main.h"
+#include "support/game_folder.h"
+
+namespace {
+
+constexpr int kFrameLimit = 40000;
+constexpr int kLeaveLevelPage = 23;
+constexpr int kLeaveWithoutAsking = 3673;
+
+using tClueFields = std::tuple<int, int, int, int, int>;
+
+tClueFields fieldsOf(const tClue& c) { return {c.about, c.traitID, c.traitSide, c._idxFirstname, c._idxSurname}; }
+
+template <typename Clues>
+std::vector<tClueFields> fieldsOf(const Clues& clues) {
+  std::vector<tClueFields> out;
+  for (const auto& c : clues) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(c)>, tClue>) {
+      out.push_back(fieldsOf(c));
+    } else {
+      out.push_back(fieldsOf(*c));
+    }
+  }
+  return out;
+}
+
+// The culprit as the saved campaign keeps it: names, gender and face.
+using tCulprit = std::tuple<int, int, int, tCharacterFeatures>;
+
+tCulprit culpritOf(const tCharacterProfile& p) { return {p._idxFirstname, p._idxSurname, p.gender, p.features}; }
+
+// The open case as the player meets it on the screens.
+struct tOpenCase {
+  std::vector<tCharacterRecord> suspects;
+  std::vector<std::u16string> names;
+  tCulprit culprit;
+  std::vector<tClueFields> held, cached;
+  int cash = 0;
+  int requiredCash = 0;
+
+  static tOpenCase ofRunningGame() {
+    tOpenCase c;
+    for (const tCharacterProfilePtr& s : crimeHandler->suspects->List) {
+      c.suspects.push_back(*s);
+      c.names.push_back(s->firstname + u" " + s->surname);
+      EXPECT_TRUE(s->image) << "a portrait for every suspect";
+    }
+    c.culprit = culpritOf(*crimeHandler->killer->killer);
+    c.held = fieldsOf(currentPlayer->clues);
+    c.cached = fieldsOf(crimeHandler->clueCache->cache);
+    c.cash = currentPlayer->cash;
+    c.requiredCash = currentPlayer->requiredCash;
+    return c;
+  }
+};
+
+class CampaignRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
+    game.emplace();
+    game->enter();
+    runStartUp();
+    tScreenLoopScreens& screens = screenLoopScreens();
+    screens = {};
+    screens.frontEnd = runFrontEnd;
+    installCampaignSteps(screens);
+    installStandInMap(screens);
+    screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
+      played.push_back(scene);
+      sceneName = name;
+      levelResult = play(scene, name);
+      return levelResult;
+    };
+  }
+
+  // Leaves a stuck screen so that a fault fails the test instead of hanging it.
+  static void guard(tScriptedPlayer& player) {
+    player.onPage[kLeaveLevelPage] = [&player] { player.clickGadget(kLeaveWithoutAsking); };
+    player.beforeMove = [&player] {
+      if (player.frames() != kFrameLimit) return false;
+      ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
+      if (solitaire) solitaire->requestBackToMap();
+      if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
+      return false;
+    };
+  }
+
+  // The player's two files as the next run of the game reads them.
+  static std::pair<tPlayerRecord, tSavedCampaign> playersFiles() {
+    const tFileContent record = readWholeFile(currentPlayer->playerRecordPath());
+    const tFileContent saved = readWholeFile(currentPlayer->savedCampaignPath());
+    auto r = decodePlayerRecord(record.bytes);
+    auto s = decodeSavedCampaign(saved.bytes);
+    EXPECT_TRUE(r && s) << "both files read back";
+    return {r.value_or(tPlayerRecord{}), s.value_or(tSavedCampaign{})};
+  }
+
+  std::optional<tScratchGame> game;
+  std::vector<tCrimeScenePtr> played;
+  std::u16string sceneName;
+  int levelResult = -1;
+};
+
+TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameCase) {
+  {
+    tScriptedPlayer player;
+    guard(player);
+    answerFirstStartWithANewGame(player, u"Ivo Marsh");
+    player.onPage[LEVEL_PAGE_END] = [&player] { player.clickGadget(LEVEL_END_CONTINUE); };
+    runScreenLoopPass();
+    EXPECT_TRUE(player.misses.empty()) << player.misses.front();
+  }
+  ASSERT_EQ(played.size(), 1u) << "the first visit offers one scene, the next none";
+  const tCrimeScene& scene = *played.front();
+  EXPECT_EQ(levelResult & RESULT_STATUS_MASK, LEVEL_COMPLETE);
+  EXPECT_EQ(currentScreen, SCREEN_LEVEL) << "the loop left the level and stands before the next front end";
+
+  // Case 1's first scene: an open scene of stage 0, the highest pin on the map among them.
+  const tCrimeLevelPtr case1 = crimeScenes->findLevel(1);
+  ASSERT_TRUE(case1);
+  EXPECT_EQ(scene.parentLevel, 1);
+  EXPECT_EQ(scene.parentStage, 0);
+  const tMapNodes nodes;
+  ASSERT_TRUE(nodes.find(scene.mapNodeID)) << "placed on a spot of the map";
+  for (const auto& [deck, other] : *case1->stage(0))
+    EXPECT_LE(nodes.find(scene.mapNodeID)->y, nodes.find(other->mapNodeID)->y) << "deck " << deck;
+  ASSERT_TRUE(currentMapNode);
+  EXPECT_EQ(currentMapNode->id, scene.mapNodeID);
+  EXPECT_EQ(sceneName, currentMapNode->name);
+  EXPECT_FALSE(sceneName.empty());
+
+  // The case opened for the new game: suspects, a culprit among them, every clue in the cache
+  // but the one the scene handed out, and the cash goal of case 1.
+  const tOpenCase opened = tOpenCase::ofRunningGame();
+  ASSERT_EQ(int(opened.suspects.size()), case1->numSuspects);
+  bool culpritIsASuspect = false;
+  for (const tCharacterRecord& s : opened.suspects)
+    culpritIsASuspect |= std::make_tuple(s._idxFirstname, s._idxSurname, s.gender) ==
+                         std::make_tuple(std::get<0>(opened.culprit), std::get<1>(opened.culprit),
+                                         std::get<2>(opened.culprit));
+  EXPECT_TRUE(culpritIsASuspect);
+  EXPECT_EQ(opened.held.size(), scene.hasClue ? 1u : 0u);
+  EXPECT_EQ(int(opened.held.size() + opened.cached.size()), 2 * case1->numSuspects - 1);
+  EXPECT_EQ(opened.requiredCash, requiredCashFor(case1->goalMoney, 1, currentPlayer->difficultyLevel));
+  EXPECT_GT(opened.requiredCash, 0);
+
+  // What the files hold for the next run.
+  const auto [record, saved] = playersFiles();
+  EXPECT_EQ(record.hasSavedGame, 1);
+  EXPECT_EQ(record.currentLevel, 1);
+  EXPECT_EQ(record.currentDay, 2) << "the level took a day";
+  EXPECT_EQ(record.cash, opened.cash);
+  EXPECT_EQ(saved.investigationStartDay, 1);
+  ASSERT_EQ(saved.completedLevels.size(), 1u);
+  EXPECT_EQ(saved.completedLevels[0].level, 1);
+  EXPECT_EQ(saved.completedLevels[0].stage, 0);
+  EXPECT_EQ(saved.completedLevels[0].scene, scene.deckID);
+  EXPECT_EQ(std::vector<tCharacterRecord>(saved.suspects.begin(), saved.suspects.end()), opened.suspects);
+  ASSERT_TRUE(saved.killer);
+  EXPECT_EQ(culpritOf(*saved.killer), opened.culprit);
+  EXPECT_EQ(fieldsOf(saved.clues), opened.held);
+  EXPECT_EQ(fieldsOf(saved.clueCache), opened.cached);
+  for (const tSavedNode& pin : saved.savedNodes)
+    EXPECT_FALSE(pin.stage == 0 && pin.deckID == scene.deckID) << "a finished scene is no pin";
+
+  // The next run of the game over the same data folder, continued from the main menu. The
+  // level that opens is left at once.
+  runStartUp();
+  ASSERT_EQ(currentPlayer->name, u"Ivo Marsh");
+  ASSERT_EQ(currentPlayer->hasSavedGame, 1);
+  std::optional<tOpenCase> resumed;
+  std::optional<tSavedNode> resumedScene;
+  {
+    tScriptedPlayer player;
+    guard(player);
+    answerWithContinue(player);
+    player.playCards = false;
+    player.onLevelFrame = [&] {
+      if (resumed || !solitaire->fader) return;
+      resumed = tOpenCase::ofRunningGame();
+      solitaire->requestBackToMap();
+    };
+    runScreenLoopPass();
+  }
+  ASSERT_TRUE(resumed) << "the continued game reached a level";
+  EXPECT_EQ(resumed->suspects, opened.suspects);
+  EXPECT_EQ(resumed->names, opened.names);
+  EXPECT_EQ(resumed->culprit, opened.culprit);
+  EXPECT_EQ(resumed->held, opened.held);
+  EXPECT_EQ(resumed->cached, opened.cached);
+  EXPECT_EQ(resumed->cash, opened.cash);
+  EXPECT_EQ(resumed->requiredCash, opened.requiredCash);
+  for (const auto& clue : currentPlayer->clues) EXPECT_FALSE(clue->txt.empty()) << "clue texts rebuilt";
+
+  ASSERT_EQ(played.size(), 2u);
+  EXPECT_EQ(played.back()->parentLevel, 1);
+  EXPECT_FALSE(played.back()->parentStage == 0 && played.back()->deckID == scene.deckID) << "a scene still open";
+  EXPECT_EQ(levelResult & RESULT_STATUS_MASK, LEVEL_QUIT);
+  const auto [afterQuit, savedAfterQuit] = playersFiles();
+  EXPECT_EQ(afterQuit.currentDay, 3) << "leaving a level also takes a day";
+  EXPECT_EQ(afterQuit.cash, opened.cash);
+  EXPECT_EQ(savedAfterQuit.completedLevels.size(), 1u);
+}
+
+TEST_F(CampaignRun, ASavedCaseThatNoLongerFitsIsNoSavedGameAndLeadsBackToTheFrontEnd) {
+  const std::string code = playerIndex->addPlayerToIndex(u"Ada Quill");
+  currentPlayer->setCurrentPlayer(code);
+  gamePrefs->savePrefs();
+  currentPlayer->Reset();
+  crimeHandler->startNewInvestigation(1);
+  // A first name the name lists do not hold, as a save from a longer locale would carry.
+  crimeHandler->suspects->List.front()->_idxFirstname = 1 << 20;
+  currentPlayer->hasSavedGame = 1;
+  currentPlayer->savePlayer();
+
+  runStartUp();
+  ASSERT_EQ(currentPlayer->name, u"Ada Quill");
+  ASSERT_EQ(currentPlayer->hasSavedGame, 1) << "the files themselves read";
+  tScriptedPlayer player;
+  guard(player);
+  answerWithContinue(player);
+  runScreenLoopPass();
+
+  EXPECT_TRUE(player.pagesSeen.count(PAGE_SAVED_GAME)) << "continue was offered";
+  EXPECT_TRUE(played.empty()) << "no level of the misfit case";
+  EXPECT_EQ(currentScreen, SCREEN_FRONTEND) << "straight back to the front end";
+  EXPECT_EQ(currentPlayer->hasSavedGame, 0);
+  EXPECT_TRUE(crimeHandler->suspects->List.empty());
+  EXPECT_FALSE(pathExists(currentPlayer->savedCampaignPath())) << "the saved campaign is set aside";
+}
+
+}  // namespace
