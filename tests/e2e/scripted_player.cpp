@@ -1,4 +1,5 @@
 #include "scripted_player.h"
+#include "shell/screen_fader.h"
 
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
