@@ -20,6 +20,7 @@
 #include "cardplay/sidebar.h"
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
+#include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
@@ -97,6 +98,11 @@ void keepBusy(tSolitaire& level) {
   if (sky.trails.size() < 3) sky.addFireworkTrail();
 }
 
+// What the last measured frame held.
+struct tLoad {
+  int cards = 0, levelParticles = 0, skyParticles = 0;
+} lastLoad;
+
 // Runs the level, applying setUp once it has faded in, and returns the frame times measured.
 std::vector<double> measureFrames(const std::function<void(tSolitaire&)>& setUp,
                                   const std::function<void(tSolitaire&)>& eachFrame) {
@@ -115,6 +121,8 @@ std::vector<double> measureFrames(const std::function<void(tSolitaire&)>& setUp,
     if (frame > kWarmUpFrames) times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
     eachFrame(level);
+    lastLoad = {level.table.grid->cardCount(), level.particleManager->particleCount(),
+                level.fireworks->ParticleManager->particleCount()};
     if (++frame >= kWarmUpFrames + kMeasuredFrames + 1) level.requestBackToMap();
   };
   gui->GUI_RESET();
@@ -131,6 +139,9 @@ void report(benchmark::State& state, std::vector<double> times) {
   state.counters["frames"] = double(times.size());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["p95_ms"] = times[times.size() * 95 / 100];
+  state.counters["cards"] = lastLoad.cards;
+  state.counters["level_particles"] = lastLoad.levelParticles;
+  state.counters["sky_particles"] = lastLoad.skyParticles;
 }
 
 void BM_LevelFrameMidLevel(benchmark::State& state) {
