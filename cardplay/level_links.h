@@ -60,7 +60,9 @@ struct tLevelFlags {
   bool onForCleanSweep = true;
   bool wasPromotedThisLevel = false;
   bool bonusGiven = false;
-  // No bullet may drop any more in this level (set at the start in two levels of three).
+  // The grid was cleared: the perfect pop-up, and the fireworks go up.
+  bool gotPerfect = false;
+  // No bullet may drop in this level any more.
   bool bulletAwarded = false;
   // The search power-up ended the level.
   bool searchDone = false;

@@ -63,7 +63,9 @@ TEST_F(PowerUpsTest, TheSearchPaysForTheCardsLeftAndEndsTheLevel) {
       } else {
         EXPECT_TRUE(log.cashTexts.empty());
       }
-      if (n == 1) EXPECT_TRUE(payout == 1 || payout == 11) << payout;
+      if (n == 1) {
+        EXPECT_TRUE(payout == 1 || payout == 11) << payout;
+      }
     }
   }
 }
@@ -156,7 +158,9 @@ TEST_F(PowerUpsTest, AClickOnASlotUsesItsPowerUp) {
       EXPECT_TRUE(log.played(sound)) << c.index;
     }
     const bool glows = c.active && c.index != POWERUP_WILDCARD && c.index != POWERUP_REVEAL && c.index != POWERUP_SCANNER;
-    if (glows) EXPECT_EQ(slot(c.index).undoAlpha, 2.0f) << c.index;
+    if (glows) {
+      EXPECT_EQ(slot(c.index).undoAlpha, 2.0f) << c.index;
+    }
   }
 }
 
