@@ -22,8 +22,8 @@ struct tCardTable;
 //
 // What the level itself still provides: the player adapter's rank, rankProgress, setRank,
 // setCash and bullets (iCardPlayer); the hooks playLoopedSnd, stopLoopedSnd, btnReset and
-// setToolTip; flags.isPaused kept with its pause; bonusWheel->infoBox, a tQueuedPrizeBox
-// (cardplay/prize_box.h) over its info-box queue; and the per-step and per-frame calls of its own Part (wheel clickCheck, the
+// setToolTip; flags.isPaused kept with its pause; bonusWheel->infoBox, an iPrizeBox over its
+// info-box queue; and the per-step and per-frame calls of its own Part (wheel clickCheck, the
 // icon's clickCheck, gameHUD Update and Draw, scanner Update and Draw, powerUps updateUndoAlpha,
 // wheel Update and drawOverlay and Draw, bonusHandler Update, the clip's drawFallingBullets and
 // revertBulletMap, the icon's drawFallingBonus and clear, bonusHandler clear on a retry).
