@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "tools/assetgen/art/png_encoder.h"
-#include "tools/assetgen/core/file_output.h"
 #include "tools/assetgen/core/zip_writer.h"
 
 namespace fx {
@@ -104,18 +103,28 @@ std::string effectsXml(const tEffectsLibrary& library) {
   return xml.str();
 }
 
-std::vector<std::uint8_t> buildEffectsLibrary(const tEffectsLibrary& library) {
+namespace {
+
+tArchiveContent libraryContent(const tEffectsLibrary& library) {
   tArchiveContent archive;
   archive.add("effects.xml", effectsXml(library));
   for (const tParticleImage& image : library.images) archive.add(image.name, art::encodePng(image.draw()));
-  return buildPlainZip(archive);
+  return archive;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> buildEffectsLibrary(const tEffectsLibrary& library) {
+  return buildPlainZip(libraryContent(library));
 }
 
 void writeEffectsLibrary(tGenContext& ctx, const tEffectsLibrary& library) {
-  const std::vector<std::uint8_t> bytes = buildEffectsLibrary(library);
-  writeFileBytes(ctx.out(library.path), bytes);
+  tArchiveContent content = libraryContent(library);
+  writePlainZip(ctx.out(library.path), content);
   std::set<std::string>& names = ctx.effectLibraries[library.path];
   for (const tEffect& effect : library.effects) names.insert(effect.name);
+  for (const tParticleImage& image : library.images) ctx.imagesWritten.push_back(library.path + "//" + image.name);
+  ctx.plainArchives[library.path] = std::move(content);
 }
 
 }  // namespace fx
