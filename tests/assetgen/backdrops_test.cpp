@@ -68,6 +68,9 @@ TEST(Backdrops, PlacesGetTheViewTheirNameSuggests) {
       {"Eastbank Power Station", tSceneKind::works},   {"Westbrook Station", tSceneKind::openGround},
       {"Alder Hill Golf Club", tSceneKind::park},      {"Northgate Fire Station", tSceneKind::street},
       {"Kettle Lane Bakery", tSceneKind::street},      {"THE FLYING CLUB", tSceneKind::openGround},
+      // A word inside another word does not count: "Eastbank" holds no bank.
+      {"Eastbank Viaduct", tSceneKind::openGround},    {"Eastbank Allotments", tSceneKind::park},
+      {"Scarisbrick Tea Rooms", tSceneKind::room},     {"Ormerod's Scrapyard", tSceneKind::works},
   };
   for (const auto& c : cases) EXPECT_EQ(backdrop::kindForPlace(c.place), c.kind) << c.place;
   using backdrop::tLandmark;
