@@ -83,6 +83,7 @@ TEST(Backdrops, PlacesGetTheViewTheirNameSuggests) {
   EXPECT_EQ(backdrop::landmarkForPlace("Quarrendel Public Library"), tLandmark::shelves);
   EXPECT_EQ(backdrop::landmarkForPlace("Chapel of Rest"), tLandmark::hall);
   EXPECT_EQ(backdrop::landmarkForPlace("The Tollbridge Inn"), tLandmark::counter);
+  EXPECT_EQ(backdrop::landmarkForPlace("Northgate Water Tower"), tLandmark::tower);
 }
 
 TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
@@ -111,15 +112,16 @@ TEST(Backdrops, TheLandmarkAPlaceAsksForIsDrawn) {
   const struct {
     tSceneKind kind;
     std::size_t ownLandmarks;
-  } kinds[] = {{tSceneKind::waterfront, 2}, {tSceneKind::openGround, 3}, {tSceneKind::room, 3}};
-  const tLandmark landmarks[] = {tLandmark::lighthouse, tLandmark::crane,   tLandmark::hangar, tLandmark::trainShed,
-                                 tLandmark::grandstand, tLandmark::counter, tLandmark::shelves, tLandmark::hall};
+  } kinds[] = {{tSceneKind::waterfront, 2}, {tSceneKind::openGround, 3}, {tSceneKind::room, 3}, {tSceneKind::works, 2}};
+  const tLandmark landmarks[] = {tLandmark::lighthouse, tLandmark::crane,   tLandmark::hangar,
+                                 tLandmark::trainShed,  tLandmark::grandstand, tLandmark::counter,
+                                 tLandmark::shelves,    tLandmark::hall,    tLandmark::tower};
   for (const auto& k : kinds) {
     std::set<std::vector<std::uint8_t>> pictures;
     for (tLandmark landmark : landmarks)
       pictures.insert(encodeJpeg(backdrop::paintBackdrop(k.kind, 5, landmark).get(), 60));
     // Each kind draws one of its own landmarks; a landmark of another kind leaves the place's
-    // own random choice, which is one of them.
+    // own random choice, which is one of them (works draw their tower only when asked).
     EXPECT_EQ(pictures.size(), k.ownLandmarks) << int(k.kind);
   }
 }

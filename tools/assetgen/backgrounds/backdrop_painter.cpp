@@ -52,9 +52,11 @@ void paintWaterfront(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tR
   for (double x = random.uniform(40, 90); x < kW; x += random.uniform(170, 230)) drawLamp(cr, x, quay + 4, 60, c);
 }
 
-void paintWorks(cairo_t* cr, tLandmark, const tSceneColours& c, tRandom& random) {
+void paintWorks(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tRandom& random) {
   const double ground = random.uniform(265, 295);
   drawSky(cr, kW, ground - 40, c, random);
+  const double towerX = random.uniform(kW * 0.6, kW * 0.85);
+  if (landmark == tLandmark::tower) drawWorksTower(cr, towerX, ground - 40, 170, c);
   drawWorksBuildings(cr, kW, ground, c, random);
   cairo_rectangle(cr, 0, ground, kW, kH - ground);
   fillVerticalGradient(cr, ground, kH, palette::kNightLight.mixedWith(c.wall, 0.3), palette::kNightDeep);

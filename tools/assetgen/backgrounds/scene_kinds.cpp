@@ -98,7 +98,7 @@ const tLandmarkWord kLandmarkWords[] = {
     {"school", tLandmark::shelves},        {"office", tLandmark::shelves},      {"loft", tLandmark::shelves},
     {"bank", tLandmark::counter},          {"anchor", tLandmark::counter},      {"inn", tLandmark::counter},
     {"rest", tLandmark::counter},          {"club", tLandmark::counter},        {"hotel", tLandmark::counter},
-    {"tea room", tLandmark::counter},
+    {"tea room", tLandmark::counter},      {"water tower", tLandmark::tower},   {"silo", tLandmark::tower},
 };
 
 }  // namespace

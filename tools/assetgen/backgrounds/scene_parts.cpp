@@ -267,6 +267,31 @@ void drawGrass(cairo_t* cr, double w, double h, double ground, tColour colour) {
   cairo_fill(cr);
 }
 
+void drawWorksTower(cairo_t* cr, double x, double ground, double height, const tSceneColours& c) {
+  const tColour iron = palette::kNightDeep.mixedWith(palette::kInk, 0.35);
+  const double tankTop = ground - height, tankBottom = tankTop + height * 0.35, half = height * 0.2;
+  cairo_set_line_width(cr, 2.5);
+  setColour(cr, iron);
+  for (double leg : {-half * 0.8, half * 0.8}) {
+    cairo_move_to(cr, x + leg, tankBottom);
+    cairo_line_to(cr, x + leg * 1.3, ground);
+  }
+  cairo_move_to(cr, x - half * 0.85, tankBottom + 10);
+  cairo_line_to(cr, x + half * 1.1, ground - 6);
+  cairo_move_to(cr, x + half * 0.85, tankBottom + 10);
+  cairo_line_to(cr, x - half * 1.1, ground - 6);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, x - half, tankTop, 2 * half, tankBottom - tankTop);
+  fillVerticalGradient(cr, tankTop, tankBottom, c.wall.mixedWith(palette::kPaper, 0.15), c.wallDark);
+  cairo_move_to(cr, x - half - 3, tankTop);
+  cairo_line_to(cr, x, tankTop - half * 0.5);
+  cairo_line_to(cr, x + half + 3, tankTop);
+  cairo_close_path(cr);
+  setColour(cr, iron);
+  cairo_fill(cr);
+  drawLightPool(cr, x, tankTop - half * 0.5, 18, palette::kAlertRed, 0.4);
+}
+
 void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColours& c, tRandom& random) {
   const tColour brick = c.wall.mixedWith(palette::kNightDeep, 0.45);
   drawSkyline(cr, w, ground, 30, 70, c.skyHorizon.mixedWith(palette::kNightDeep, 0.6), 0.1, random);
@@ -406,9 +431,11 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
       }
     }
   }
-  const int lamps = random.between(2, 4);
+  // A hall's lamps hang short, above its tall windows.
+  const bool hall = furnishing == tLandmark::hall;
+  const int lamps = hall ? 3 : random.between(2, 4);
   for (int i = 0; i < lamps; ++i) {
-    const double lx = (i + 0.5) * w / lamps, ly = random.uniform(40, 70);
+    const double lx = (i + 0.5) * w / lamps, ly = hall ? random.uniform(12, 18) : random.uniform(40, 70);
     fillRect(cr, lx - 0.5, 0, 1, ly, palette::kInk);
     cairo_arc(cr, lx, ly, 9, M_PI, 2 * M_PI);
     setColour(cr, palette::kSafeGreen.mixedWith(palette::kBrassDark, 0.4));
@@ -521,6 +548,14 @@ void drawNightAndVignette(cairo_t* cr, double w, double h) {
   cairo_set_source(cr, edge);
   cairo_fill(cr);
   cairo_pattern_destroy(edge);
+  // The top bar lies over the top rows: let lamps hung there fade under it.
+  cairo_pattern_t* top = cairo_pattern_create_linear(0, 0, 0, h * 0.14);
+  cairo_pattern_add_color_stop_rgba(top, 0, 0.02, 0.03, 0.06, 0.55);
+  cairo_pattern_add_color_stop_rgba(top, 1, 0.02, 0.03, 0.06, 0);
+  cairo_rectangle(cr, 0, 0, w, h * 0.14);
+  cairo_set_source(cr, top);
+  cairo_fill(cr);
+  cairo_pattern_destroy(top);
 }
 
 }  // namespace backdrop
