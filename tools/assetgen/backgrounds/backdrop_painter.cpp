@@ -32,7 +32,8 @@ void paintWaterfront(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tR
   drawWater(cr, kW, horizon, quay, c, random);
   const tColour hulls = palette::kNightDeep.mixedWith(palette::kInk, 0.3);
   for (int i = 0; i < random.between(1, 3); ++i)
-    drawShip(cr, random.uniform(-40, kW - 120), horizon + random.uniform(20, 70), random.uniform(90, 170), hulls, random);
+    drawShip(cr, random.uniform(-40, kW - 120), horizon + random.uniform(20, 70), random.uniform(90, 170), hulls,
+             random);
   const bool lighthouse = random.chance(0.5);
   if (landmark == tLandmark::lighthouse || (landmark != tLandmark::crane && lighthouse))
     drawLighthouse(cr, random.uniform(kW * 0.6, kW * 0.9), horizon + 4, random.uniform(60, 90), c);
@@ -129,13 +130,27 @@ tSurface paintBackdrop(tSceneKind kind, std::uint64_t seed, tLandmark landmark) 
     setColour(cr, palette::kNightDeep);
     cairo_paint(cr);
     switch (kind) {
-      case tSceneKind::street: paintStreet(cr, landmark, colours, random); break;
-      case tSceneKind::room: paintRoom(cr, landmark, colours, random); break;
-      case tSceneKind::waterfront: paintWaterfront(cr, landmark, colours, random); break;
-      case tSceneKind::works: paintWorks(cr, landmark, colours, random); break;
-      case tSceneKind::park: paintPark(cr, landmark, colours, random); break;
-      case tSceneKind::seaside: paintSeaside(cr, landmark, colours, random); break;
-      case tSceneKind::openGround: paintOpenGround(cr, landmark, colours, random); break;
+      case tSceneKind::street:
+        paintStreet(cr, landmark, colours, random);
+        break;
+      case tSceneKind::room:
+        paintRoom(cr, landmark, colours, random);
+        break;
+      case tSceneKind::waterfront:
+        paintWaterfront(cr, landmark, colours, random);
+        break;
+      case tSceneKind::works:
+        paintWorks(cr, landmark, colours, random);
+        break;
+      case tSceneKind::park:
+        paintPark(cr, landmark, colours, random);
+        break;
+      case tSceneKind::seaside:
+        paintSeaside(cr, landmark, colours, random);
+        break;
+      case tSceneKind::openGround:
+        paintOpenGround(cr, landmark, colours, random);
+        break;
     }
     drawNightAndVignette(cr, kW, kH);
   }

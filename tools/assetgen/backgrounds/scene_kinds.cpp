@@ -15,9 +15,9 @@ struct tKeyword {
   tSceneKind kind;
 };
 
-// In table order, the first word found at the start of a word of the name wins: the early ones keep a place from a broader word
-// of another kind ("Riverside Boathouse" is on the water, not in a house). Shops and markets
-// with no word here are streets.
+// In table order, the first word found at the start of a word of the name wins: the early
+// ones keep a place from a broader word of another kind ("Riverside Boathouse" is on the
+// water, not in a house). Shops and markets with no word here are streets.
 const tKeyword kKeywords[] = {
     {"boathouse", tSceneKind::waterfront},
     {"ice house", tSceneKind::works},

@@ -93,9 +93,9 @@ std::string effectsXml(const tEffectsLibrary& library) {
       xml << "    <emitter rate=\"" << number(e.rate) << "\" duration=\"" << number(e.duration) << "\" life=\""
           << number(e.life) << "\" lifeSpread=\"" << number(e.lifeSpread) << "\" speed=\"" << number(e.speed)
           << "\" speedSpread=\"" << number(e.speedSpread) << "\" angle=\"" << number(e.angle) << "\" spread=\""
-          << number(e.spread) << "\" gravity=\"" << number(e.gravity) << "\" blend=\""
-          << (e.light ? "light" : "alpha") << "\" size=\"" << numberList(e.size) << "\" alpha=\""
-          << numberList(e.alpha) << "\" colour=\"" << colourList(e.colour) << "\"/>\n";
+          << number(e.spread) << "\" gravity=\"" << number(e.gravity) << "\" blend=\"" << (e.light ? "light" : "alpha")
+          << "\" size=\"" << numberList(e.size) << "\" alpha=\"" << numberList(e.alpha) << "\" colour=\""
+          << colourList(e.colour) << "\"/>\n";
     }
     xml << "  </effect>\n";
   }

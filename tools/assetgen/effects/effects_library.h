@@ -45,8 +45,8 @@ struct tParticleImage {
 };
 
 struct tEffectsLibrary {
-  std::string path;          // relative to the game folder, e.g. "fx/solitaire.eff"
-  int particleLimit = 0;     // the particle manager the game runs this library's effects in
+  std::string path;       // relative to the game folder, e.g. "fx/solitaire.eff"
+  int particleLimit = 0;  // the particle manager the game runs this library's effects in
   // How many of one effect the game may run at the same time in that manager; each effect must
   // fit the limit divided by this many.
   int concurrentEffects = 1;
