@@ -1,12 +1,18 @@
 // The card level's HUD pictures as the game loads them: names and frame layout, click shapes,
 // dark or light grounds where the game writes text, and parts that sit where the game draws.
+#include "tools/assetgen/levelhud/level_hud_art.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "art_rendered_images.h"
-#include "tools/assetgen/levelhud/level_hud_art.h"
+#include "build_settings.h"
 
 namespace {
 
@@ -17,7 +23,7 @@ struct tStrip {
 
 // What the game's loaders ask for; single pictures are strips of one frame.
 const tStrip kStrips[] = {
-    {"graphics/hud/gamehud.png", 64, 64, 13},       {"graphics/hud/sidebar_left.png", 128, 128, 1},
+    {"graphics/hud/gamehud.png", 64, 64, 13},        {"graphics/hud/sidebar_left.png", 128, 128, 1},
     {"graphics/hud/sidebar_right.png", 128, 128, 1}, {"graphics/hud/cardsmall.png", 32, 32, 52},
     {"graphics/hud/cardsmallblank.png", 32, 32, 2},  {"graphics/hud/bonuswheel.png", 64, 64, 2},
     {"graphics/hud/powerups.png", 64, 64, 10},       {"graphics/hud/powerupgauge.png", 64, 16, 2},
@@ -31,12 +37,12 @@ struct tWhole {
 };
 const tWhole kWholes[] = {
     {"graphics/hud/cardsmallhighlight.png", 48, 48},  // at up to 1.5 x over one small card
-    {"graphics/hud/emptypowerup.png", 64, 64},         // in a slot 75 apart
-    {"graphics/hud/gaugecounter.png", 32, 32},         // at the slot's corner, (x + 34, y - 18)
+    {"graphics/hud/emptypowerup.png", 64, 64},        // in a slot 75 apart
+    {"graphics/hud/gaugecounter.png", 32, 32},        // at the slot's corner, (x + 34, y - 18)
     {"graphics/hud/powerupglow.png", 96, 96},
-    {"graphics/hud/scanner.png", 160, 200},            // at 0.75 over the draw stack's top card
+    {"graphics/hud/scanner.png", 160, 200},  // at 0.75 over the draw stack's top card
     {"graphics/hud/bulletspin.png", 64, 64},
-    {"graphics/hud/bulletundo.png", 32, 64},           // over one clip slot
+    {"graphics/hud/bulletundo.png", 32, 64},  // over one clip slot
 };
 
 double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
@@ -104,7 +110,7 @@ TEST(LevelHudArt, SideBarsAreDarkWhereTheRunCounterWritesItsTexts) {
   struct tArea {
     const TPixmap* bar;
     int x0, y0, x1, y1;
-  } areas[] = {{&left, 12, 28, 60, 44},   {&left, 30, 66, 98, 80},   {&right, 92, 28, 112, 44},
+  } areas[] = {{&left, 12, 28, 60, 44},   {&left, 30, 66, 98, 80},     {&right, 92, 28, 112, 44},
                {&right, 90, 75, 114, 90}, {&right, 90, 102, 114, 117}, {&right, 26, 75, 80, 90},
                {&right, 26, 102, 80, 117}};
   for (const tArea& a : areas) {
@@ -199,6 +205,35 @@ TEST(LevelHudArt, EveryBulletValueLooksDifferent) {
   for (int a = 0; a < 9; ++a)
     for (int b = a + 1; b < 9; ++b)
       EXPECT_FALSE(samePixels(bullets->frame(a), bullets->frame(b), 0, 32)) << a << " and " << b;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LevelHudArt, NoPictureHoldsAVisiblePureBlackPixel) {
+  for (const art::tInterfaceImage& image : art::levelHudImages()) {
+    const TPixmap pixmap = loadRenderedPicture(image.path);
+    int black = 0;
+    for (int y = 0; y < pixmap.height(); ++y)
+      for (int x = 0; x < pixmap.width(); ++x) {
+        const tPixel p = pixmap.ReadPixel(x, y);
+        black += pixelAlpha(p) > 0 && pixelRed(p) == 0 && pixelGreen(p) == 0 && pixelBlue(p) == 0;
+      }
+    EXPECT_EQ(black, 0) << image.path;
+  }
+}
+
+// The build runs the generator into the game folder; when it has, the pictures are there.
+TEST(LevelHudArt, TheGameFolderHoldsEveryPictureAsDrawn) {
+  const std::filesystem::path gameDir = QUARRENDEL_GAME_DIR;
+  if (!std::filesystem::exists(gameDir / "graphics/hud/gamehud.png")) GTEST_SKIP() << "game folder not generated";
+  const auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  for (const art::tInterfaceImage& image : art::levelHudImages())
+    EXPECT_EQ(bytes(gameDir / image.path), bytes(renderedArtFile(image.path))) << image.path;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 // Working size: half the output, so the enlargement softens every edge.
 constexpr double kW = 512, kH = 384;
 
-void paintStreet(cairo_t* cr, const tSceneColours& c, tRandom& random) {
+void paintStreet(cairo_t* cr, tLandmark, const tSceneColours& c, tRandom& random) {
   const double ground = random.uniform(250, 280);
   drawSky(cr, kW, ground - 80, c, random);
   drawSkyline(cr, kW, ground - 60, 20, 80, c.skyHorizon.mixedWith(palette::kNightDeep, 0.6), 0.15, random);
@@ -21,17 +21,21 @@ void paintStreet(cairo_t* cr, const tSceneColours& c, tRandom& random) {
   for (double x = random.uniform(20, 60); x < kW; x += random.uniform(140, 200)) drawLamp(cr, x, ground + 8, 70, c);
 }
 
-void paintRoom(cairo_t* cr, const tSceneColours& c, tRandom& random) { drawRoom(cr, kW, kH, c, random); }
+void paintRoom(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tRandom& random) {
+  drawRoom(cr, kW, kH, landmark, c, random);
+}
 
-void paintWaterfront(cairo_t* cr, const tSceneColours& c, tRandom& random) {
+void paintWaterfront(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tRandom& random) {
   const double horizon = random.uniform(170, 200), quay = random.uniform(285, 310);
   drawSky(cr, kW, horizon, c, random);
   drawSkyline(cr, kW, horizon, 6, 40, c.skyHorizon.mixedWith(palette::kNightDeep, 0.55), 0.2, random);
   drawWater(cr, kW, horizon, quay, c, random);
   const tColour hulls = palette::kNightDeep.mixedWith(palette::kInk, 0.3);
   for (int i = 0; i < random.between(1, 3); ++i)
-    drawShip(cr, random.uniform(-40, kW - 120), horizon + random.uniform(20, 70), random.uniform(90, 170), hulls, random);
-  if (random.chance(0.5))
+    drawShip(cr, random.uniform(-40, kW - 120), horizon + random.uniform(20, 70), random.uniform(90, 170), hulls,
+             random);
+  const bool lighthouse = random.chance(0.5);
+  if (landmark == tLandmark::lighthouse || (landmark != tLandmark::crane && lighthouse))
     drawLighthouse(cr, random.uniform(kW * 0.6, kW * 0.9), horizon + 4, random.uniform(60, 90), c);
   else
     drawCrane(cr, random.uniform(kW * 0.55, kW * 0.85), quay, random.uniform(120, 160), hulls);
@@ -49,9 +53,11 @@ void paintWaterfront(cairo_t* cr, const tSceneColours& c, tRandom& random) {
   for (double x = random.uniform(40, 90); x < kW; x += random.uniform(170, 230)) drawLamp(cr, x, quay + 4, 60, c);
 }
 
-void paintWorks(cairo_t* cr, const tSceneColours& c, tRandom& random) {
+void paintWorks(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tRandom& random) {
   const double ground = random.uniform(265, 295);
   drawSky(cr, kW, ground - 40, c, random);
+  const double towerX = random.uniform(kW * 0.6, kW * 0.85);
+  if (landmark == tLandmark::tower) drawWorksTower(cr, towerX, ground - 40, 170, c);
   drawWorksBuildings(cr, kW, ground, c, random);
   cairo_rectangle(cr, 0, ground, kW, kH - ground);
   fillVerticalGradient(cr, ground, kH, palette::kNightLight.mixedWith(c.wall, 0.3), palette::kNightDeep);
@@ -64,7 +70,7 @@ void paintWorks(cairo_t* cr, const tSceneColours& c, tRandom& random) {
   for (double x = random.uniform(30, 90); x < kW; x += random.uniform(180, 240)) drawLamp(cr, x, ground + 6, 80, c);
 }
 
-void paintPark(cairo_t* cr, const tSceneColours& c, tRandom& random) {
+void paintPark(cairo_t* cr, tLandmark, const tSceneColours& c, tRandom& random) {
   const double ground = random.uniform(240, 270);
   drawSky(cr, kW, ground, c, random);
   drawSkyline(cr, kW, ground, 10, 60, c.skyHorizon.mixedWith(palette::kNightDeep, 0.6), 0.2, random);
@@ -75,7 +81,7 @@ void paintPark(cairo_t* cr, const tSceneColours& c, tRandom& random) {
   for (double x = random.uniform(40, 100); x < kW; x += random.uniform(170, 230)) drawLamp(cr, x, ground + 30, 60, c);
 }
 
-void paintSeaside(cairo_t* cr, const tSceneColours& c, tRandom& random) {
+void paintSeaside(cairo_t* cr, tLandmark, const tSceneColours& c, tRandom& random) {
   const double horizon = random.uniform(190, 215), rail = random.uniform(285, 300);
   drawSky(cr, kW, horizon, c, random);
   drawWater(cr, kW, horizon, rail, c, random);
@@ -94,11 +100,11 @@ void paintSeaside(cairo_t* cr, const tSceneColours& c, tRandom& random) {
   for (double x = random.uniform(40, 80); x < kW; x += random.uniform(150, 200)) drawLamp(cr, x, rail + 26, 64, c);
 }
 
-void paintOpenGround(cairo_t* cr, const tSceneColours& c, tRandom& random) {
+void paintOpenGround(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tRandom& random) {
   const double ground = random.uniform(250, 275);
   drawSky(cr, kW, ground, c, random);
   drawSkyline(cr, kW, ground, 6, 36, c.skyHorizon.mixedWith(palette::kNightDeep, 0.6), 0.25, random);
-  drawOpenGround(cr, kW, kH, ground, c, random);
+  drawOpenGround(cr, kW, kH, ground, landmark, c, random);
 }
 
 tSurface enlarge(cairo_surface_t* small) {
@@ -114,7 +120,7 @@ tSurface enlarge(cairo_surface_t* small) {
 
 }  // namespace
 
-tSurface paintBackdrop(tSceneKind kind, std::uint64_t seed) {
+tSurface paintBackdrop(tSceneKind kind, std::uint64_t seed, tLandmark landmark) {
   tSurface small = makeImageSurface(int(kW), int(kH));
   {
     tCairo owner = makeCairo(small.get());
@@ -124,13 +130,27 @@ tSurface paintBackdrop(tSceneKind kind, std::uint64_t seed) {
     setColour(cr, palette::kNightDeep);
     cairo_paint(cr);
     switch (kind) {
-      case tSceneKind::street: paintStreet(cr, colours, random); break;
-      case tSceneKind::room: paintRoom(cr, colours, random); break;
-      case tSceneKind::waterfront: paintWaterfront(cr, colours, random); break;
-      case tSceneKind::works: paintWorks(cr, colours, random); break;
-      case tSceneKind::park: paintPark(cr, colours, random); break;
-      case tSceneKind::seaside: paintSeaside(cr, colours, random); break;
-      case tSceneKind::openGround: paintOpenGround(cr, colours, random); break;
+      case tSceneKind::street:
+        paintStreet(cr, landmark, colours, random);
+        break;
+      case tSceneKind::room:
+        paintRoom(cr, landmark, colours, random);
+        break;
+      case tSceneKind::waterfront:
+        paintWaterfront(cr, landmark, colours, random);
+        break;
+      case tSceneKind::works:
+        paintWorks(cr, landmark, colours, random);
+        break;
+      case tSceneKind::park:
+        paintPark(cr, landmark, colours, random);
+        break;
+      case tSceneKind::seaside:
+        paintSeaside(cr, landmark, colours, random);
+        break;
+      case tSceneKind::openGround:
+        paintOpenGround(cr, landmark, colours, random);
+        break;
     }
     drawNightAndVignette(cr, kW, kH);
   }
@@ -147,7 +167,7 @@ tSurface paintNightSky() {
     c.skyTop = palette::kNightDeep.mixedWith(palette::kInk, 0.3);
     c.skyHorizon = palette::kNight;
     c.glow = palette::kPoliceBlue.mixedWith(palette::kNightDeep, 0.4);
-    drawSky(cr, kW, kH - 60, c, random);
+    drawSky(cr, kW, kH, c, random);
     for (int i = 0; i < 120; ++i) {  // more stars than a dusk sky
       cairo_arc(cr, random.uniform(0, kW), random.uniform(0, kH * 0.7), random.uniform(0.3, 0.9), 0, 2 * M_PI);
       setColour(cr, palette::kPaper, random.uniform(0.2, 0.9));

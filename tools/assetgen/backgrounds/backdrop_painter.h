@@ -11,8 +11,8 @@ namespace backdrop {
 
 inline constexpr int kBackdropWidth = 1024, kBackdropHeight = 768;
 
-// The same kind and seed always give the same picture.
-tSurface paintBackdrop(tSceneKind kind, std::uint64_t seed);
+// The same kind, landmark and seed always give the same picture.
+tSurface paintBackdrop(tSceneKind kind, std::uint64_t seed, tLandmark landmark = tLandmark::anyLandmark);
 tSurface paintNightSky();
 
 }  // namespace backdrop

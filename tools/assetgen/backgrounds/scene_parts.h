@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "tools/assetgen/backgrounds/scene_kinds.h"
 #include "tools/assetgen/core/palette.h"
 
 namespace backdrop {
@@ -47,10 +48,15 @@ void drawCrane(cairo_t* cr, double x, double ground, double height, tColour colo
 void drawLighthouse(cairo_t* cr, double x, double ground, double height, const tSceneColours& c);
 void drawTrees(cairo_t* cr, double w, double ground, int count, tColour colour, tRandom& random);
 void drawGrass(cairo_t* cr, double w, double h, double ground, tColour colour);
+// A tank high on iron legs: a water tower or a silo.
+void drawWorksTower(cairo_t* cr, double x, double ground, double height, const tSceneColours& c);
 void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColours& c, tRandom& random);
-void drawRoom(cairo_t* cr, double w, double h, const tSceneColours& c, tRandom& random);
+// A room furnished as the landmark asks: a counter, shelves or a bare hall (any: at random).
+void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneColours& c, tRandom& random);
 void drawPromenade(cairo_t* cr, double w, double h, double railTop, const tSceneColours& c, tRandom& random);
-void drawOpenGround(cairo_t* cr, double w, double h, double ground, const tSceneColours& c, tRandom& random);
+// The ground with its landmark: a hangar, a train shed or a grandstand (any: chosen at random).
+void drawOpenGround(cairo_t* cr, double w, double h, double ground, tLandmark landmark, const tSceneColours& c,
+                    tRandom& random);
 // Night over the whole view and dark edges, so white cards stand out in the middle.
 void drawNightAndVignette(cairo_t* cr, double w, double h);
 

@@ -22,25 +22,25 @@ tEffectsLibrary fireworkEffects() {
   tEffectsLibrary library{"fx/firework.eff", 500, 3, {sparkSprite(), starSprite()}, {}};
   auto& effects = library.effects;
   effects.push_back({"firework", "spark.png",
-                     {{.rate = 55, .life = 0.5f, .lifeSpread = 0.3f, .speed = 20, .speedSpread = 15, .angle = 90,
-                       .spread = 50, .gravity = 40, .size = {6, 2}, .alpha = {1, 0},
+                     {{.rate = 70, .life = 0.6f, .lifeSpread = 0.3f, .speed = 20, .speedSpread = 15, .angle = 90,
+                       .spread = 50, .gravity = 40, .size = {9, 3}, .alpha = {1, 0},
                        .colour = {0xFFF3C0, 0xD9902B}}}});
   // Gold chrysanthemum.
-  effects.push_back({"explode1", "spark.png", {burst(90, 170, 50, 1.3f, 70, {8, 3}, {0xFFFFFF, 0xF2B33D, 0xB8732A})}});
+  effects.push_back({"explode1", "spark.png", {burst(90, 170, 50, 1.3f, 70, {11, 4}, {0xFFFFFF, 0xF2B33D, 0xB8732A})}});
   // Red and white peony with a white flash.
   effects.push_back({"explode2", "spark.png",
-                     {burst(80, 150, 70, 1.2f, 80, {9, 3}, {0xFFFFFF, 0xE0484F, 0xC0262D}),
+                     {burst(80, 150, 70, 1.2f, 80, {12, 4}, {0xFFFFFF, 0xE0484F, 0xC0262D}),
                       {.rate = 60, .duration = 0.01f, .life = 0.3f, .size = {40, 160}, .alpha = {0.9f, 0},
                        .colour = {0xFFFFFF, 0xE0484F}}}});
   // A blue ring of twinkles, all at nearly one speed.
   effects.push_back({"explode3", "star.png", {burst(80, 130, 12, 1.4f, 40, {14, 5}, {0xFFFFFF, 0x8FC1F0, 0x3C6E9F})}});
   // Green with a slower crackling core.
   effects.push_back({"explode4", "spark.png",
-                     {burst(60, 190, 40, 1.1f, 90, {7, 2}, {0xE8FFE8, 0x6FBF7F, 0x4F7F5A}),
+                     {burst(60, 190, 40, 1.1f, 90, {10, 3}, {0xE8FFE8, 0x6FBF7F, 0x4F7F5A}),
                       burst(30, 60, 40, 1.5f, 30, {10, 4, 10, 0}, {0xFFFFFF, 0xF2B33D})}});
   // A silver willow that droops into amber.
   effects.push_back({"explode5", "spark.png",
-                     {burst(90, 120, 70, 1.8f, 150, {7, 4, 2}, {0xFFFFFF, 0xD8D8E8, 0xD9902B})}});
+                     {burst(90, 120, 70, 1.8f, 150, {10, 6, 3}, {0xFFFFFF, 0xD8D8E8, 0xD9902B})}});
   return library;
 }
 
