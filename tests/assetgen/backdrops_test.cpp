@@ -62,12 +62,23 @@ TEST(Backdrops, PlacesGetTheViewTheirNameSuggests) {
     const char* place;
     tSceneKind kind;
   } cases[] = {
-      {"Riverside Boathouse", tSceneKind::waterfront}, {"Pier 12", tSceneKind::waterfront},
-      {"Quarrendel Public Library", tSceneKind::room}, {"Pavilion Ballroom", tSceneKind::room},
-      {"Pier Arcade", tSceneKind::seaside},            {"Tolley's Sawmill", tSceneKind::works},
-      {"Eastbank Power Station", tSceneKind::works},   {"Westbrook Station", tSceneKind::openGround},
-      {"Alder Hill Golf Club", tSceneKind::park},      {"Northgate Fire Station", tSceneKind::street},
-      {"Kettle Lane Bakery", tSceneKind::street},      {"THE FLYING CLUB", tSceneKind::openGround},
+      {"Riverside Boathouse", tSceneKind::waterfront},
+      {"Pier 12", tSceneKind::waterfront},
+      {"Quarrendel Public Library", tSceneKind::room},
+      {"Pavilion Ballroom", tSceneKind::room},
+      {"Pier Arcade", tSceneKind::seaside},
+      {"Tolley's Sawmill", tSceneKind::works},
+      {"Eastbank Power Station", tSceneKind::works},
+      {"Westbrook Station", tSceneKind::openGround},
+      {"Alder Hill Golf Club", tSceneKind::park},
+      {"Northgate Fire Station", tSceneKind::street},
+      {"Kettle Lane Bakery", tSceneKind::street},
+      {"THE FLYING CLUB", tSceneKind::openGround},
+      // A word inside another word does not count: "Eastbank" holds no bank.
+      {"Eastbank Viaduct", tSceneKind::openGround},
+      {"Eastbank Allotments", tSceneKind::park},
+      {"Scarisbrick Tea Rooms", tSceneKind::room},
+      {"Ormerod's Scrapyard", tSceneKind::works},
   };
   for (const auto& c : cases) EXPECT_EQ(backdrop::kindForPlace(c.place), c.kind) << c.place;
   using backdrop::tLandmark;
@@ -80,11 +91,12 @@ TEST(Backdrops, PlacesGetTheViewTheirNameSuggests) {
   EXPECT_EQ(backdrop::landmarkForPlace("Quarrendel Public Library"), tLandmark::shelves);
   EXPECT_EQ(backdrop::landmarkForPlace("Chapel of Rest"), tLandmark::hall);
   EXPECT_EQ(backdrop::landmarkForPlace("The Tollbridge Inn"), tLandmark::counter);
+  EXPECT_EQ(backdrop::landmarkForPlace("Northgate Water Tower"), tLandmark::tower);
 }
 
 TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
   tTempDir dir("backdrops_kinds");
-  const tSceneKind kinds[] = {tSceneKind::street, tSceneKind::room,     tSceneKind::waterfront, tSceneKind::works,
+  const tSceneKind kinds[] = {tSceneKind::street, tSceneKind::room,    tSceneKind::waterfront, tSceneKind::works,
                               tSceneKind::park,   tSceneKind::seaside, tSceneKind::openGround};
   for (tSceneKind kind : kinds) {
     SCOPED_TRACE(int(kind));
@@ -94,7 +106,8 @@ TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
     // The grid is centred on (400, 216) of the 800 x 600 screen: (512, 276) of the picture.
     const double middle = meanLuminance(picture, 312, 120, 712, 440);
     const double edges = (meanLuminance(picture, 0, 0, 1024, 60) + meanLuminance(picture, 0, 708, 1024, 768) +
-                          meanLuminance(picture, 0, 0, 80, 768) + meanLuminance(picture, 944, 0, 1024, 768)) / 4;
+                          meanLuminance(picture, 0, 0, 80, 768) + meanLuminance(picture, 944, 0, 1024, 768)) /
+                         4;
     EXPECT_LT(edges, middle);
     EXPECT_LT(edges, 0.12);
     // White card faces need a ground well below them; the view must still be seen.
@@ -108,15 +121,16 @@ TEST(Backdrops, TheLandmarkAPlaceAsksForIsDrawn) {
   const struct {
     tSceneKind kind;
     std::size_t ownLandmarks;
-  } kinds[] = {{tSceneKind::waterfront, 2}, {tSceneKind::openGround, 3}, {tSceneKind::room, 3}};
-  const tLandmark landmarks[] = {tLandmark::lighthouse, tLandmark::crane,   tLandmark::hangar, tLandmark::trainShed,
-                                 tLandmark::grandstand, tLandmark::counter, tLandmark::shelves, tLandmark::hall};
+  } kinds[] = {{tSceneKind::waterfront, 2}, {tSceneKind::openGround, 3}, {tSceneKind::room, 3}, {tSceneKind::works, 2}};
+  const tLandmark landmarks[] = {tLandmark::lighthouse, tLandmark::crane,      tLandmark::hangar,
+                                 tLandmark::trainShed,  tLandmark::grandstand, tLandmark::counter,
+                                 tLandmark::shelves,    tLandmark::hall,       tLandmark::tower};
   for (const auto& k : kinds) {
     std::set<std::vector<std::uint8_t>> pictures;
     for (tLandmark landmark : landmarks)
       pictures.insert(encodeJpeg(backdrop::paintBackdrop(k.kind, 5, landmark).get(), 60));
     // Each kind draws one of its own landmarks; a landmark of another kind leaves the place's
-    // own random choice, which is one of them.
+    // own random choice, which is one of them (works draw their tower only when asked).
     EXPECT_EQ(pictures.size(), k.ownLandmarks) << int(k.kind);
   }
 }

@@ -124,7 +124,8 @@ TEST(EffectsLibraries, TheGamesBusiestMomentsStayWithinTheLimit) {
   const TEffectsLibraryPtr evidence = loadWritten(dir, fx::evidenceEffects());
   ASSERT_TRUE(fireworks && evidence);
   TParticleManagerPtr sky = CreateParticleManager(500, 1);
-  for (const char* name : {"firework", "explode1", "explode4", "explode5"}) sky->addEffect(CopyEffect(fireworks, name), 0);
+  for (const char* name : {"firework", "explode1", "explode4", "explode5"})
+    sky->addEffect(CopyEffect(fireworks, name), 0);
   TParticleManagerPtr row = CreateParticleManager(25, 1);
   int skyPeak = 0, rowPeak = 0;
   for (int i = 0; i < 200; ++i) {
@@ -183,14 +184,25 @@ TEST(EffectsLibraryWriter, RefusesLibrariesTheGameCouldNotRunAsMeant) {
 TEST(EffectsLibraryWriter, TheKitReadsBackEveryValueWritten) {
   tTempDir dir("effects_values");
   fx::tEffectsLibrary library{"fx/values.eff", 200, 1, {fx::starSprite()}, {}};
-  library.effects.push_back({"twinkle", "star.png",
-                             {{.rate = 40, .duration = 0.5f, .life = 0.75f, .lifeSpread = 0.25f, .speed = 30,
-                               .speedSpread = 10, .angle = -90, .spread = 45, .gravity = 12.5f, .light = false,
-                               .size = {4, 8.5f}, .alpha = {0, 1, 0}, .colour = {0xF2B33D, 0x102030}}}});
+  library.effects.push_back({"twinkle",
+                             "star.png",
+                             {{.rate = 40,
+                               .duration = 0.5f,
+                               .life = 0.75f,
+                               .lifeSpread = 0.25f,
+                               .speed = 30,
+                               .speedSpread = 10,
+                               .angle = -90,
+                               .spread = 45,
+                               .gravity = 12.5f,
+                               .light = false,
+                               .size = {4, 8.5f},
+                               .alpha = {0, 1, 0},
+                               .colour = {0xF2B33D, 0x102030}}}});
   const std::string xml = fx::effectsXml(library);
-  for (const char* expected : {"rate=\"40\"", "duration=\"0.5\"", "life=\"0.75\"", "lifeSpread=\"0.25\"",
-                               "angle=\"-90\"", "gravity=\"12.5\"", "blend=\"alpha\"", "size=\"4 8.5\"",
-                               "alpha=\"0 1 0\"", "colour=\"#F2B33D #102030\""})
+  for (const char* expected :
+       {"rate=\"40\"", "duration=\"0.5\"", "life=\"0.75\"", "lifeSpread=\"0.25\"", "angle=\"-90\"", "gravity=\"12.5\"",
+        "blend=\"alpha\"", "size=\"4 8.5\"", "alpha=\"0 1 0\"", "colour=\"#F2B33D #102030\""})
     EXPECT_NE(xml.find(expected), std::string::npos) << expected;
   const TEffectsLibraryPtr loaded = loadWritten(dir, library);
   ASSERT_TRUE(loaded);
@@ -212,7 +224,8 @@ TEST(RequiredEffects, ListsParseAndTheCheckNamesWhatIsMissing) {
   for (const char* bad : {"spark\n", "[fx/a.eff]\nspark glow\n", "[]\n", "[fx/a.eff\n"})
     EXPECT_THROW(fx::parseRequiredEffects(bad), std::runtime_error) << bad;
 
-  EXPECT_NO_THROW(fx::checkRequiredEffects(required, {{"fx/a.eff", {"spark", "extra"}}, {"fx/b.eff", {"glow", "ring"}}}));
+  EXPECT_NO_THROW(
+      fx::checkRequiredEffects(required, {{"fx/a.eff", {"spark", "extra"}}, {"fx/b.eff", {"glow", "ring"}}}));
   try {
     fx::checkRequiredEffects(required, {{"fx/b.eff", {"glow"}}});
     FAIL() << "missing effects passed";

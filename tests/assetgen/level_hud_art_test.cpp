@@ -1,5 +1,7 @@
 // The card level's HUD pictures as the game loads them: names and frame layout, click shapes,
 // dark or light grounds where the game writes text, and parts that sit where the game draws.
+#include "tools/assetgen/levelhud/level_hud_art.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,7 +13,6 @@
 
 #include "art_rendered_images.h"
 #include "build_settings.h"
-#include "tools/assetgen/levelhud/level_hud_art.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct tStrip {
 
 // What the game's loaders ask for; single pictures are strips of one frame.
 const tStrip kStrips[] = {
-    {"graphics/hud/gamehud.png", 64, 64, 13},       {"graphics/hud/sidebar_left.png", 128, 128, 1},
+    {"graphics/hud/gamehud.png", 64, 64, 13},        {"graphics/hud/sidebar_left.png", 128, 128, 1},
     {"graphics/hud/sidebar_right.png", 128, 128, 1}, {"graphics/hud/cardsmall.png", 32, 32, 52},
     {"graphics/hud/cardsmallblank.png", 32, 32, 2},  {"graphics/hud/bonuswheel.png", 64, 64, 2},
     {"graphics/hud/powerups.png", 64, 64, 10},       {"graphics/hud/powerupgauge.png", 64, 16, 2},
@@ -36,12 +37,12 @@ struct tWhole {
 };
 const tWhole kWholes[] = {
     {"graphics/hud/cardsmallhighlight.png", 48, 48},  // at up to 1.5 x over one small card
-    {"graphics/hud/emptypowerup.png", 64, 64},         // in a slot 75 apart
-    {"graphics/hud/gaugecounter.png", 32, 32},         // at the slot's corner, (x + 34, y - 18)
+    {"graphics/hud/emptypowerup.png", 64, 64},        // in a slot 75 apart
+    {"graphics/hud/gaugecounter.png", 32, 32},        // at the slot's corner, (x + 34, y - 18)
     {"graphics/hud/powerupglow.png", 96, 96},
-    {"graphics/hud/scanner.png", 160, 200},            // at 0.75 over the draw stack's top card
+    {"graphics/hud/scanner.png", 160, 200},  // at 0.75 over the draw stack's top card
     {"graphics/hud/bulletspin.png", 64, 64},
-    {"graphics/hud/bulletundo.png", 32, 64},           // over one clip slot
+    {"graphics/hud/bulletundo.png", 32, 64},  // over one clip slot
 };
 
 double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
@@ -109,7 +110,7 @@ TEST(LevelHudArt, SideBarsAreDarkWhereTheRunCounterWritesItsTexts) {
   struct tArea {
     const TPixmap* bar;
     int x0, y0, x1, y1;
-  } areas[] = {{&left, 12, 28, 60, 44},   {&left, 30, 66, 98, 80},   {&right, 92, 28, 112, 44},
+  } areas[] = {{&left, 12, 28, 60, 44},   {&left, 30, 66, 98, 80},     {&right, 92, 28, 112, 44},
                {&right, 90, 75, 114, 90}, {&right, 90, 102, 114, 117}, {&right, 26, 75, 80, 90},
                {&right, 26, 102, 80, 117}};
   for (const tArea& a : areas) {

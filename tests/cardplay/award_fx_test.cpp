@@ -7,6 +7,8 @@
 #include "cardplay/awards.h"
 #include "cardplay/cash_text.h"
 #include "random_replay.h"
+#include "platform/graphics.h"
+#include "shell/game_fonts.h"
 #include "shell/locale.h"
 
 namespace {
@@ -264,6 +266,47 @@ TEST_F(AwardFxTest, ANonAwardDrawsOnlyTheExplosionRate) {
   ASSERT_EQ(log.sounds.size(), 1u);
   EXPECT_DOUBLE_EQ(log.sounds[0].rate, r.real(0.8, 1.2));
   EXPECT_EQ(RandomUnit(), r.unit()) << "no further draw was made";
+}
+
+}  // namespace
+
+namespace {
+
+// Pop-ups drawn headless: the picture at the pop-up's own scale and alpha, on a black screen.
+class AwardFxDrawing : public AwardFxTest {
+ protected:
+  TBitmapFontPtr savedFont = uiFont;
+  void SetUp() override {
+    ASSERT_TRUE(OpenDisplay({800, 600, false, 60}));
+    SetVirtualResolution(800, 600);
+    AwardFxTest::SetUp();
+    cardGraphics->img_fourup = CreateImageFromPixmap(TPixmap(40, 40, makePixel(255, 255, 255, 255)), 0);
+    CentreImageHandle(cardGraphics->img_fourup);
+    uiFont.reset();  // the picture alone
+  }
+  void TearDown() override {
+    uiFont = savedFont;
+    AwardFxTest::TearDown();
+  }
+};
+
+TEST_F(AwardFxDrawing, APopUpIsDrawnAtItsScaleAndAlpha) {
+  fx->add(AWARD_4UP, 100, 100);
+  fx->Update();
+  tAwardFXImage& p = *running(0);
+  p.x = 200;
+  p.y = 150;
+  p.xScale = 0.5f;
+  p.yScale = 1.5f;
+  p.Alpha = 0.5f;
+  SetClsColour(0, 0, 0);
+  Cls();
+  fx->Draw();
+  const TPixmap shot = GrabBackBuffer(0, 0, 800, 600);
+  // 20 wide and 60 high about (200, 150), white at one half.
+  EXPECT_NEAR(pixelRed(shot.ReadPixel(209, 178)), 128, 2);
+  EXPECT_EQ(shot.ReadPixel(212, 150), makePixel(255, 0, 0, 0));
+  EXPECT_EQ(shot.ReadPixel(200, 182), makePixel(255, 0, 0, 0));
 }
 
 }  // namespace

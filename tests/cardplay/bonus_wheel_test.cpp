@@ -327,7 +327,9 @@ TEST_F(BonusWheelTest, ClosingThePrizeBoxHidesTheWheelBeforeThePrizeIsPaid) {
     for (int i = 0; i < 25; ++i) {
       wheel->Update();
       handler->Update();
-      if (wheel->State != WHEEL_HIDDEN) EXPECT_EQ(player->cashHeld, 100) << "paid only once the wheel has gone";
+      if (wheel->State != WHEEL_HIDDEN) {
+        EXPECT_EQ(player->cashHeld, 100) << "paid only once the wheel has gone";
+      }
     }
     EXPECT_EQ(player->cashHeld, c.closes ? 150 : 100) << c.name;
   }

@@ -74,7 +74,9 @@ TEST_F(LevelMechanicsTest, ATokenBecomesAPaidPrizeThatCanBeUndone) {
   stepsAt(20, 20, 60);
   ASSERT_TRUE(table->bonusWheelResting());
   ASSERT_FALSE(handler->currentBonus) << "paid";
-  if (prize.bonusType == BONUS_CASH) EXPECT_EQ(player->cashHeld, 100 + prize.bonusValue);
+  if (prize.bonusType == BONUS_CASH) {
+    EXPECT_EQ(player->cashHeld, 100 + prize.bonusValue);
+  }
 
   ASSERT_TRUE(table->canUndo());
   table->runUndo();

@@ -63,7 +63,9 @@ TEST_F(PowerUpsTest, TheSearchPaysForTheCardsLeftAndEndsTheLevel) {
       } else {
         EXPECT_TRUE(log.cashTexts.empty());
       }
-      if (n == 1) EXPECT_TRUE(payout == 1 || payout == 11) << payout;
+      if (n == 1) {
+        EXPECT_TRUE(payout == 1 || payout == 11) << payout;
+      }
     }
   }
 }
@@ -127,17 +129,21 @@ TEST_F(PowerUpsTest, AClickOnASlotUsesItsPowerUp) {
   struct {
     int index;
     bool active;
+    int charges;
     const char* sound;  // what the use plays, empty for nothing
   } cases[] = {
-      {POWERUP_UNDO, true, "powerup_undo"},  {POWERUP_UNDO, false, ""},
-      {POWERUP_WILDCARD, true, "powerup_wildcard"}, {POWERUP_WILDCARD, false, ""},
-      {POWERUP_REVEAL, true, "card_revealall"},     {POWERUP_SEARCH, true, "money_big"},
-      {POWERUP_SEARCH, false, ""},                  {POWERUP_SCANNER, true, ""},
+      {POWERUP_UNDO, true, 1, "powerup_undo"},  {POWERUP_UNDO, false, 1, ""},
+      {POWERUP_UNDO, true, 0, ""},              {POWERUP_WILDCARD, true, 1, "powerup_wildcard"},
+      {POWERUP_WILDCARD, false, 1, ""},         {POWERUP_WILDCARD, true, 0, ""},
+      {POWERUP_REVEAL, true, 1, "card_revealall"}, {POWERUP_SEARCH, true, 1, "money_big"},
+      {POWERUP_SEARCH, false, 1, ""},           {POWERUP_SEARCH, true, 0, ""},
+      {POWERUP_SCANNER, true, 1, ""},
   };
   for (const auto& c : cases) {
     SetUp();
     player->active[std::size_t(c.index)] = c.active;
     player->num = {1, 1, 1, 1, 1};
+    player->num[std::size_t(c.index)] = c.charges;
     card(10)->Status = 0;  // something to reveal
     stack().newBaseCard(true, true);  // something to undo
     log = tHookLog{};
@@ -145,7 +151,7 @@ TEST_F(PowerUpsTest, AClickOnASlotUsesItsPowerUp) {
     click = true;
     slotStep();
     // Any slot clicked ends the clean sweep; an undo then puts back the flag of its snapshot.
-    const bool undone = c.index == POWERUP_UNDO && c.active;
+    const bool undone = c.index == POWERUP_UNDO && c.active && c.charges > 0;
     EXPECT_EQ(table->flags.onForCleanSweep, undone) << c.index;
     const std::string sound = c.sound;
     if (sound.empty()) {
@@ -155,8 +161,14 @@ TEST_F(PowerUpsTest, AClickOnASlotUsesItsPowerUp) {
     } else {
       EXPECT_TRUE(log.played(sound)) << c.index;
     }
-    const bool glows = c.active && c.index != POWERUP_WILDCARD && c.index != POWERUP_REVEAL && c.index != POWERUP_SCANNER;
-    if (glows) EXPECT_EQ(slot(c.index).undoAlpha, 2.0f) << c.index;
+    // Undo and search glow when they are used; nothing used, nothing glows.
+    const bool used = c.active && c.charges > 0;
+    if (c.index == POWERUP_UNDO || c.index == POWERUP_SEARCH) {
+      EXPECT_EQ(slot(c.index).undoAlpha, used ? 2.0f : 0.0f) << c.index;
+    }
+    if (c.index == POWERUP_SEARCH) {
+      EXPECT_EQ(table->flags.searchDone, used);
+    }
   }
 }
 

@@ -2,7 +2,11 @@
 // played with the pointer by a scripted player.
 #include <gtest/gtest.h>
 
+#include "cardplay/award_bits.h"
+#include "cardplay/awards.h"
 #include "cardplay/card_grid.h"
+#include "cardplay/fireworks.h"
+#include "shell/level_end_icons.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
@@ -53,19 +57,30 @@ class LevelRun : public ::testing::Test {
 TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   tScriptedPlayer player;
   answerFirstStartWithANewGame(player, u"Nell Arden");
+  bool continued = false;
   bool sawLevelEnd = false;
+  bool skyFull = false, rocketsUp = false;
+  int investigationIcons = 0, awardIcons = 0;
+  std::uint64_t awardsWon = 0;
   player.onPage[LEVEL_PAGE_END] = [&] {
     sawLevelEnd = true;
-    player.clickGadget(3010);  // continue
+    skyFull = solitaire->fireworks->Alpha >= 1;
+    rocketsUp = solitaire->fireworks->canEmit != 0;
+    awardsWon = solitaire->awards->awardsThisLevel;
+  };
+  player.onLevelFrame = [&] {
+    // The rows reveal one icon at a time; continue once both have shown theirs.
+    if (!sawLevelEnd || topPage() != LEVEL_PAGE_END) return;
+    investigationIcons = solitaire->winIcons->visibleIcons;
+    awardIcons = solitaire->awardIcons->visibleIcons;
+    if (investigationIcons == solitaire->winIcons->maxIcons && awardIcons == solitaire->awardIcons->maxIcons &&
+        !continued) {
+      keepScreenshot("level_end_cleared");
+      continued = player.clickGadget(3010);
+    }
   };
   player.onPage[23] = [&player] { player.clickGadget(3673); };  // leave without asking again
   player.beforeMove = [&] {
-    static int lastTop = -2, lastScreen = -2;
-    if (getenv("QDEBUG") && (topPage() != lastTop || currentScreen != lastScreen)) {
-      lastTop = topPage();
-      lastScreen = currentScreen;
-      fprintf(stderr, "frame %d screen %d top %d\n", player.frames(), currentScreen, lastTop);
-    }
     if (player.frames() == kFrameLimit) {
       ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
       if (solitaire) solitaire->requestBackToMap();
@@ -81,8 +96,16 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   EXPECT_FALSE(sceneName.empty()) << "named by the map's first location";
   EXPECT_GT(player.cardsClicked, 0);
   EXPECT_GT(player.stackClicks, 0);
+  EXPECT_TRUE(player.plannedToTheEnd()) << "the scripted player found a way to clear the grid";
   EXPECT_TRUE(sawLevelEnd);
+  EXPECT_TRUE(skyFull) << "the page opens over the full night sky";
+  EXPECT_TRUE(rocketsUp) << "a cleared grid sends rockets up";
+  EXPECT_NE(awardsWon, 0u) << "a cleared grid wins something new";
+  EXPECT_GT(investigationIcons, 0);
+  EXPECT_GT(awardIcons, 0);
+  EXPECT_TRUE(continued);
   EXPECT_EQ(levelResult & RESULT_STATUS_MASK, LEVEL_COMPLETE);
+  EXPECT_NE(levelResult & (RESULT_ONE_AWARD | RESULT_SEVERAL_AWARDS), 0) << levelResult;
   EXPECT_EQ(currentScreen, SCREEN_LEVEL) << "the loop left the level and stands before the next front end";
   EXPECT_FALSE(solitaire) << "released after its Play";
   ASSERT_TRUE(gameStats) << "kept until the next level";

@@ -72,6 +72,7 @@ class LevelScreen : public ::testing::Test {
     runStartUp();
     currentPlayer->Reset();
     currentPlayer->cardColor = 3;
+    cardGraphics->loadCardBacks(3);
     scene = std::make_shared<tCrimeScene>();
     scene->deckID = 1;
     scene->mapNodeID = 1;
@@ -205,6 +206,7 @@ TEST_F(LevelScreen, TheFirstOfExitCardClearedGridAndSearchDecides) {
         phase = 1;
         return;
       }
+      if (phase++ > 1) return;
       EXPECT_EQ(level.levelStatus(), LEVEL_COMPLETE) << c.name;
       EXPECT_EQ(table.flags.gotPerfect, c.perfect) << c.name;
       EXPECT_EQ(musicHandler::currentTrack(), c.music) << c.name;

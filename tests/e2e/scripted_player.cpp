@@ -1,4 +1,5 @@
 #include "scripted_player.h"
+#include "shell/screen_fader.h"
 
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
@@ -19,6 +20,67 @@ constexpr std::uint32_t kStackLayer = 1;
 constexpr std::uint32_t kGridLayer = 2;
 
 }  // namespace
+
+// A plan for the table as it lies: which free card to play next (its uniqueID), or 0 to draw,
+// found by a bounded search for a way to clear the grid; none when no clearing way was found.
+class tTablePlanner {
+ public:
+  explicit tTablePlanner(const tCardTable& table) {
+    for (const tCardPtr& c : table.grid->allCards()) cards_.push_back(c);
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+      value_.push_back(cards_[i]->cardValue);
+      std::uint64_t covers = 0;
+      for (const auto& [id, coverer] : cards_[i]->indices) {
+        for (std::size_t j = 0; j < cards_.size(); ++j)
+          if (std::to_string(cards_[j]->uniqueID) == id) covers |= 1ull << j;
+      }
+      cover_.push_back(covers);
+    }
+    for (const tCardPtr& c : table.stack->List) stack_.push_back(c->cardValue);
+    const tCardPtr base = table.stack->basecard->baseCard();
+    base_ = base ? base->cardValue : 0;
+  }
+
+  std::optional<int> nextMove() {
+    if (cards_.size() > 60) return std::nullopt;
+    int first = -2;
+    if (!solve(0, 0, base_, &first)) return std::nullopt;
+    return first == -1 ? 0 : cards_[std::size_t(first)]->uniqueID;
+  }
+
+ private:
+  static bool adjoin(int a, int b) {
+    return b == CARD_VALUE_WILD || std::abs(a - b) == 1 || (a == 1 && b == 13) || (a == 13 && b == 1);
+  }
+  bool solve(std::uint64_t removed, std::size_t drawn, int base, int* first) {
+    const std::uint64_t all = cards_.size() == 64 ? ~0ull : (1ull << cards_.size()) - 1;
+    if (removed == all) return true;
+    if (++nodes_ > 400000) return false;
+    const std::string key = std::to_string(removed) + "/" + std::to_string(drawn) + "/" + std::to_string(base);
+    if (!failed_.insert(key).second) return false;
+    for (std::size_t i = 0; i < cards_.size(); ++i) {
+      const std::uint64_t bit = 1ull << i;
+      if ((removed & bit) || (cover_[i] & ~removed) || !adjoin(value_[i], base)) continue;
+      if (solve(removed | bit, drawn, value_[i], nullptr)) {
+        if (first) *first = int(i);
+        return true;
+      }
+    }
+    if (drawn < stack_.size() && solve(removed, drawn + 1, stack_[drawn], nullptr)) {
+      if (first) *first = -1;
+      return true;
+    }
+    return false;
+  }
+
+  std::vector<tCardPtr> cards_;
+  std::vector<int> value_;
+  std::vector<std::uint64_t> cover_;
+  std::vector<int> stack_;
+  int base_ = 0;
+  long nodes_ = 0;
+  std::set<std::string> failed_;
+};
 
 int topPage() { return gui && !gui->visiblePages.empty() ? gui->visiblePages.back()->pageID : 0; }
 
@@ -90,6 +152,18 @@ bool tScriptedPlayer::tableIsSettled() const {
 void tScriptedPlayer::playLevel() {
   if (stepper_.frames < nextMoveAt_ || !tableIsSettled()) return;
   nextMoveAt_ = stepper_.frames + kMoveGap;
+  // Follow a clearing plan while one exists; otherwise play greedily.
+  if (!planFailed_) {
+    const std::optional<int> move = tTablePlanner(solitaire->table).nextMove();
+    if (move) {
+      if (*move == 0) {
+        clickStack();
+        return;
+      }
+      if (clickCard(*move)) return;
+    }
+    planFailed_ = true;
+  }
   if (clickPlayableCard()) return;
   clickStack();
 }
@@ -106,6 +180,19 @@ bool tScriptedPlayer::clickPlayableCard() {
     return true;
   }
   return false;
+}
+
+bool tScriptedPlayer::clickCard(int uniqueID) {
+  const tCardPtr card = solitaire->table.grid->_getCardWithUniqueID(uniqueID, false);
+  if (!card) return false;
+  const auto spot = opaqueSpotOf(reinterpret_cast<tCollisionId>(card.get()), kGridLayer, card->x - 40, card->y - 60, 80, 120);
+  if (!spot) {
+    misses.push_back("card " + std::to_string(uniqueID));
+    return false;
+  }
+  clickAt(*spot);
+  ++cardsClicked;
+  return true;
 }
 
 bool tScriptedPlayer::clickStack() {

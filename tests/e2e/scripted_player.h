@@ -26,6 +26,8 @@ class tScriptedPlayer {
 
   int frames() const { return stepper_.frames; }
   int cardsClicked = 0;
+  // Whether the clearing plan was given up (no way to clear was found from some table).
+  bool plannedToTheEnd() const { return !planFailed_; }
   int stackClicks = 0;
   bool exitCardClicked = false;
   std::set<int> pagesSeen;
@@ -41,12 +43,14 @@ class tScriptedPlayer {
   bool tableIsSettled() const;
   bool clickPlayableCard();
   bool clickStack();
+  bool clickCard(int uniqueID);
 
   tFrameStepper stepper_;
   int lastTop_ = -1;
   int topSince_ = 0;
   int nextMoveAt_ = 0;
   std::set<int> answered_;
+  bool planFailed_ = false;
 };
 
 // The page on top of the GUI's stack, 0 when none is shown.

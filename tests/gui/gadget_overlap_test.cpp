@@ -74,7 +74,8 @@ TEST_F(GadgetOverlapTest, NoTwoClickableGadgetsOfAnyPageShareAPixel) {
         for (std::size_t a = 0; a < hits.size(); ++a)
           for (std::size_t b = a + 1; b < hits.size(); ++b) overlaps.insert({hits[a], hits[b]});
       }
-    for (const auto& [a, b] : overlaps) ADD_FAILURE() << "gadgets " << gadgetName(a) << " and " << gadgetName(b) << " overlap";
+    for (const auto& [a, b] : overlaps)
+      ADD_FAILURE() << "gadgets " << gadgetName(a) << " and " << gadgetName(b) << " overlap";
     ++pagesChecked;
   }
   EXPECT_EQ(pagesChecked, int(menuPageOrder().size()));

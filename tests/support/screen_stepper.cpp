@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cardplay/hud_support.h"
 #include "gui/gui.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -73,6 +74,21 @@ std::optional<tGameSpot> opaqueSpotOf(tCollisionId id, std::uint32_t mask, float
         const float py = cy + float(dy);
         if (px < x || py < y || px > x + width || py > y + height) continue;
         if (probeHits(id, mask, px, py)) return tGameSpot{px, py};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<tGameSpot> imageSpot(const TImagePtr& image, float x, float y, int frame, float scale) {
+  if (!image) return std::nullopt;
+  for (int r = 0; r <= 40; r += 2) {
+    for (int dy = -r; dy <= r; dy += 2) {
+      for (int dx = -r; dx <= r; dx += 2) {
+        if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
+        const tGameSpot spot{std::trunc(x + float(dx)), std::trunc(y + float(dy))};
+        ScriptMouseMove(spot.x, spot.y);
+        if (pointerOverImage(image, x, y, frame, 0, scale)) return spot;
       }
     }
   }

@@ -45,6 +45,9 @@ void holdButton(bool down);
 // nothing there is opaque.
 std::optional<tGameSpot> opaqueSpotOf(tCollisionId id, std::uint32_t mask, float x, float y, float width,
                                       float height);
+// A point near (x, y) where the pointer's collision image overlaps the frame of image drawn at
+// (x, y) with its handle, as the level's bar tests its slots; none within 40 units.
+std::optional<tGameSpot> imageSpot(const TImagePtr& image, float x, float y, int frame, float scale = 1);
 // The centre of a GUI gadget's hit area that the GUI layer registers under its id.
 std::optional<tGameSpot> gadgetSpot(int gadgetId);
 

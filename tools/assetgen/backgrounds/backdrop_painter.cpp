@@ -32,7 +32,8 @@ void paintWaterfront(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tR
   drawWater(cr, kW, horizon, quay, c, random);
   const tColour hulls = palette::kNightDeep.mixedWith(palette::kInk, 0.3);
   for (int i = 0; i < random.between(1, 3); ++i)
-    drawShip(cr, random.uniform(-40, kW - 120), horizon + random.uniform(20, 70), random.uniform(90, 170), hulls, random);
+    drawShip(cr, random.uniform(-40, kW - 120), horizon + random.uniform(20, 70), random.uniform(90, 170), hulls,
+             random);
   const bool lighthouse = random.chance(0.5);
   if (landmark == tLandmark::lighthouse || (landmark != tLandmark::crane && lighthouse))
     drawLighthouse(cr, random.uniform(kW * 0.6, kW * 0.9), horizon + 4, random.uniform(60, 90), c);
@@ -52,9 +53,11 @@ void paintWaterfront(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tR
   for (double x = random.uniform(40, 90); x < kW; x += random.uniform(170, 230)) drawLamp(cr, x, quay + 4, 60, c);
 }
 
-void paintWorks(cairo_t* cr, tLandmark, const tSceneColours& c, tRandom& random) {
+void paintWorks(cairo_t* cr, tLandmark landmark, const tSceneColours& c, tRandom& random) {
   const double ground = random.uniform(265, 295);
   drawSky(cr, kW, ground - 40, c, random);
+  const double towerX = random.uniform(kW * 0.6, kW * 0.85);
+  if (landmark == tLandmark::tower) drawWorksTower(cr, towerX, ground - 40, 170, c);
   drawWorksBuildings(cr, kW, ground, c, random);
   cairo_rectangle(cr, 0, ground, kW, kH - ground);
   fillVerticalGradient(cr, ground, kH, palette::kNightLight.mixedWith(c.wall, 0.3), palette::kNightDeep);
@@ -127,13 +130,27 @@ tSurface paintBackdrop(tSceneKind kind, std::uint64_t seed, tLandmark landmark) 
     setColour(cr, palette::kNightDeep);
     cairo_paint(cr);
     switch (kind) {
-      case tSceneKind::street: paintStreet(cr, landmark, colours, random); break;
-      case tSceneKind::room: paintRoom(cr, landmark, colours, random); break;
-      case tSceneKind::waterfront: paintWaterfront(cr, landmark, colours, random); break;
-      case tSceneKind::works: paintWorks(cr, landmark, colours, random); break;
-      case tSceneKind::park: paintPark(cr, landmark, colours, random); break;
-      case tSceneKind::seaside: paintSeaside(cr, landmark, colours, random); break;
-      case tSceneKind::openGround: paintOpenGround(cr, landmark, colours, random); break;
+      case tSceneKind::street:
+        paintStreet(cr, landmark, colours, random);
+        break;
+      case tSceneKind::room:
+        paintRoom(cr, landmark, colours, random);
+        break;
+      case tSceneKind::waterfront:
+        paintWaterfront(cr, landmark, colours, random);
+        break;
+      case tSceneKind::works:
+        paintWorks(cr, landmark, colours, random);
+        break;
+      case tSceneKind::park:
+        paintPark(cr, landmark, colours, random);
+        break;
+      case tSceneKind::seaside:
+        paintSeaside(cr, landmark, colours, random);
+        break;
+      case tSceneKind::openGround:
+        paintOpenGround(cr, landmark, colours, random);
+        break;
     }
     drawNightAndVignette(cr, kW, kH);
   }

@@ -28,7 +28,8 @@ std::string backdropPath(int node) { return "graphics/backgrounds/" + std::to_st
 void generateBackdrops(tGenContext& ctx) {
   const auto places = backdrop::readPlaceNames(readSource(ctx.sourceDir / "locale" / "maplocations.txt"));
   for (int node = 1; node <= kMapNodes; ++node)
-    if (!places.count(node)) throw std::runtime_error("maplocations.txt names no place for node " + std::to_string(node));
+    if (!places.count(node))
+      throw std::runtime_error("maplocations.txt names no place for node " + std::to_string(node));
   // Each job writes only its own file; the names are listed afterwards, in order.
   parallelFor(kMapNodes, ctx.threads, [&](std::size_t i) {
     const int node = int(i) + 1;

@@ -15,9 +15,9 @@ struct tKeyword {
   tSceneKind kind;
 };
 
-// In table order, the first word found wins: the early ones keep a place from a broader word
-// of another kind ("Riverside Boathouse" is on the water, not in a house). Shops and markets
-// with no word here are streets.
+// In table order, the first word found at the start of a word of the name wins: the early
+// ones keep a place from a broader word of another kind ("Riverside Boathouse" is on the
+// water, not in a house). Shops and markets with no word here are streets.
 const tKeyword kKeywords[] = {
     {"boathouse", tSceneKind::waterfront},
     {"ice house", tSceneKind::works},
@@ -53,7 +53,8 @@ const tKeyword kKeywords[] = {
     {"park", tSceneKind::park}, {"bandstand", tSceneKind::park}, {"garden", tSceneKind::park},
     {"allotment", tSceneKind::park}, {"cemetery", tSceneKind::park}, {"square", tSceneKind::park},
     {"reservoir", tSceneKind::park}, {"observatory", tSceneKind::park},
-    {"works", tSceneKind::works}, {"brick", tSceneKind::works}, {"yard", tSceneKind::works},
+    {"works", tSceneKind::works}, {"sawmill", tSceneKind::works}, {"scrapyard", tSceneKind::works},
+    {"brick", tSceneKind::works}, {"yard", tSceneKind::works},
     {"timber", tSceneKind::works}, {"mill", tSceneKind::works}, {"gasworks", tSceneKind::works},
     {"tannery", tSceneKind::works}, {"foundry", tSceneKind::works}, {"brewery", tSceneKind::works},
     {"distillery", tSceneKind::works}, {"cannery", tSceneKind::works}, {"rope", tSceneKind::works},
@@ -64,6 +65,14 @@ const tKeyword kKeywords[] = {
     {"racecourse", tSceneKind::openGround}, {"stadium", tSceneKind::openGround},
     {"viaduct", tSceneKind::openGround}, {"depot", tSceneKind::openGround}, {"taxi", tSceneKind::openGround},
 };
+
+// The word starts a word of the name ("bank" is in "Calder Street Bank", not in "Eastbank");
+// it may end inside one, so "allotment" finds "Allotments".
+bool startsAWord(const std::string& name, const std::string& word) {
+  for (std::size_t at = name.find(word); at != std::string::npos; at = name.find(word, at + 1))
+    if (at == 0 || !std::isalpha(static_cast<unsigned char>(name[at - 1]))) return true;
+  return false;
+}
 
 std::string lowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -89,7 +98,7 @@ const tLandmarkWord kLandmarkWords[] = {
     {"school", tLandmark::shelves},        {"office", tLandmark::shelves},      {"loft", tLandmark::shelves},
     {"bank", tLandmark::counter},          {"anchor", tLandmark::counter},      {"inn", tLandmark::counter},
     {"rest", tLandmark::counter},          {"club", tLandmark::counter},        {"hotel", tLandmark::counter},
-    {"tea room", tLandmark::counter},
+    {"tea room", tLandmark::counter},      {"water tower", tLandmark::tower},   {"silo", tLandmark::tower},
 };
 
 }  // namespace
@@ -97,14 +106,14 @@ const tLandmarkWord kLandmarkWords[] = {
 tLandmark landmarkForPlace(const std::string& placeName) {
   const std::string name = lowerCase(placeName);
   for (const tLandmarkWord& word : kLandmarkWords)
-    if (name.find(word.word) != std::string::npos) return word.landmark;
+    if (startsAWord(name, word.word)) return word.landmark;
   return tLandmark::anyLandmark;
 }
 
 tSceneKind kindForPlace(const std::string& placeName) {
   const std::string name = lowerCase(placeName);
   for (const tKeyword& keyword : kKeywords)
-    if (name.find(keyword.word) != std::string::npos) return keyword.kind;
+    if (startsAWord(name, keyword.word)) return keyword.kind;
   return tSceneKind::street;
 }
 

@@ -31,6 +31,7 @@ enum class tLandmark {
   counter,     // room: a long counter or bar
   shelves,     // room: shelves of books along the walls
   hall,        // room: a tall hall with arched windows
+  tower,       // works: a water tower or silo above the yard
 };
 
 tLandmark landmarkForPlace(const std::string& placeName);

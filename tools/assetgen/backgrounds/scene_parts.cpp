@@ -43,13 +43,16 @@ std::uint64_t tRandom::next() {
   return z ^ (z >> 31);
 }
 
-double tRandom::uniform(double low, double high) { return low + (high - low) * double(next() >> 11) / double(1ull << 53); }
+double tRandom::uniform(double low, double high) {
+  return low + (high - low) * double(next() >> 11) / double(1ull << 53);
+}
 
 int tRandom::between(int low, int high) { return low + int(next() % std::uint64_t(high - low + 1)); }
 
 tSceneColours sceneColours(tRandom& random) {
   // Dusk from blue hour to a last violet-amber glow; walls from brick to stone to painted plaster.
-  const tColour skies[] = {palette::kNight, palette::kNightLight, tColour::fromHex(0x3A3560), tColour::fromHex(0x24405A)};
+  const tColour skies[] = {palette::kNight, palette::kNightLight, tColour::fromHex(0x3A3560),
+                           tColour::fromHex(0x24405A)};
   const tColour glows[] = {tColour::fromHex(0xC9784A), tColour::fromHex(0xB8732A), tColour::fromHex(0x9A5A78),
                            tColour::fromHex(0x6A8FB0)};
   const tColour walls[] = {tColour::fromHex(0x6B3A2E), tColour::fromHex(0x5A5048), tColour::fromHex(0x3F5A52),
@@ -142,7 +145,7 @@ void drawHouseFronts(cairo_t* cr, double w, double ground, const tSceneColours& 
 }
 
 void drawStreet(cairo_t* cr, double w, double h, double ground, const tSceneColours& c) {
-  fillRect(cr, 0, ground, w, 10, palette::kNightLight.mixedWith(c.wall, 0.2));  // pavement
+  fillRect(cr, 0, ground, w, 10, palette::kNightLight.mixedWith(c.wall, 0.2));              // pavement
   fillRect(cr, 0, ground + 10, w, 2, palette::kPaper.mixedWith(palette::kNightDeep, 0.6));  // kerb
   verticalGradient(cr, 0, ground + 12, w, h - ground - 12, palette::kNightDeep.mixedWith(c.skyHorizon, 0.35),
                    palette::kNightDeep);
@@ -179,8 +182,7 @@ void drawLamp(cairo_t* cr, double x, double ground, double height, const tSceneC
 }
 
 void drawWater(cairo_t* cr, double w, double top, double bottom, const tSceneColours& c, tRandom& random) {
-  verticalGradient(cr, 0, top, w, bottom - top, c.skyHorizon.mixedWith(palette::kNightDeep, 0.45),
-                   palette::kNightDeep);
+  verticalGradient(cr, 0, top, w, bottom - top, c.skyHorizon.mixedWith(palette::kNightDeep, 0.45), palette::kNightDeep);
   for (int i = 0; i < 90; ++i) {
     const double y = random.uniform(top + 2, bottom), len = random.uniform(6, 30) * (y - top + 20) / 60;
     const double x = random.uniform(-10, w);
@@ -199,9 +201,9 @@ void drawShip(cairo_t* cr, double x, double waterline, double length, tColour co
   cairo_fill(cr);
   const double deck = waterline - hull;
   fillRect(cr, x + length * 0.35, deck - hull * 0.8, length * 0.3, hull * 0.8, colour.mixedWith(palette::kPaper, 0.15));
-  fillRect(cr, x + length * 0.45, deck - hull * 1.9, length * 0.07, hull * 1.1, palette::kSuitRed.mixedWith(colour, 0.5));
-  for (int i = 0; i < 2; ++i)
-    fillRect(cr, x + length * (0.15 + 0.65 * i), deck - hull * 3, 1.2, hull * 3, colour);
+  fillRect(cr, x + length * 0.45, deck - hull * 1.9, length * 0.07, hull * 1.1,
+           palette::kSuitRed.mixedWith(colour, 0.5));
+  for (int i = 0; i < 2; ++i) fillRect(cr, x + length * (0.15 + 0.65 * i), deck - hull * 3, 1.2, hull * 3, colour);
   for (int i = 0; i < 4; ++i)
     if (random.chance(0.6))
       fillRect(cr, x + length * (0.38 + i * 0.06), deck - hull * 0.55, 2, 2, palette::kAmber, 0.9);
@@ -228,7 +230,8 @@ void drawLighthouse(cairo_t* cr, double x, double ground, double height, const t
   cairo_close_path(cr);
   setColour(cr, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
   cairo_fill(cr);
-  for (int i = 1; i < 4; ++i) fillRect(cr, x - 7, ground - height * i / 4, 14, 4, palette::kSuitRed.mixedWith(palette::kNightDeep, 0.4));
+  for (int i = 1; i < 4; ++i)
+    fillRect(cr, x - 7, ground - height * i / 4, 14, 4, palette::kSuitRed.mixedWith(palette::kNightDeep, 0.4));
   fillRect(cr, x - 4, ground - height - 8, 8, 8, c.lamp);
   drawLightPool(cr, x, ground - height - 4, 40, c.lamp, 0.5);
   // The beam sweeping out to sea.
@@ -265,6 +268,31 @@ void drawGrass(cairo_t* cr, double w, double h, double ground, tColour colour) {
   cairo_close_path(cr);
   setColour(cr, palette::kPaper.mixedWith(palette::kNightDeep, 0.7), 0.7);
   cairo_fill(cr);
+}
+
+void drawWorksTower(cairo_t* cr, double x, double ground, double height, const tSceneColours& c) {
+  const tColour iron = palette::kNightDeep.mixedWith(palette::kInk, 0.35);
+  const double tankTop = ground - height, tankBottom = tankTop + height * 0.35, half = height * 0.2;
+  cairo_set_line_width(cr, 2.5);
+  setColour(cr, iron);
+  for (double leg : {-half * 0.8, half * 0.8}) {
+    cairo_move_to(cr, x + leg, tankBottom);
+    cairo_line_to(cr, x + leg * 1.3, ground);
+  }
+  cairo_move_to(cr, x - half * 0.85, tankBottom + 10);
+  cairo_line_to(cr, x + half * 1.1, ground - 6);
+  cairo_move_to(cr, x + half * 0.85, tankBottom + 10);
+  cairo_line_to(cr, x - half * 1.1, ground - 6);
+  cairo_stroke(cr);
+  cairo_rectangle(cr, x - half, tankTop, 2 * half, tankBottom - tankTop);
+  fillVerticalGradient(cr, tankTop, tankBottom, c.wall.mixedWith(palette::kPaper, 0.15), c.wallDark);
+  cairo_move_to(cr, x - half - 3, tankTop);
+  cairo_line_to(cr, x, tankTop - half * 0.5);
+  cairo_line_to(cr, x + half + 3, tankTop);
+  cairo_close_path(cr);
+  setColour(cr, iron);
+  cairo_fill(cr);
+  drawLightPool(cr, x, tankTop - half * 0.5, 18, palette::kAlertRed, 0.4);
 }
 
 void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColours& c, tRandom& random) {
@@ -313,12 +341,11 @@ void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColour
 void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneColours& c, tRandom& random) {
   const double floorTop = h * random.uniform(0.62, 0.7);
   const int drawn = random.between(0, 2);
-  const tLandmark furnishing = landmark == tLandmark::counter || landmark == tLandmark::shelves ||
-                                       landmark == tLandmark::hall
-                                   ? landmark
-                                   : drawn == 0 ? tLandmark::counter
-                                   : drawn == 1 ? tLandmark::shelves
-                                                : tLandmark::hall;
+  const tLandmark furnishing =
+      landmark == tLandmark::counter || landmark == tLandmark::shelves || landmark == tLandmark::hall ? landmark
+      : drawn == 0 ? tLandmark::counter
+      : drawn == 1 ? tLandmark::shelves
+                   : tLandmark::hall;
   const bool shelves = furnishing == tLandmark::shelves;
   // Walls: wallpaper stripes above a wooden dado.
   verticalGradient(cr, 0, 0, w, floorTop, c.wall.mixedWith(palette::kNightDeep, 0.25), c.wallDark);
@@ -331,7 +358,8 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
   // Tall windows with the dusk outside, arched in some rooms; shelves keep the side walls.
   const int windows = shelves ? 1 : furnishing == tLandmark::hall ? 3 : random.between(1, 3);
   const bool arched = furnishing == tLandmark::hall || random.chance(0.25);
-  const tColour curtain = (random.chance(0.5) ? palette::kSuitRed : palette::kSafeGreen).mixedWith(palette::kNightDeep, 0.5);
+  const tColour curtain =
+      (random.chance(0.5) ? palette::kSuitRed : palette::kSafeGreen).mixedWith(palette::kNightDeep, 0.5);
   for (int i = 0; i < windows; ++i) {
     const double ww = random.uniform(50, 80), wx = (i + 0.5) * w / windows - ww / 2, wy = random.uniform(30, 60);
     const double wh = dado - wy - 20;
@@ -385,7 +413,8 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
     fillRect(cr, w * 0.05, floorTop - 52, w * 0.9, 4, palette::kBrass, 0.6);
     for (double bx = w * 0.08; bx < w * 0.92; bx += random.uniform(9, 16)) {  // bottles and jars behind it
       const double bh = random.uniform(8, 16);
-      fillRect(cr, bx, floorTop - 52 - bh, 4, bh, (random.chance(0.5) ? palette::kSafeGreen : palette::kBrassDark).mixedWith(palette::kNightDeep, 0.4));
+      fillRect(cr, bx, floorTop - 52 - bh, 4, bh,
+               (random.chance(0.5) ? palette::kSafeGreen : palette::kBrassDark).mixedWith(palette::kNightDeep, 0.4));
     }
   } else if (furnishing == tLandmark::hall) {
     // Columns between the windows.
@@ -406,9 +435,11 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
       }
     }
   }
-  const int lamps = random.between(2, 4);
+  // A hall's lamps hang short, above its tall windows.
+  const bool hall = furnishing == tLandmark::hall;
+  const int lamps = hall ? 3 : random.between(2, 4);
   for (int i = 0; i < lamps; ++i) {
-    const double lx = (i + 0.5) * w / lamps, ly = random.uniform(40, 70);
+    const double lx = (i + 0.5) * w / lamps, ly = hall ? random.uniform(12, 18) : random.uniform(40, 70);
     fillRect(cr, lx - 0.5, 0, 1, ly, palette::kInk);
     cairo_arc(cr, lx, ly, 9, M_PI, 2 * M_PI);
     setColour(cr, palette::kSafeGreen.mixedWith(palette::kBrassDark, 0.4));
@@ -424,7 +455,8 @@ void drawPromenade(cairo_t* cr, double w, double h, double railTop, const tScene
   // Railings along the sea wall.
   fillRect(cr, 0, railTop, w, 3, palette::kPaper.mixedWith(palette::kNightDeep, 0.45));
   fillRect(cr, 0, railTop + 12, w, 2, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
-  for (double x = 4; x < w; x += 14) fillRect(cr, x, railTop, 2, 26, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
+  for (double x = 4; x < w; x += 14)
+    fillRect(cr, x, railTop, 2, 26, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
   // Bathing huts or a pavilion dome on the far shore.
   if (random.chance(0.5)) {
     const tColour huts[] = {palette::kSuitRed, palette::kPoliceBlue, palette::kSafeGreen, palette::kAmber};
@@ -496,7 +528,8 @@ void drawOpenGround(cairo_t* cr, double w, double h, double ground, tLandmark la
     drawLightPool(cr, hx + hw * 0.15, ground - 16, 26, c.lamp, 0.5);
   } else {
     for (int step = 0; step < 5; ++step)
-      fillRect(cr, hx + step * 8, ground - hh * 0.15 * (step + 1), hw - step * 16, hh * 0.15, body.mixedWith(palette::kPaper, step * 0.03));
+      fillRect(cr, hx + step * 8, ground - hh * 0.15 * (step + 1), hw - step * 16, hh * 0.15,
+               body.mixedWith(palette::kPaper, step * 0.03));
     fillRect(cr, hx, ground - hh * 0.9, hw, 6, body);
     for (double px : {hx + 10, hx + hw - 10}) {
       fillRect(cr, px - 2, ground - hh * 1.6, 4, hh * 1.6, palette::kInk);
@@ -521,6 +554,14 @@ void drawNightAndVignette(cairo_t* cr, double w, double h) {
   cairo_set_source(cr, edge);
   cairo_fill(cr);
   cairo_pattern_destroy(edge);
+  // The top bar lies over the top rows: let lamps hung there fade under it.
+  cairo_pattern_t* top = cairo_pattern_create_linear(0, 0, 0, h * 0.14);
+  cairo_pattern_add_color_stop_rgba(top, 0, 0.02, 0.03, 0.06, 0.55);
+  cairo_pattern_add_color_stop_rgba(top, 1, 0.02, 0.03, 0.06, 0);
+  cairo_rectangle(cr, 0, 0, w, h * 0.14);
+  cairo_set_source(cr, top);
+  cairo_fill(cr);
+  cairo_pattern_destroy(top);
 }
 
 }  // namespace backdrop

@@ -48,6 +48,8 @@ void drawCrane(cairo_t* cr, double x, double ground, double height, tColour colo
 void drawLighthouse(cairo_t* cr, double x, double ground, double height, const tSceneColours& c);
 void drawTrees(cairo_t* cr, double w, double ground, int count, tColour colour, tRandom& random);
 void drawGrass(cairo_t* cr, double w, double h, double ground, tColour colour);
+// A tank high on iron legs: a water tower or a silo.
+void drawWorksTower(cairo_t* cr, double x, double ground, double height, const tSceneColours& c);
 void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColours& c, tRandom& random);
 // A room furnished as the landmark asks: a counter, shelves or a bare hall (any: at random).
 void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneColours& c, tRandom& random);

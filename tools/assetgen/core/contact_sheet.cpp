@@ -25,6 +25,12 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
 }
 
 std::vector<std::uint8_t> imageBytes(const tGenContext& ctx, const std::string& name) {
+  if (const std::size_t split = name.find("//"); split != std::string::npos) {
+    const auto archive = ctx.plainArchives.find(name.substr(0, split));
+    if (archive == ctx.plainArchives.end()) return {};
+    const auto entry = archive->second.entries.find(name.substr(split + 2));
+    return entry == archive->second.entries.end() ? std::vector<std::uint8_t>{} : entry->second;
+  }
   if (name.rfind("zip:", 0) == 0) {
     const std::string entry = name.substr(4);
     for (const tArchiveContent* archive : {&ctx.dataArchive, &ctx.splashArchive}) {

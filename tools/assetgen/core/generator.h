@@ -27,8 +27,12 @@ struct tGenContext {
   tArchiveContent splashArchive;    // written to data/splash.bin
   // Every character any generated text uses, so the fonts can cover them all.
   std::set<char16_t> textCharacters;
-  // Images written, for the contact sheet: path relative to gameDir (or "zip:<entry>").
+  // Images written, for the contact sheet: path relative to gameDir, "zip:<entry>" for an entry
+  // of a data archive, or "<archive path>//<entry>" for an entry of a plain archive below.
   std::vector<std::string> imagesWritten;
+  // Plain archives written into the game folder (effects libraries), by path, so the contact
+  // sheet can show the pictures inside them.
+  std::map<std::string, tArchiveContent> plainArchives;
   // Effects libraries written: fx path -> names of the effects it holds, for the check that
   // every effect the game asks for exists.
   std::map<std::string, std::set<std::string>> effectLibraries;

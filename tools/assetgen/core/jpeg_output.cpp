@@ -3,14 +3,14 @@
 #include "tools/assetgen/core/jpeg_output.h"
 
 // jpeglib.h needs FILE and size_t declared first.
+#include <jpeglib.h>
+
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
-
-#include <jpeglib.h>
 
 #include "tools/assetgen/core/file_output.h"
 
@@ -21,9 +21,7 @@ struct tJpegError {
   std::jmp_buf jump;
 };
 
-[[noreturn]] void jumpOut(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<tJpegError*>(info->err)->jump, 1);
-}
+[[noreturn]] void jumpOut(j_common_ptr info) { std::longjmp(reinterpret_cast<tJpegError*>(info->err)->jump, 1); }
 
 void quiet(j_common_ptr, int) {}
 
@@ -91,8 +89,8 @@ bool decodeInto(const std::vector<std::uint8_t>& bytes, cairo_surface_t** surfac
   const int width = static_cast<int>(info.output_width), height = static_cast<int>(info.output_height);
   *surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   row = static_cast<unsigned char*>(std::malloc(std::size_t(width) * 3));
-  if (cairo_surface_status(*surface) != CAIRO_STATUS_SUCCESS || !row) error.manager.error_exit(
-      reinterpret_cast<j_common_ptr>(&info));
+  if (cairo_surface_status(*surface) != CAIRO_STATUS_SUCCESS || !row)
+    error.manager.error_exit(reinterpret_cast<j_common_ptr>(&info));
   unsigned char* data = cairo_image_surface_get_data(*surface);
   const int stride = cairo_image_surface_get_stride(*surface);
   while (info.output_scanline < info.output_height) {

@@ -9,7 +9,6 @@
 #include <stdexcept>
 
 #include "tools/assetgen/art/png_encoder.h"
-#include "tools/assetgen/core/file_output.h"
 #include "tools/assetgen/core/zip_writer.h"
 
 namespace fx {
@@ -94,9 +93,9 @@ std::string effectsXml(const tEffectsLibrary& library) {
       xml << "    <emitter rate=\"" << number(e.rate) << "\" duration=\"" << number(e.duration) << "\" life=\""
           << number(e.life) << "\" lifeSpread=\"" << number(e.lifeSpread) << "\" speed=\"" << number(e.speed)
           << "\" speedSpread=\"" << number(e.speedSpread) << "\" angle=\"" << number(e.angle) << "\" spread=\""
-          << number(e.spread) << "\" gravity=\"" << number(e.gravity) << "\" blend=\""
-          << (e.light ? "light" : "alpha") << "\" size=\"" << numberList(e.size) << "\" alpha=\""
-          << numberList(e.alpha) << "\" colour=\"" << colourList(e.colour) << "\"/>\n";
+          << number(e.spread) << "\" gravity=\"" << number(e.gravity) << "\" blend=\"" << (e.light ? "light" : "alpha")
+          << "\" size=\"" << numberList(e.size) << "\" alpha=\"" << numberList(e.alpha) << "\" colour=\""
+          << colourList(e.colour) << "\"/>\n";
     }
     xml << "  </effect>\n";
   }
@@ -104,18 +103,28 @@ std::string effectsXml(const tEffectsLibrary& library) {
   return xml.str();
 }
 
-std::vector<std::uint8_t> buildEffectsLibrary(const tEffectsLibrary& library) {
+namespace {
+
+tArchiveContent libraryContent(const tEffectsLibrary& library) {
   tArchiveContent archive;
   archive.add("effects.xml", effectsXml(library));
   for (const tParticleImage& image : library.images) archive.add(image.name, art::encodePng(image.draw()));
-  return buildPlainZip(archive);
+  return archive;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> buildEffectsLibrary(const tEffectsLibrary& library) {
+  return buildPlainZip(libraryContent(library));
 }
 
 void writeEffectsLibrary(tGenContext& ctx, const tEffectsLibrary& library) {
-  const std::vector<std::uint8_t> bytes = buildEffectsLibrary(library);
-  writeFileBytes(ctx.out(library.path), bytes);
+  tArchiveContent content = libraryContent(library);
+  writePlainZip(ctx.out(library.path), content);
   std::set<std::string>& names = ctx.effectLibraries[library.path];
   for (const tEffect& effect : library.effects) names.insert(effect.name);
+  for (const tParticleImage& image : library.images) ctx.imagesWritten.push_back(library.path + "//" + image.name);
+  ctx.plainArchives[library.path] = std::move(content);
 }
 
 }  // namespace fx

@@ -45,8 +45,8 @@ struct tParticleImage {
 };
 
 struct tEffectsLibrary {
-  std::string path;          // relative to the game folder, e.g. "fx/solitaire.eff"
-  int particleLimit = 0;     // the particle manager the game runs this library's effects in
+  std::string path;       // relative to the game folder, e.g. "fx/solitaire.eff"
+  int particleLimit = 0;  // the particle manager the game runs this library's effects in
   // How many of one effect the game may run at the same time in that manager; each effect must
   // fit the limit divided by this many.
   int concurrentEffects = 1;
@@ -63,7 +63,8 @@ int peakParticles(const tEffect& effect, float updatesPerSecond = 60);
 std::string effectsXml(const tEffectsLibrary& library);
 // The archive's bytes: effects.xml and every image as PNG.
 std::vector<std::uint8_t> buildEffectsLibrary(const tEffectsLibrary& library);
-// Writes the archive into the game folder and records its effect names in the context.
+// Writes the archive into the game folder, records its effect names in the context and lists
+// its particle images for the contact sheet.
 void writeEffectsLibrary(tGenContext& ctx, const tEffectsLibrary& library);
 
 }  // namespace fx

@@ -15,7 +15,8 @@ tRequiredEffects parseRequiredEffects(const std::string& text) {
     std::istringstream words(line);
     std::string word, extra;
     if (!(words >> word)) continue;
-    if (words >> extra) throw std::runtime_error("required effects line " + std::to_string(number) + ": one name a line");
+    if (words >> extra)
+      throw std::runtime_error("required effects line " + std::to_string(number) + ": one name a line");
     if (word.front() == '[') {
       if (word.size() < 3 || word.back() != ']')
         throw std::runtime_error("required effects line " + std::to_string(number) + ": bad library header");

@@ -34,7 +34,8 @@ void drawBody(cairo_t* cr) {
 // A tear-off calendar page: red header with binding rings, cream paper below.
 void drawDayPlate(cairo_t* cr) {
   constexpr double x = 7, y = 9, w = 54, h = 51, r = 5;
-  softShadow(cr, 64, 64, [](cairo_t* c) { roundedRectPath(c, x, y, w, h, r); }, 0, 2, 5, 0.4);
+  softShadow(
+      cr, 64, 64, [](cairo_t* c) { roundedRectPath(c, x, y, w, h, r); }, 0, 2, 5, 0.4);
   roundedRectPath(cr, x, y, w, h, r);
   fillVerticalGradient(cr, y, y + h, palette::kPaper, palette::kPaper.mixedWith(palette::kBrass, 0.18));
   // The header band behind the label.

@@ -114,11 +114,21 @@ tColour slotFace(int slot) {
 void drawSlotFace(cairo_t* cr, int slot) {
   drawBadge(cr, kFrame, kC, kC, kSlotRadius, slotFace(slot), palette::kAmber);
   switch (slot) {
-    case 0: undoArrow(cr); break;
-    case 1: scannerPicture(cr); break;
-    case 2: drawGlyph(cr, tGlyph::magnifier, kC, kC, 40); break;
-    case 3: wildCard(cr); break;
-    default: eye(cr); break;
+    case 0:
+      undoArrow(cr);
+      break;
+    case 1:
+      scannerPicture(cr);
+      break;
+    case 2:
+      drawGlyph(cr, tGlyph::magnifier, kC, kC, 40);
+      break;
+    case 3:
+      wildCard(cr);
+      break;
+    default:
+      eye(cr);
+      break;
   }
 }
 

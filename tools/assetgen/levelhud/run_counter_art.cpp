@@ -17,7 +17,8 @@ constexpr int kS = kSidebarSize;
 
 // A panel whose outer side runs past the canvas, so it looks fixed to the screen's edge.
 void drawBarPanel(cairo_t* cr, double left, double top, double width, double height) {
-  softShadow(cr, kS, kS, [&](cairo_t* c) { roundedRectPath(c, left, top, width, height, 10); }, 0, 3, 6, 0.35);
+  softShadow(
+      cr, kS, kS, [&](cairo_t* c) { roundedRectPath(c, left, top, width, height, 10); }, 0, 3, 6, 0.35);
   roundedRectPath(cr, left, top, width, height, 10);
   fillVerticalGradient(cr, top, top + height, palette::kNightLight, palette::kNightDeep);
   roundedRectPath(cr, left + 1, top + 1, width - 2, height - 2, 9);
@@ -78,9 +79,9 @@ tCanvas drawSidebarLeft() {
   tCanvas bar(kS, kS);
   cairo_t* cr = bar.cr();
   drawBarPanel(cr, -14, 12, 138, 112);
-  drawPlate(cr, 6, 22, 72, 26);       // the time, written from (12, 26)
+  drawPlate(cr, 6, 22, 72, 26);  // the time, written from (12, 26)
   drawGlyph(cr, tGlyph::stopwatch, 98, 35, 24);
-  drawPlate(cr, 2, 82, 120, 38);      // the small cards, from (4, 84)
+  drawPlate(cr, 2, 82, 120, 38);  // the small cards, from (4, 84)
   return bar;
 }
 

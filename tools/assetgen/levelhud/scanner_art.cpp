@@ -26,10 +26,13 @@ void gripPath(cairo_t* cr) { roundedRectPath(cr, 46, kBodyY + kBodyH - 6, 36, 34
 tCanvas drawScanner() {
   tCanvas scanner(kW, kH);
   cairo_t* cr = scanner.cr();
-  softShadow(cr, kW, kH, [](cairo_t* c) {
-    roundedRectPath(c, kBodyX, kBodyY, kBodyW, kBodyH, 14);
-    gripPath(c);
-  }, 2, 4, 8, 0.35);
+  softShadow(
+      cr, kW, kH,
+      [](cairo_t* c) {
+        roundedRectPath(c, kBodyX, kBodyY, kBodyW, kBodyH, 14);
+        gripPath(c);
+      },
+      2, 4, 8, 0.35);
   gripPath(cr);
   fillVerticalGradient(cr, kBodyY + kBodyH, kH, palette::kNight, palette::kNightDeep);
   for (int i = 0; i < 4; ++i) {

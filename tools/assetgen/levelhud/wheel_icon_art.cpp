@@ -11,7 +11,8 @@ namespace {
 constexpr double kC = 32, kRadius = 26;
 
 void drawToken(cairo_t* cr) {
-  softShadow(cr, 64, 64, [](cairo_t* c) { circle(c, kC, kC, kRadius); }, 0, 2, 5, 0.4);
+  softShadow(
+      cr, 64, 64, [](cairo_t* c) { circle(c, kC, kC, kRadius); }, 0, 2, 5, 0.4);
   circle(cr, kC, kC, kRadius);
   setColour(cr, palette::kBrass);
   cairo_fill(cr);

@@ -1,0 +1,191 @@
+// The screen loop's pass from the front end through the campaign cycles, with every screen a
+// recording stand-in: which screens run, in which order, with which last result.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/gui.h"
+#include "profiles/player_profile.h"
+#include "shell/game_main.h"
+
+namespace {
+
+class CampaignCycle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    gui = std::make_shared<tGUI>();
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    screens = {};
+    screens.frontEnd = [this] {
+      log.push_back("front end");
+      return frontEndResult;
+    };
+    // The case handler opens the first case on the current day.
+    screens.startNewInvestigation = [this] {
+      log.push_back("new case");
+      currentPlayer->investigationStartDay = currentPlayer->currentDay;
+    };
+    screens.resumeInvestigation = [this] {
+      log.push_back("resume");
+      return savedCaseFits;
+    };
+    screens.populateMapNodes = [this] { log.push_back("map nodes"); };
+    screens.intro = [this] { log.push_back("intro"); };
+    screens.newspaper = [this] {
+      log.push_back("newspaper");
+      return newspaperResult;
+    };
+    screens.map = [this](int last) {
+      log.push_back("map " + std::to_string(last));
+      tMapVisit visit;
+      if (mapVisits.empty()) return visit;
+      visit = mapVisits.front();
+      mapVisits.erase(mapVisits.begin());
+      return visit;
+    };
+    screens.releaseMap = [this] { log.push_back("release map"); };
+    screens.level = [this](const tCrimeScenePtr&, const std::u16string&) {
+      log.push_back("level");
+      return 1 | 0x40;
+    };
+    screens.applyLevelResult = [this](const tMapVisit&, int result) {
+      log.push_back("apply " + std::to_string(result));
+      currentPlayer->currentDay++;
+    };
+    screens.releaseLevel = [this] { log.push_back("release level"); };
+    screens.chargeSheet = [this] {
+      log.push_back("charge sheet");
+      return chargeSheetResult;
+    };
+    screens.outro = [this] { log.push_back("outro"); };
+  }
+  void TearDown() override {
+    screens = {};
+    gui.reset();
+    currentPlayer.reset();
+  }
+
+  static tMapVisit scene() {
+    tMapVisit v;
+    v.scene = std::make_shared<tCrimeScene>();
+    return v;
+  }
+  static tMapVisit closedCase() {
+    tMapVisit v;
+    v.reloadNeeded = true;
+    return v;
+  }
+
+  tScreenLoopScreens& screens = screenLoopScreens();
+  std::vector<std::string> log;
+  int frontEndResult = 1;
+  int newspaperResult = 0;
+  int chargeSheetResult = 1;
+  bool savedCaseFits = true;
+  std::vector<tMapVisit> mapVisits;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(CampaignCycle, ANewGameOpensWithIntroAndNewspaperAndTheMapGetsEachLevelsResult) {
+  mapVisits = {scene(), scene()};
+  runScreenLoopPass();
+  EXPECT_EQ(log, (Log{"front end", "new case", "map nodes", "intro", "newspaper", "map 0", "level", "apply 65",
+                      "release level", "map 65", "level", "apply 65", "release level", "map 65",
+                      "release map"}));
+  EXPECT_EQ(currentPlayer->currentDay, 3);
+}
+
+TEST_F(CampaignCycle, ANewspaperResultOfOneGoesBackToTheFrontEnd) {
+  newspaperResult = 1;
+  runScreenLoopPass();
+  EXPECT_EQ(log, (Log{"front end", "new case", "map nodes", "intro", "newspaper"}));
+}
+
+TEST_F(CampaignCycle, ContinuingPastTheCasesFirstDayGoesStraightToTheMapWithTwo) {
+  frontEndResult = 2;
+  currentPlayer->currentDay = 5;
+  currentPlayer->investigationStartDay = 3;
+  // Without a player file nothing is read, so the day stays as it is.
+  runScreenLoopPass();
+  EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "map 2", "release map"}));
+}
+
+TEST_F(CampaignCycle, ASavedCaseThatDoesNotFitGoesBackToTheFrontEnd) {
+  frontEndResult = 2;
+  savedCaseFits = false;
+  mapVisits = {scene()};
+  runScreenLoopPass();
+  EXPECT_EQ(log, (Log{"front end", "resume"}));
+}
+
+TEST_F(CampaignCycle, TheLevelIsPlayedOnTheNodeOfItsSceneAndTheNextGameForgetsIt) {
+  auto nodes = std::make_shared<tMapNodes>(nullptr);
+  const tMapNodePtr node = nodes->find(12);
+  ASSERT_TRUE(node);
+  node->name = u"Harbour Gate";
+  tMapVisit visit = scene();
+  visit.scene->mapNodeID = 12;
+  visit.nodes = nodes;
+  tMapVisit unknownNode = scene();
+  unknownNode.scene->mapNodeID = 500;
+  unknownNode.nodes = nodes;
+  mapVisits = {visit, unknownNode};
+  std::vector<std::u16string> names;
+  std::vector<tMapNodePtr> nodesPlayed;
+  screens.level = [&](const tCrimeScenePtr&, const std::u16string& name) {
+    names.push_back(name);
+    nodesPlayed.push_back(currentMapNode);
+    return 1;
+  };
+  runScreenLoopPass();
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"Harbour Gate", u""}));
+  EXPECT_EQ(nodesPlayed, (std::vector<tMapNodePtr>{node, nullptr})) << "a node the map lacks is none";
+
+  currentMapNode = node;
+  runScreenLoopPass();
+  EXPECT_FALSE(currentMapNode) << "starting a game clears it";
+}
+
+TEST_F(CampaignCycle, AClosedCaseShowsTheChargeSheetThenTheNextCaseOrTheFrontEnd) {
+  frontEndResult = 2;
+  currentPlayer->currentDay = 5;
+  currentPlayer->currentLevel = 7;
+  mapVisits = {closedCase()};
+  runScreenLoopPass();
+  EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "map 2", "release map", "charge sheet"}))
+      << "a result of 1 goes back to the front end";
+
+  log.clear();
+  chargeSheetResult = 3;
+  currentPlayer->currentDay = 5;
+  mapVisits = {closedCase()};
+  runScreenLoopPass();
+  EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "map 2", "release map", "charge sheet", "map 3",
+                      "release map"}))
+      << "any other result opens the next case with the map given that result";
+}
+
+TEST_F(CampaignCycle, AfterTheLastCaseTheOutroPlaysWhateverTheChargeSheetSaid) {
+  frontEndResult = 2;
+  currentPlayer->currentDay = 9;
+  currentPlayer->currentLevel = 53;
+  mapVisits = {closedCase()};
+  runScreenLoopPass();
+  EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "map 2", "release map", "charge sheet", "outro"}));
+  EXPECT_EQ(currentPlayer->currentLevel, 1) << "the campaign starts afresh";
+}
+
+TEST_F(CampaignCycle, UnsetStepsAreSkipped) {
+  screens = {};
+  int frontEnds = 0;
+  screens.frontEnd = [&] {
+    ++frontEnds;
+    return 1;
+  };
+  runScreenLoopPass();
+  EXPECT_EQ(frontEnds, 1) << "with no map the pass ends after the front end";
+}
+
+}  // namespace
