@@ -16,6 +16,8 @@
 #include "cardplay/fireworks.h"
 #include "cardplay/game_hud.h"
 #include "cardplay/game_stats.h"
+#include "cardplay/power_ups.h"
+#include "shell/screen_fader.h"
 #include "cardplay/profile_card_player.h"
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
@@ -276,3 +278,55 @@ TEST_F(LevelScreen, NeitherAPausedMinuteNorAnOpenWheelCountsAsTimeTaken) {
 }
 
 }  // namespace
+
+TEST_F(LevelScreen, APromotionTakenBackByUndoIsNotReported) {
+  for (bool undo : {false, true}) {
+    currentPlayer->Reset();
+    currentPlayer->cardColor = 3;
+    currentPlayer->rankProgress = 99.9f;
+    currentPlayer->powerUpActive[POWERUP_UNDO] = 1;
+    currentPlayer->powerUpNum[POWERUP_UNDO] = 5;
+    int phase = 0, wait = 0;
+    bool promoted = false;
+    const int result = play([&](tSolitaire& level) {
+      tCardTable& table = level.table;
+      const tCardStack& stack = *table.stack;
+      const bool settled = table.grid->_initialFlipDone && table.grid->flippingCards.empty() && stack.fallingCards.empty() &&
+                           !stack.flippingCard && level.fader->fadeStatus == 0;
+      if (++wait < 8 || !settled) return;
+      wait = 0;
+      if (phase == 0) {
+        if (table.flags.wasPromotedThisLevel) {
+          promoted = currentPlayer->rank == 1;
+          phase = undo ? 1 : 2;
+          return;
+        }
+        for (const tCardPtr& c : table.grid->allCards()) {
+          if (!c->isFaceUp() || !table.grid->isCardValid(*c)) continue;
+          if (auto spot = opaqueSpotOf(reinterpret_cast<tCollisionId>(c.get()), 2, c->x - 40, c->y - 60, 80, 120)) {
+            clickAt(*spot);
+            return;
+          }
+        }
+        const float right = stack.List.empty() ? float(stack.startX - stack.xOffset) : float(stack.topBackX());
+        if (auto spot = opaqueSpotOf(1, 1, right - 80, float(stack.y) - 60, 80, 120)) clickAt(*spot);
+      } else if (phase == 1) {
+        tPowerUps& row = *level.gameHUD->powerUps;
+        const auto gauge = row.gauge(POWERUP_UNDO);
+        if (auto spot = imageSpot(row.IMG, float(gauge->x), float(gauge->y), 0)) clickAt(*spot);
+        phase = 3;
+      } else if (phase == 3) {
+        EXPECT_EQ(currentPlayer->rank, 0) << "the undo took the rank back";
+        phase = 2;
+      } else if (phase == 2) {
+        table.flags.EXITCARDHIT = true;
+        phase = 4;
+      } else if (level.levelStatus() == LEVEL_COMPLETE) {
+        level.BACKTOMAP = 1;
+      }
+    });
+    EXPECT_TRUE(promoted) << "the first removal promoted the player";
+    EXPECT_EQ(result & RESULT_STATUS_MASK, LEVEL_COMPLETE);
+    EXPECT_EQ((result & RESULT_PROMOTED) != 0, !undo) << (undo ? "undone" : "kept");
+  }
+}
