@@ -10,6 +10,7 @@
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/stand_in_map.h"
+#include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
@@ -127,11 +128,15 @@ class CampaignRun : public ::testing::Test {
 };
 
 TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameCase) {
+  std::optional<std::pair<int, int>> cluesAndLeadsShown;
   {
     tScriptedPlayer player;
     guard(player);
     answerFirstStartWithANewGame(player, u"Ivo Marsh");
     player.onPage[LEVEL_PAGE_END] = [&player] { player.clickGadget(LEVEL_END_CONTINUE); };
+    player.onLevelFrame = [&] {
+      if (!cluesAndLeadsShown) cluesAndLeadsShown = {gameStats->cluesFound, gameStats->leadsFound};
+    };
     runScreenLoopPass();
     EXPECT_TRUE(player.misses.empty()) << player.misses.front();
   }
@@ -149,6 +154,12 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
   ASSERT_TRUE(nodes.find(scene.mapNodeID)) << "placed on a spot of the map";
   for (const auto& [deck, other] : *case1->stage(0))
     EXPECT_LE(nodes.find(scene.mapNodeID)->y, nodes.find(other->mapNodeID)->y) << "deck " << deck;
+  // The level showed the scene's clue and, as leads, the scenes of the stages it opens.
+  int leads = 0;
+  for (const std::string& stage : scene.stageUnlock.value_or(std::vector<std::string>{}))
+    if (const auto* opened = case1->stage(std::stoi(stage))) leads += int(opened->size());
+  ASSERT_TRUE(cluesAndLeadsShown);
+  EXPECT_EQ(*cluesAndLeadsShown, std::make_pair(scene.hasClue ? 1 : 0, leads));
   ASSERT_TRUE(currentMapNode);
   EXPECT_EQ(currentMapNode->id, scene.mapNodeID);
   EXPECT_EQ(sceneName, currentMapNode->name);
