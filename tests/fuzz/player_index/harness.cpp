@@ -26,7 +26,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   discarded.str({});
   setupDataFolder();
-  const fs::path players = playersFolderPath();
+  const std::string players = playersFolderPath();
   for (const auto& item : fs::directory_iterator(players)) fs::remove_all(item.path());
   const tBytes input = bytesOf(data, size);
   writeWholeFile(players + "index.idx", input);

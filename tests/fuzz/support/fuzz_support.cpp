@@ -62,7 +62,9 @@ void put32(tBytes& out, std::uint32_t v) {
 
 tBytes storedZip(const std::vector<std::pair<std::string, tBytes>>& entries) {
   tBytes zip, directory;
-  for (const auto& [name, content] : entries) {
+  for (const auto& entry : entries) {
+    const std::string& name = entry.first;
+    const tBytes& content = entry.second;
     const auto crc = std::uint32_t(crc32(0, content.data(), uInt(content.size())));
     const auto offset = std::uint32_t(zip.size());
     auto common = [&](tBytes& out) {
