@@ -18,6 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   writeWholeFile(path, input);
   std::vector<std::string> names = centralDirectoryNames(input);
   names.push_back("absent.txt");
+  // Entry names come from the input; only an input that holds no password can show a leak.
+  const std::string asText(input.begin(), input.end());
+  const bool inputHoldsAPassword =
+      asText.find(kRightPassword) != std::string::npos || asText.find(kWrongPassword) != std::string::npos;
   for (const std::string& name : names) {
     const std::string url = "zip::" + path + "//" + name;
     RegisterArchivePassword(path, kRightPassword);
@@ -27,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const tStreamResult* read : {&right, &wrong}) {
       fuzzCheck(read->ok() || read->bytes.empty(), "a failed read returns no bytes");
       fuzzCheck(read->ok() || read->error.find(url) != std::string::npos, "an error names the URL");
-      fuzzCheck(read->error.find(kRightPassword) == std::string::npos &&
-                    read->error.find(kWrongPassword) == std::string::npos,
+      fuzzCheck(inputHoldsAPassword || (read->error.find(kRightPassword) == std::string::npos &&
+                                        read->error.find(kWrongPassword) == std::string::npos),
                 "no error text holds a password");
       fuzzCheck(read->bytes.size() <= kMaxArchiveEntryBytes, "no entry is larger than the entry budget");
     }
