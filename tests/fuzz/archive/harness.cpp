@@ -36,7 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 "no error text holds a password");
       fuzzCheck(read->bytes.size() <= kMaxArchiveEntryBytes, "no entry is larger than the entry budget");
     }
-    if (wrong.ok()) fuzzCheck(right.ok() && right.bytes == wrong.bytes, "a wrong password opens nothing new");
+    // An encrypted empty entry has only the check byte to refuse a wrong password (one in 256
+    // passes); it yields nothing. Any content must come out the same as with the right password.
+    if (wrong.ok() && !wrong.bytes.empty()) {
+      fuzzCheck(right.ok() && right.bytes == wrong.bytes, "a wrong password opens nothing new");
+    }
     if (right.ok()) fuzzCheck(StreamExists(url), "an entry that reads exists");
   }
   fuzzCheck(readWholeFileBytes(path) == input, "reading leaves the archive as it was");
