@@ -1,5 +1,5 @@
-// One scene of a case: a card layout placed on a spot of the city map, with its clue and the
-// stages that finishing it opens. Plain data here; the case structure adds its operations.
+// One scene of a case: a card layout placed on a spot of the city map, with its clue, the
+// stages that finishing it opens and the two glow rings turning over its pin.
 #pragma once
 
 #include <cstdint>
@@ -35,8 +35,21 @@ class tCrimeScene {
   float glowAngleSpeed1 = 0;
   float glowAngleSpeed2 = 0;
 
+  // -1 when a lies higher on the map (smaller y), 1 when b does, 0 on the same row.
+  static int CompareY(const tCrimeScene& a, const tCrimeScene& b);
+  // Clears the new mark of every scene of every case of the global case structure; the scene
+  // called on only serves as the receiver.
+  void removeNewMarkers() const;
+  // Opens the stages this scene names in the given case of the global case structure.
+  void unlockStages(int level, bool markNew) const;
+
   // True when the unlock list exists and names at least one stage.
   bool unlocksStages() const { return stageUnlock && !stageUnlock->empty(); }
+
+  // Gives the rings random starting angles and speeds that turn them opposite ways.
+  void drawGlow();
+  // One map step of both rings; a ring turning backwards stays between -360 and 0.
+  void stepGlow();
 };
 
 using tCrimeScenePtr = std::shared_ptr<tCrimeScene>;

@@ -1,0 +1,57 @@
+// The case file the asset generator ships, read from the data archive as the game reads it.
+// Skipped when the game folder has not been generated.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "build_settings.h"
+#include "campaign/crime_scenes.h"
+#include "crimes_fixture.h"
+#include "platform/stream.h"
+
+namespace {
+
+TEST(GeneratedCrimesFile, HoldsFiftyTwoPlayableCasesEveryOneFullyReachable) {
+  const std::string archive = std::string(QUARRENDEL_GAME_DIR) + "/data/data.bin";
+  if (!std::filesystem::exists(archive)) GTEST_SKIP() << "game folder not generated";
+  RegisterArchivePassword(archive, QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  const tStreamResult file = ReadWholeStream("zip::" + archive + "//crimes/crimes.xml");
+  ASSERT_TRUE(file.ok()) << file.error;
+  const std::string text(file.bytes.begin(), file.bytes.end());
+  tCaseGlobals globals;
+  tCrimeScenes scenes(text);  // a case the game cannot run would end the test here
+  ASSERT_EQ(scenes.levels.size(), 52u);
+  int previousSuspects = 0;
+  for (int id = 1; id <= 52; ++id) {
+    SCOPED_TRACE(id);
+    const tCrimeLevelPtr level = scenes.findLevel(id);
+    ASSERT_TRUE(level);
+    EXPECT_GT(level->goalMoney, 0);
+    EXPECT_GE(level->numSuspects, previousSuspects);
+    previousSuspects = level->numSuspects;
+    if (id <= 4) {
+      EXPECT_EQ(level->numSuspects, 2);
+    }
+    // Completing every scene in turn, as the map would, opens every scene of the case.
+    currentPlayer->currentLevel = id;
+    currentPlayer->randomSeed = id * 7919;
+    currentPlayer->completedLevels.clear();
+    scenes.populateMapNodes();
+    std::set<int> spots;
+    level->forEachScene([&](const tCrimeScene& scene) { spots.insert(scene.mapNodeID); });
+    EXPECT_EQ(int(spots.size()), level->sceneCount());
+    for (bool progress = true; progress;) {
+      progress = false;
+      level->forEachScene([&](tCrimeScene& scene) {
+        if (!scene.isClickable || scene.isComplete) return;
+        currentPlayer->addCompletedLevel(scene.parentLevel, scene.parentStage, scene.deckID);
+        scenes.updateCompletedLevels();
+        progress = true;
+      });
+    }
+    level->forEachScene([](const tCrimeScene& scene) { EXPECT_EQ(scene.isComplete, 1) << scene.deckID; });
+  }
+}
+
+}  // namespace
