@@ -11,6 +11,8 @@ if(QUARRENDEL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # FatalError throws instead of ending the process (platform/fatal.h).
+  add_compile_definitions(QUARRENDEL_FUZZING)
 
   function(quarrendel_add_fuzzers)
     file(GLOB fuzz_support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/support/*.cpp)
