@@ -101,6 +101,38 @@ TEST(EncryptedZip, RefusesEntryPathsThatLeaveTheArchiveFolder) {
   EXPECT_NO_THROW(buildEncryptedZip(fine, kPassword, 1));
 }
 
+TEST(PlainZip, TheGamesStreamsAndUnzipReadEveryEntryWithoutAPassword) {
+  tTempDir dir("zip_plain");
+  const tArchiveContent content = sampleContent();
+  const std::string archive = (dir.path() / "fx" / "test.eff").string();
+  writePlainZip(archive, content);
+  for (const auto& [name, bytes] : content.entries) {
+    const tStreamResult read = ReadWholeStream("zip::" + archive + "//" + name);
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.bytes, bytes) << name;
+  }
+  const std::string command = "unzip -qq -o '" + archive + "' -d '" + (dir.path() / "out").string() + "' < /dev/null > /dev/null 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const auto& [name, bytes] : content.entries) EXPECT_EQ(readBytes(dir.path() / "out" / name), bytes) << name;
+}
+
+TEST(PlainZip, FlagsNoEntryEncryptedAndGivesTheSameBytesEveryTime) {
+  const tArchiveContent content = sampleContent();
+  const std::vector<std::uint8_t> zip = buildPlainZip(content);
+  EXPECT_EQ(zip, buildPlainZip(content));
+  const std::string asText(zip.begin(), zip.end());
+  int headers = 0;
+  for (std::size_t at = asText.find("PK\x03\x04"); at != std::string::npos; at = asText.find("PK\x03\x04", at + 4)) {
+    EXPECT_EQ(zip[at + 6] & 1, 0);
+    EXPECT_EQ(zip[at + 8], 8);
+    ++headers;
+  }
+  EXPECT_EQ(headers, int(content.entries.size()));
+  tArchiveContent bad;
+  bad.add("../escape.xml", std::string("x"));
+  EXPECT_THROW(buildPlainZip(bad), std::runtime_error);
+}
+
 }  // namespace
 
 namespace {

@@ -1,4 +1,4 @@
-// The interface and top bar art drawn as the tests ask for it and written to a folder under the
+// The interface, top bar and level HUD art drawn as the tests ask for it and written to a folder under the
 // build tree, so the tests load it with the game's own image loader, the way the game will.
 #pragma once
 

@@ -24,15 +24,22 @@ struct tHitShape {
 
 const std::vector<tHitShape>& hitShapes() {
   static const std::vector<tHitShape> shapes = {
-      // The button's caps reach the middle piece over its full height and round off outside.
-      {"graphics/gui/gui_button.png", 32, 3, 0, {{31, 0}, {31, 31}, {16, 16}, {4, 16}}, {{0, 0}, {0, 31}, {1, 1}}},
-      {"graphics/gui/gui_button.png", 32, 3, 2, {{0, 0}, {0, 31}, {16, 16}, {27, 16}}, {{31, 0}, {31, 31}, {30, 1}}},
+      // The button's caps reach the middle piece over its full height, round off within the 8
+      // pixels next to it and leave the rest of their frame clear for a neighbouring gadget.
+      {"graphics/gui/gui_button.png", 32, 3, 0, {{31, 0}, {31, 31}, {26, 16}, {24, 16}}, {{0, 16}, {23, 16}, {24, 0}, {16, 16}}},
+      {"graphics/gui/gui_button.png", 32, 3, 2, {{0, 0}, {0, 31}, {5, 16}, {7, 16}}, {{31, 16}, {8, 16}, {7, 0}, {16, 16}}},
+      {"graphics/gui/gui_textbox.png", 32, 3, 0, {{31, 16}, {25, 16}}, {{23, 16}, {0, 16}}},
+      {"graphics/gui/gui_textbox.png", 32, 3, 2, {{0, 16}, {6, 16}}, {{8, 16}, {31, 16}}},
+      {"graphics/gui/gui_slider.png", 32, 4, 0, {{31, 16}, {25, 16}}, {{23, 16}, {0, 16}}},
+      {"graphics/gui/gui_slider.png", 32, 4, 2, {{0, 16}, {6, 16}}, {{8, 16}, {31, 16}}},
       {"graphics/gui/gui_checkbox.png", 32, 2, 0, {{16, 16}, {5, 16}, {26, 26}}, {{0, 0}, {31, 31}, {0, 16}}},
       {"graphics/gui/gui_checkbox.png", 32, 2, 1, {{16, 16}, {5, 16}}, {{0, 0}, {31, 31}}},
       {"graphics/gui/gui_slider.png", 32, 4, 3, {{16, 16}, {8, 16}, {24, 16}}, {{0, 0}, {31, 0}, {0, 31}, {31, 31}}},
       {"graphics/gui/gui_windowed.png", 64, 5, 2, {{32, 32}, {6, 32}, {32, 58}}, {{0, 0}, {63, 63}, {2, 32}}},
       {"graphics/gui/gui_infobox_close.png", 32, 2, 0, {{16, 16}, {5, 16}}, {{0, 0}, {31, 31}, {31, 0}}},
-      {"graphics/gui/ico_trash.png", 32, 1, 0, {{16, 18}, {16, 7}}, {{0, 0}, {0, 31}, {31, 31}}},
+      // Drawn leaning back, as the player list turns it 15 degrees; clear at the left, where
+      // the name button before it ends.
+      {"graphics/gui/ico_trash.png", 32, 1, 0, {{24, 14}, {22, 8}}, {{0, 0}, {0, 31}, {31, 31}, {6, 20}}},
       // The pointer is hit at its tip, the image's top-left corner.
       {"graphics/gui/mousepointer.png", 64, 2, 0, {{3, 4}, {10, 30}}, {{62, 2}, {2, 62}, {40, 10}}},
       {"graphics/gui/mousepointer.png", 64, 2, 1, {{3, 4}, {10, 30}}, {{62, 2}, {2, 62}, {40, 10}}},

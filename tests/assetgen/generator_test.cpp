@@ -5,6 +5,7 @@
 
 #include "test_support.h"
 #include "tools/assetgen/core/contact_sheet.h"
+#include "tools/assetgen/core/jpeg_output.h"
 #include "tools/assetgen/core/image_output.h"
 #include "tools/assetgen/core/palette.h"
 #include "tools/assetgen/core/step_runner.h"
@@ -119,6 +120,10 @@ TEST(ContactSheet, ShowsEachImageFromTheFolderAndTheArchivesInItsCell) {
   saveImage(ctx, solidImage(300, 100, palette::kSuitRed).get(), "graphics/red.png");
   addArchiveImage(ctx, ctx.splashArchive, solidImage(40, 80, palette::kSafeGreen).get(), "splash/green.png");
   ctx.imagesWritten.push_back("graphics/missing.png");
+  saveJpeg(ctx, solidImage(120, 90, palette::kPoliceBlue).get(), "graphics/blue.jpg", 95);
+  ctx.plainArchives["fx/test.eff"].add("amber.png", encodePng(solidImage(32, 32, palette::kAmber).get()));
+  ctx.imagesWritten.push_back("fx/test.eff//amber.png");
+  ctx.imagesWritten.push_back("fx/test.eff//absent.png");
   writeContactSheet(ctx, dir.path() / "sheet.png");
 
   tSurface sheet = decodePng(readBytes(dir.path() / "sheet.png"));
@@ -128,6 +133,11 @@ TEST(ContactSheet, ShowsEachImageFromTheFolderAndTheArchivesInItsCell) {
   EXPECT_EQ(rgbAt(sheet.get(), 100, 40 + 80), 0xC0262Du);
   EXPECT_EQ(rgbAt(sheet.get(), 300, 40 + 80), 0x4F7F5Au);
   EXPECT_NE(rgbAt(sheet.get(), 500, 40 + 80), 0x4F7F5Au);
+  const std::uint32_t blue = rgbAt(sheet.get(), 700, 40 + 80);
+  EXPECT_NEAR(int(blue >> 16), 0x3C, 6);
+  EXPECT_NEAR(int(blue & 0xFF), 0x9F, 6);
+  EXPECT_EQ(rgbAt(sheet.get(), 900, 40 + 80), 0xF2B33Du);
+  EXPECT_NE(rgbAt(sheet.get(), 1100, 40 + 80), 0xF2B33Du);
 }
 
 }  // namespace

@@ -71,7 +71,12 @@ tCanvas drawNinePatch(const tFrameStyle& style) {
   return cutCells(grid, style.cell, style.cell, order.data(), 9);
 }
 
-// A bar three cells wide and one high, cut into left cap, middle and right cap.
+// A bar three cells wide and one high, cut into left cap, middle and right cap. The toolkit hangs
+// the caps outside the gadget's own width, so each cap shows only in its kCapReach pixels next to
+// the middle: gadgets laid side by side then never reach into one another.
+constexpr double kCapReach = 8;
+constexpr double kBarLeft = 32 - kCapReach, kBarWidth = 32 + 2 * kCapReach;
+
 tCanvas cutBar(const tCanvas& bar) {
   const int order[3] = {0, 1, 2};
   return cutCells(bar, 32, 32, order, 3);
@@ -118,15 +123,15 @@ tCanvas drawInfoBoxFrame() {
 
 tCanvas drawButton() {
   tCanvas bar(96, 32);
-  auto shape = [](cairo_t* c) { roundedRectPath(c, 0, 0, 96, 32, 11); };
+  auto shape = [](cairo_t* c) { roundedRectPath(c, kBarLeft, 0, kBarWidth, 32, kCapReach); };
   // Everything inside the outline, so the opaque pixels are exactly the clickable shape.
   fillShapeWith(bar.cr(), shape, [](cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, 96, 32);
     fillVerticalGradient(cr, 0, 32, palette::kNightLight.mixedWith(palette::kPoliceBlue, 0.35), palette::kNight);
-    roundedRectPath(cr, 1, 1, 94, 30, 10);
+    roundedRectPath(cr, kBarLeft + 1, 1, kBarWidth - 2, 30, kCapReach - 1);
     strokeGradient(cr, 0, 32, palette::kAmber, palette::kBrassDark, 2);
     // A soft sheen on the upper half, the enamel catching the lamp light.
-    roundedRectPath(cr, 3, 3, 90, 12, 7);
+    roundedRectPath(cr, kBarLeft + 3, 3, kBarWidth - 6, 12, 5);
     cairo_pattern_t* sheen = cairo_pattern_create_linear(0, 3, 0, 15);
     cairo_pattern_add_color_stop_rgba(sheen, 0, 1, 1, 1, 0.22);
     cairo_pattern_add_color_stop_rgba(sheen, 1, 1, 1, 1, 0.0);
@@ -140,9 +145,9 @@ tCanvas drawButton() {
 tCanvas drawTextBox() {
   tCanvas bar(96, 32);
   cairo_t* cr = bar.cr();
-  roundedRectPath(cr, 0, 2, 96, 28, 8);
+  roundedRectPath(cr, kBarLeft, 2, kBarWidth, 28, kCapReach);
   fillVerticalGradient(cr, 2, 30, palette::kNightDeep.mixedWith(palette::kInk, 0.4), palette::kNightDeep);
-  roundedRectPath(cr, 0.75, 2.75, 94.5, 26.5, 7.5);
+  roundedRectPath(cr, kBarLeft + 0.75, 2.75, kBarWidth - 1.5, 26.5, kCapReach - 0.75);
   strokeGradient(cr, 2, 30, palette::kNightDeep.mixedWith(palette::kInk, 0.6),
                  palette::kNightLight.mixedWith(palette::kPaper, 0.2), 1.5);
   return cutBar(bar);
@@ -151,10 +156,10 @@ tCanvas drawTextBox() {
 tCanvas drawSlider() {
   tCanvas sheet(128, 32);
   cairo_t* cr = sheet.cr();
-  // The groove ends 12 px beyond the gadget's ends, where the knob stops at 0 and at maximum.
-  roundedRectPath(cr, 20, 12, 56, 8, 4);
+  // The groove runs a little past the gadget's ends, where the knob stops at 0 and at maximum.
+  roundedRectPath(cr, kBarLeft, 12, kBarWidth, 8, 4);
   fillVerticalGradient(cr, 12, 20, palette::kNightDeep.mixedWith(palette::kInk, 0.5), palette::kNightLight);
-  roundedRectPath(cr, 20.5, 12.5, 55, 7, 3.5);
+  roundedRectPath(cr, kBarLeft + 0.5, 12.5, kBarWidth - 1, 7, 3.5);
   strokeGradient(cr, 12, 20, palette::kBrassDark, palette::kAmber, 1);
 
   auto knob = [](cairo_t* c) { circle(c, 112, 16, 11); };

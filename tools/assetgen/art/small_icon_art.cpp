@@ -2,6 +2,8 @@
 // button is exactly the clickable shape: no shadow or glow reaches past it.
 #include "tools/assetgen/art/small_icon_art.h"
 
+#include <cmath>
+
 namespace art {
 
 namespace {
@@ -89,31 +91,36 @@ tCanvas drawTrashIcon() {
   tCanvas icon(32, 32);
   cairo_t* cr = icon.cr();
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  // The player list draws the icon turned 15 degrees about its top-left corner at 0.8 scale,
+  // in the 40-pixel gap between two name buttons. Drawn turned back by those 15 degrees, the
+  // bin stands upright on screen, and it is kept narrow enough to stay clear of both buttons'
+  // caps (8 pixels each side of the gap).
+  cairo_rotate(cr, -15 * M_PI / 180);
   // The bin, narrowing towards its foot.
   auto bin = [](cairo_t* c) {
-    cairo_move_to(c, 7, 10);
-    cairo_line_to(c, 25, 10);
-    cairo_line_to(c, 23, 29);
-    cairo_line_to(c, 9, 29);
+    cairo_move_to(c, 14, 11);
+    cairo_line_to(c, 26, 11);
+    cairo_line_to(c, 24.5, 30);
+    cairo_line_to(c, 15.5, 30);
     cairo_close_path(c);
   };
   bin(cr);
-  fillVerticalGradient(cr, 10, 29, palette::kPaper, palette::kPaper.mixedWith(palette::kBrass, 0.35));
+  fillVerticalGradient(cr, 11, 30, palette::kPaper, palette::kPaper.mixedWith(palette::kBrass, 0.35));
   bin(cr);
-  for (double x : {12.5, 16.0, 19.5}) {
-    cairo_move_to(cr, x, 13);
-    cairo_line_to(cr, x, 26);
+  for (double x : {17.0, 20.0, 23.0}) {
+    cairo_move_to(cr, x, 14);
+    cairo_line_to(cr, x, 27);
   }
   setColour(cr, palette::kNightDeep);
-  cairo_set_line_width(cr, 1.8);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   // The lid and its handle in alarm red: this button deletes.
-  roundedRectPath(cr, 4, 5.5, 24, 4.5, 1.5);
-  roundedRectPath(cr, 12, 2.5, 8, 4, 1.5);
+  roundedRectPath(cr, 12.5, 8.5, 15, 3, 1.2);
+  roundedRectPath(cr, 17, 6.2, 6, 2.8, 1.2);
   setColour(cr, palette::kAlertRed);
   cairo_fill_preserve(cr);
   setColour(cr, palette::kNightDeep);
-  cairo_set_line_width(cr, 1.5);
+  cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   return icon;
 }

@@ -7,6 +7,7 @@
 
 #include "tools/assetgen/core/file_output.h"
 #include "tools/assetgen/core/image_output.h"
+#include "tools/assetgen/core/jpeg_output.h"
 #include "tools/assetgen/core/palette.h"
 
 namespace {
@@ -24,6 +25,12 @@ std::vector<std::uint8_t> readFileBytes(const std::filesystem::path& path) {
 }
 
 std::vector<std::uint8_t> imageBytes(const tGenContext& ctx, const std::string& name) {
+  if (const std::size_t split = name.find("//"); split != std::string::npos) {
+    const auto archive = ctx.plainArchives.find(name.substr(0, split));
+    if (archive == ctx.plainArchives.end()) return {};
+    const auto entry = archive->second.entries.find(name.substr(split + 2));
+    return entry == archive->second.entries.end() ? std::vector<std::uint8_t>{} : entry->second;
+  }
   if (name.rfind("zip:", 0) == 0) {
     const std::string entry = name.substr(4);
     for (const tArchiveContent* archive : {&ctx.dataArchive, &ctx.splashArchive}) {
@@ -112,10 +119,13 @@ void writeContactSheet(const tGenContext& ctx, const std::filesystem::path& outP
     roundedRectPath(cr.get(), cellX + 3, cellY + 3, kCellWidth - 6, kCellHeight - 6, 6);
     setColour(cr.get(), palette::kNight);
     cairo_fill(cr.get());
-    if (tSurface image = decodePng(imageBytes(ctx, name)))
+    const std::vector<std::uint8_t> bytes = imageBytes(ctx, name);
+    tSurface image = decodePng(bytes);
+    if (!image) image = decodeJpeg(bytes);
+    if (image)
       drawThumbnail(cr.get(), image.get(), cellX, cellY);
     else
-      drawMissing(cr.get(), cellX, cellY);  // not found, or not a PNG
+      drawMissing(cr.get(), cellX, cellY);  // not found, or neither PNG nor JPEG
     drawCaption(cr.get(), name, cellX, cellY);
   }
   writeFileBytes(outPath, encodePng(sheet.get()));

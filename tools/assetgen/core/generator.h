@@ -27,8 +27,15 @@ struct tGenContext {
   tArchiveContent splashArchive;    // written to data/splash.bin
   // Every character any generated text uses, so the fonts can cover them all.
   std::set<char16_t> textCharacters;
-  // Images written, for the contact sheet: path relative to gameDir (or "zip:<entry>").
+  // Images written, for the contact sheet: path relative to gameDir, "zip:<entry>" for an entry
+  // of a data archive, or "<archive path>//<entry>" for an entry of a plain archive below.
   std::vector<std::string> imagesWritten;
+  // Plain archives written into the game folder (effects libraries), by path, so the contact
+  // sheet can show the pictures inside them.
+  std::map<std::string, tArchiveContent> plainArchives;
+  // Effects libraries written: fx path -> names of the effects it holds, for the check that
+  // every effect the game asks for exists.
+  std::map<std::string, std::set<std::string>> effectLibraries;
   bool quick = false;  // fewer/shorter outputs for tests of the generator itself
   unsigned threads = 0;  // worker threads for heavy steps; 0 means one per core
 
@@ -51,6 +58,7 @@ struct tStepRegistrar {
 };
 
 // Orders: 100 texts (locale, case file), 200 fonts (need the texts' characters),
-// 300 sounds, 400 music, 500 interface art, 550 top bar art, 600 cards, 700 campaign art,
-// 900 contact sheet.
+// 300 sounds, 400 music, 500 interface art, 550 top bar art, 600 cards, 650 level HUD art,
+// 660 effects libraries, 670 scene backdrops, 700 campaign art, 890 checks over every step's
+// output, 900 contact sheet.
 #define ASSETGEN_STEP(ident, name, order, fn) static tStepRegistrar ident##_registrar(name, order, fn)
