@@ -17,3 +17,8 @@ cmake --build build-asan -j "$jobs" --target test_profiles
 cd build-asan
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs" --timeout 300 -E '_NOT_BUILT$'
+
+cd ..
+# Every reader of outside data under libFuzzer (clang, AddressSanitizer, UBSan) for a few seconds
+# each; tests/fuzz/run.sh --seconds N runs them for as long as asked.
+tests/fuzz/run.sh --seconds 4 --jobs "$jobs"

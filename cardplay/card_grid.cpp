@@ -45,9 +45,9 @@ tCardPtr cardFromRecord(const tDeckRecord& r) {
 
 std::shared_ptr<tCardGrid> tCardGrid::loadDeck(const std::string& path, int difficultyLevel) {
   // The layouts are generated with the game: one that cannot be read means a broken build.
-  std::unique_ptr<TStream> stream = OpenReadFile(path);
-  if (!stream) FatalError("Cannot open card layout " + path);
-  return fromDeckFile(parseDeckFile(stream->bytes(), path), difficultyLevel);
+  const tStreamResult read = ReadWholeStream(path);
+  if (!read.ok()) FatalError("Cannot open card layout " + path + ": " + read.error);
+  return fromDeckFile(parseDeckFile(read.bytes, path), difficultyLevel);
 }
 
 std::shared_ptr<tCardGrid> tCardGrid::fromDeckFile(const tDeckFile& deck, int difficultyLevel) {

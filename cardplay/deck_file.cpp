@@ -2,6 +2,7 @@
 #include "cardplay/deck_file.h"
 
 #include <cstring>
+#include <map>
 #include <set>
 
 #include "platform/binary_io.h"
@@ -10,9 +11,16 @@
 namespace {
 
 constexpr std::size_t kRecordFixedBytes = 29;
+// Layouts are a few hundred units across; far beyond that, centring the grid would overflow.
+constexpr std::int32_t kMaxCoordinate = 1 << 20;
+
+// Carries the text of the first fault out of the reading functions.
+struct tDeckFault {
+  std::string text;
+};
 
 [[noreturn]] void damaged(const std::string& name, const std::string& what) {
-  FatalError("Damaged card layout " + name + ": " + what);
+  throw tDeckFault{"Damaged card layout " + name + ": " + what};
 }
 
 tDeckRecord readRecord(tByteReader& in, const std::string& name, int index) {
@@ -30,6 +38,9 @@ tDeckRecord readRecord(tByteReader& in, const std::string& name, int index) {
   if (n < 0 || std::size_t(n) > in.remaining() / 4) damaged(name, where + " lists more covering cards than the file holds");
   r.coveredBy.reserve(std::size_t(n));
   for (std::int32_t i = 0; i < n; ++i) r.coveredBy.push_back(in.readInt());
+  if (r.x < -kMaxCoordinate || r.x > kMaxCoordinate || r.y < -kMaxCoordinate || r.y > kMaxCoordinate) {
+    damaged(name, where + " lies at (" + std::to_string(r.x) + ", " + std::to_string(r.y) + "), far off the table");
+  }
   if (r.layer < 0 || r.layer >= GRID_LAYERS) damaged(name, where + " lies on layer " + std::to_string(r.layer));
   if (r.cardLock < 0 || r.cardLock > LOCK_KINDS) damaged(name, where + " has lock kind " + std::to_string(r.cardLock));
   if (r.cardKey < 0 || r.cardKey > LOCK_KINDS) damaged(name, where + " has key kind " + std::to_string(r.cardKey));
@@ -51,11 +62,44 @@ void checkIds(const tDeckFile& deck, const std::string& name) {
   }
 }
 
+// A card that lies, through any chain of cards, on itself could never be uncovered, and the
+// grid's links between the cards would hold each other alive for ever.
+void checkNoCoverCycle(const tDeckFile& deck, const std::string& name) {
+  std::map<std::int32_t, const tDeckRecord*> byId;
+  for (const auto& r : deck.records) byId[r.uniqueID] = &r;
+  enum class eMark { UNSEEN, ON_PATH, DONE };
+  std::map<std::int32_t, eMark> marks;
+  // Depth-first walk without recursion: a pair of (card, next covering card to visit).
+  for (const auto& start : deck.records) {
+    if (marks[start.uniqueID] != eMark::UNSEEN) continue;
+    std::vector<std::pair<const tDeckRecord*, std::size_t>> path{{&start, 0}};
+    marks[start.uniqueID] = eMark::ON_PATH;
+    while (!path.empty()) {
+      auto& [card, next] = path.back();
+      if (next == card->coveredBy.size()) {
+        marks[card->uniqueID] = eMark::DONE;
+        path.pop_back();
+        continue;
+      }
+      const std::int32_t above = card->coveredBy[next++];
+      if (marks[above] == eMark::ON_PATH) {
+        damaged(name, "card " + std::to_string(above) + " lies on itself through the cards covering it");
+      }
+      if (marks[above] == eMark::UNSEEN) {
+        marks[above] = eMark::ON_PATH;
+        path.emplace_back(byId.at(above), 0);
+      }
+    }
+  }
+}
+
 }  // namespace
 
-tDeckFile parseDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+namespace {
+
+tDeckFile readDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   if (bytes.size() < std::size_t(DECK_MAGIC_LENGTH) || std::memcmp(bytes.data(), DECK_MAGIC, DECK_MAGIC_LENGTH) != 0) {
-    FatalError("Cannot load cached data!");
+    throw tDeckFault{"Cannot load cached data!"};
   }
   tByteReader in(bytes);
   in.seek(DECK_MAGIC_LENGTH);
@@ -70,7 +114,24 @@ tDeckFile parseDeckFile(const std::vector<std::uint8_t>& bytes, const std::strin
   }
   if (deck.records.empty()) damaged(name, "no cards");
   checkIds(deck, name);
+  checkNoCoverCycle(deck, name);
   return deck;
+}
+
+}  // namespace
+
+tDeckParse tryParseDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  try {
+    return {readDeckFile(bytes, name), {}};
+  } catch (const tDeckFault& fault) {
+    return {std::nullopt, fault.text};
+  }
+}
+
+tDeckFile parseDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+  tDeckParse parsed = tryParseDeckFile(bytes, name);
+  if (!parsed.deck) FatalError(parsed.error);
+  return std::move(*parsed.deck);
 }
 
 std::vector<std::uint8_t> writeDeckFile(const tDeckFile& deck) {

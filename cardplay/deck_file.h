@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,16 @@ struct tDeckFile {
   std::vector<tDeckRecord> records;
 };
 
-// Parses a layout; name is used in the fatal texts. A wrong magic gives "Cannot load cached data!".
+struct tDeckParse {
+  std::optional<tDeckFile> deck;
+  std::string error;  // names the layout and the fault when there is no deck
+};
+
+// Parses a layout; name is used in the error texts. A wrong magic gives "Cannot load cached data!".
+// Refuses layouts whose cards cover themselves through any chain of cards, and positions far off
+// the table.
+tDeckParse tryParseDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name);
+// The same, ending the program with the error text.
 tDeckFile parseDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name);
 
 // Writes the same layout back as bytes (tests and tools build layouts with it).

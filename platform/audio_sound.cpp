@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/audio.h"
+#include "platform/decode_limits.h"
 #include "platform/ogg_memory.h"
 
 TSound::TSound(std::vector<float> samples, int channels, int sampleRate, bool looping)
@@ -16,9 +17,13 @@ TSoundPtr DecodeSound(const std::vector<std::uint8_t>& oggBytes, bool looping) {
   if (!file.ok()) return nullptr;
   const int channels = std::min(file.channels(), 2);
   constexpr int chunkFrames = 4096;
+  // The length comes from the file's own page headers: a damaged one may claim anything.
+  const std::int64_t claimedFrames = file.length();
+  if (claimedFrames > kMaxSoundFrames) return nullptr;
   std::vector<float> samples;
-  samples.reserve(std::size_t(file.length()) * channels);
+  if (claimedFrames > 0) samples.reserve(std::size_t(claimedFrames) * channels);
   for (;;) {
+    if (std::int64_t(samples.size() / channels) > kMaxSoundFrames) return nullptr;
     std::size_t used = samples.size();
     samples.resize(used + std::size_t(chunkFrames) * channels);
     long frames = file.read(samples.data() + used, chunkFrames, channels);

@@ -4,6 +4,9 @@
 #include <cstdlib>
 
 void FatalError(const std::string& text) {
+#ifdef QUARRENDEL_FUZZING
+  throw tFatalError{text};
+#endif
   std::fputs(text.c_str(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);

@@ -4,3 +4,9 @@
 #include <string>
 
 [[noreturn]] void FatalError(const std::string& text);
+
+// In the fuzzing build only, FatalError throws this instead of ending the process, so that a
+// harness can tell a file the game refuses from a crash.
+struct tFatalError {
+  std::string text;
+};

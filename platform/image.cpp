@@ -38,8 +38,14 @@ TImagePtr LoadImageFromStream(TStream& stream, int flags) {
   tByteReader& reader = stream.reader();
   const std::size_t start = reader.position();
   if (start >= stream.bytes().size()) return nullptr;
-  auto picture = DecodePictureAt(stream.bytes().data() + start, stream.bytes().size() - start);
-  if (!picture) return nullptr;
+  const std::uint8_t* data = stream.bytes().data() + start;
+  const std::size_t size = stream.bytes().size() - start;
+  auto picture = DecodePictureAt(data, size);
+  if (!picture) {
+    // What follows the picture stays readable when its end can still be found.
+    if (const std::optional<std::size_t> extent = PictureExtentAt(data, size)) reader.seek(start + *extent);
+    return nullptr;
+  }
   reader.seek(start + picture->bytesUsed);
   return CreateImageFromPixmap(picture->pixmap, flags);
 }

@@ -66,7 +66,8 @@ std::optional<TPixmap> LoadPixmap(const std::string& url);
 TImagePtr LoadImage(const std::string& url, int flags = IMAGE_DEFAULT_FLAGS);
 TImagePtr LoadImageStrip(const std::string& url, int frameWidth, int frameHeight, int firstFrame,
                          int frameCount, int flags = IMAGE_DEFAULT_FLAGS);
-// From an open stream at its current position; the stream moves past the picture.
+// From an open stream at its current position; the stream moves past the picture, also past one
+// that does not decode when its end can be told from its structure.
 TImagePtr LoadImageFromStream(TStream& stream, int flags = IMAGE_DEFAULT_FLAGS);
 TImagePtr CreateImageFromPixmap(const TPixmap& pixmap, int flags = IMAGE_DEFAULT_FLAGS);
 TImagePtr CreateImageFromFrames(std::vector<TPixmap> frames, int flags = IMAGE_DEFAULT_FLAGS);

@@ -8,6 +8,8 @@
 
 #include <jpeglib.h>
 
+#include "platform/decode_limits.h"
+
 namespace {
 
 bool isPng(const std::uint8_t* data, std::size_t size) {
@@ -52,7 +54,10 @@ std::optional<tDecodedPicture> decodePng(const std::uint8_t* data, std::size_t s
   png_read_info(png, info);
   const png_uint_32 width = png_get_image_width(png, info);
   const png_uint_32 height = png_get_image_height(png, info);
-  if (width == 0 || height == 0 || width > 16384 || height > 16384) png_error(png, "size");
+  if (width == 0 || height == 0 || std::uint64_t(width) * height > kMaxPicturePixels) png_error(png, "size");
+  // The filtered rows must come out of the deflated bytes that are left.
+  const std::uint64_t packedRows = std::uint64_t(height) * (png_get_rowbytes(png, info) + 1);
+  if (!deflateCanYield(size - src.pos, packedRows)) png_error(png, "size");
   // Everything becomes 8-bit RGBA.
   png_set_expand(png);
   png_set_strip_16(png);
@@ -102,9 +107,14 @@ std::optional<tDecodedPicture> decodeJpeg(const std::uint8_t* data, std::size_t 
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
   jpeg_read_header(&info, TRUE);
+  // Checked before jpeg_start_decompress, which allocates for the whole picture.
+  if (info.image_width == 0 || std::uint64_t(info.image_width) * info.image_height > kMaxPicturePixels) {
+    jpeg_destroy_decompress(&info);
+    return std::nullopt;
+  }
   info.out_color_space = JCS_RGB;
   jpeg_start_decompress(&info);
-  if (info.output_components != 3 || info.output_width > 16384 || info.output_height > 16384) {
+  if (info.output_components != 3) {
     jpeg_destroy_decompress(&info);
     return std::nullopt;
   }
@@ -136,6 +146,27 @@ std::optional<tDecodedPicture> DecodePictureAt(const std::uint8_t* data, std::si
   if (!data) return std::nullopt;
   if (isPng(data, size)) return decodePng(data, size);
   if (isJpeg(data, size)) return decodeJpeg(data, size);
+  return std::nullopt;
+}
+
+// PNG: the chunks up to IEND, each with its length; JPEG: up to the end-of-image marker.
+std::optional<std::size_t> PictureExtentAt(const std::uint8_t* data, std::size_t size) {
+  if (!data) return std::nullopt;
+  if (isPng(data, size)) {
+    std::size_t pos = 8;
+    while (size - pos >= 12) {
+      const std::uint32_t length = png_get_uint_32(data + pos);
+      if (length > PNG_UINT_31_MAX || length > size - pos - 12) return std::nullopt;
+      const bool last = std::memcmp(data + pos + 4, "IEND", 4) == 0;
+      pos += 12 + std::size_t(length);
+      if (last) return pos;
+    }
+    return std::nullopt;
+  }
+  if (isJpeg(data, size)) {
+    for (std::size_t pos = 2; pos + 1 < size; ++pos)
+      if (data[pos] == 0xFF && data[pos + 1] == 0xD9) return pos + 2;
+  }
   return std::nullopt;
 }
 

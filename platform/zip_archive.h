@@ -1,5 +1,5 @@
-// One entry of a ZIP archive, read whole: minizip finds it, and the decryption, inflation and CRC
-// check happen here (the system's minizip is built without decryption).
+// One entry of a ZIP archive, read whole through libzip, which finds it, decrypts it (traditional
+// PKWARE encryption), inflates it and checks its CRC; the sizes are checked here first.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,9 @@
 // Finds and creates the data folder. Only its owner may enter it: other users of the machine
-// have no business reading or changing someone's saved games.
+// have no business reading or changing someone's saved games. Checked at every start.
 #include "profiles/data_folder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+
+#include "profiles/file_store.h"
 
 std::string userDataPath;
 
@@ -49,6 +53,29 @@ void createFolderPath(const std::string& path) {
   }
 }
 
+// Folders made by an earlier version, by hand or by a generous umask keep their mode otherwise:
+// the folder goes to 0700 and every file in it to 0600. A save cut short left its temporary
+// file behind; it holds nothing the renamed file does not, so it goes. Links are not followed.
+void restrictToOwner(const std::string& folder) {
+  if (!isFolder(folder)) return;
+  if (chmod(folder.c_str(), 0700) != 0)
+    std::cerr << "Could not make " << folder << " private: " << std::strerror(errno) << "\n";
+  DIR* listing = opendir(folder.c_str());
+  if (listing == nullptr) return;
+  const int fd = dirfd(listing);
+  while (const dirent* entry = readdir(listing)) {
+    const std::string name = entry->d_name;
+    struct stat info {};
+    if (fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (isLeftoverTemporaryName(name)) {
+      unlinkat(fd, name.c_str(), 0);
+    } else if ((info.st_mode & 0777) != 0600 && fchmodat(fd, name.c_str(), 0600, 0) != 0) {
+      std::cerr << "Could not make " << folder << name << " private: " << std::strerror(errno) << "\n";
+    }
+  }
+  closedir(listing);
+}
+
 }  // namespace
 
 std::string findUserDataPath() {
@@ -66,6 +93,8 @@ void setupDataFolder() {
   userDataPath = findUserDataPath();
   createFolderPath(userDataPath);
   createFolderPath(playersFolderPath());
+  restrictToOwner(userDataPath);
+  restrictToOwner(playersFolderPath());
 }
 
 std::string playersFolderPath() { return userDataPath + "players/"; }

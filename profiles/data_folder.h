@@ -10,7 +10,8 @@ extern std::string userDataPath;
 // relative to the working folder when neither names an absolute folder.
 std::string findUserDataPath();
 
-// Sets userDataPath and creates the folder and its "players" folder, readable only by the user.
+// Sets userDataPath and creates the folder and its "players" folder, readable only by the user;
+// brings both and the files in them to owner-only modes and removes leftover temporary files.
 void setupDataFolder();
 
 std::string playersFolderPath();

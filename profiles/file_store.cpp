@@ -9,8 +9,12 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 namespace {
+
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::size_t kTemporaryRandomLength = 6;  // mkstemp's XXXXXX
 
 class tFileDescriptor {
  public:
@@ -58,7 +62,8 @@ bool reportWriteFailure(const std::string& path, const std::string& tempPath) {
 
 tFileContent readWholeFile(const std::string& path, std::size_t maxBytes) {
   tFileContent content;
-  tFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
+  tFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) {
     content.state = errno == ENOENT || errno == ENOTDIR ? tFileContent::EState::MISSING
                                                        : tFileContent::EState::UNREADABLE;
@@ -83,7 +88,7 @@ tFileContent readWholeFile(const std::string& path, std::size_t maxBytes) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string tempPath = path + ".tmp-XXXXXX";
+  std::string tempPath = path + std::string(kTemporarySuffix) + std::string(kTemporaryRandomLength, 'X');
   tFileDescriptor fd(::mkstemp(tempPath.data()));
   if (!fd.valid()) return reportWriteFailure(path, "");
   if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close())
@@ -101,6 +106,12 @@ bool pathExists(const std::string& path) {
 }
 
 std::string setDamagedFileAside(const std::string& path) {
+  // A pipe, a device or a folder is not a damaged save: the player put it there, so it stays.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    std::cerr << "Could not read " << path << ": it is not a regular file; it is left where it is\n";
+    return "";
+  }
   for (int n = 1; n <= 1000; ++n) {
     std::string aside = path + ".damaged-" + std::to_string(n);
     if (pathExists(aside)) continue;
@@ -115,4 +126,9 @@ std::string setDamagedFileAside(const std::string& path) {
 void removeFileIfPresent(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(path.c_str());
+}
+
+bool isLeftoverTemporaryName(const std::string& name) {
+  const std::size_t tail = kTemporarySuffix.size() + kTemporaryRandomLength;
+  return name.size() > tail && name.compare(name.size() - tail, kTemporarySuffix.size(), kTemporarySuffix) == 0;
 }

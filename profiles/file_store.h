@@ -11,7 +11,8 @@ struct tFileContent {
   std::vector<std::uint8_t> bytes;
 };
 
-// UNREADABLE covers anything at the path that is not a regular file of at most maxBytes.
+// UNREADABLE covers anything at the path that is not a regular file of at most maxBytes; a
+// named pipe or a device is never opened for reading, so it cannot hold the game up.
 tFileContent readWholeFile(const std::string& path, std::size_t maxBytes = 1 << 20);
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the
@@ -20,10 +21,14 @@ tFileContent readWholeFile(const std::string& path, std::size_t maxBytes = 1 << 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Renames a file the game cannot read to "<path>.damaged-<n>" with the first free n, so the
-// player can still recover it. Returns the new path, or "" when it could not be moved.
+// player can still recover it. Returns the new path, or "" when it could not be moved. Anything
+// that is not a regular file (a pipe, a device) is left where it is.
 std::string setDamagedFileAside(const std::string& path);
 
 // Removes the file at the path when there is one; folders are left alone.
 void removeFileIfPresent(const std::string& path);
 
 bool pathExists(const std::string& path);
+
+// True for the name of a temporary file that an interrupted writeFileAtomically left behind.
+bool isLeftoverTemporaryName(const std::string& name);

@@ -60,10 +60,18 @@ std::u16string decodeUtf8(const std::vector<std::uint8_t>& bytes) {
   return text;
 }
 
+// Latin-1 text that opens with the bytes of a byte-order mark (a name such as "ÿþ..." or "ï»¿...")
+// would be read back as UTF-16 or UTF-8; such text is written as UTF-16 too.
+bool opensLikeAByteOrderMark(const std::u16string& text) {
+  const std::vector<std::uint8_t> head(text.begin(), text.begin() + std::ptrdiff_t(std::min<std::size_t>(text.size(), 3)));
+  return startsWith(head, {0xFF, 0xFE}) || startsWith(head, {0xFE, 0xFF}) || startsWith(head, {0xEF, 0xBB, 0xBF});
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeIndexText(const std::u16string& text) {
-  bool wide = std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; });
+  const bool wide = opensLikeAByteOrderMark(text) ||
+                    std::any_of(text.begin(), text.end(), [](char16_t c) { return c > 0xFF; });
   std::vector<std::uint8_t> bytes;
   if (!wide) {
     for (char16_t c : text) bytes.push_back(std::uint8_t(c));

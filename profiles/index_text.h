@@ -1,5 +1,5 @@
 // The text encoding of the player index file: Latin-1, or UTF-16 little-endian after the bytes
-// FF FE when some character does not fit in 8 bits. Reading honours UTF-16 and UTF-8 byte-order
+// FF FE when some character does not fit in 8 bits or the Latin-1 bytes would open like a mark. Reading honours UTF-16 and UTF-8 byte-order
 // marks and otherwise takes the bytes as Latin-1.
 #pragma once
 

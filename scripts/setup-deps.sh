@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
-  libsdl2-dev libpng-dev libjpeg-dev zlib1g-dev libminizip-dev libxml2-dev
+  build-essential cmake pkg-config clang libclang-rt-dev
+  libsdl2-dev libpng-dev libjpeg-dev zlib1g-dev libzip-dev libxml2-dev
   libogg-dev libvorbis-dev librtaudio-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,5 +1,8 @@
 #include "shell/splash.h"
 
+#include <iostream>
+#include <optional>
+
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -7,6 +10,21 @@
 #include "shell/game_clock.h"
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
+
+namespace {
+
+// A picture that cannot be read (a damaged archive, a wrong password, a missing entry) is
+// skipped, and said on standard error; the ident pictures end quietly at the first number that
+// their archive does not hold.
+std::optional<TPixmap> splashPicture(const std::string& url, bool quietWhenAbsent) {
+  if (quietWhenAbsent && !StreamExists(url)) return std::nullopt;
+  const tStreamResult read = ReadWholeStream(url);
+  std::optional<TPixmap> picture = read.ok() ? DecodePicture(read.bytes) : std::nullopt;
+  if (!picture) std::cerr << "Splash picture skipped: " << (read.ok() ? url + " is not a picture" : read.error) << "\n";
+  return picture;
+}
+
+}  // namespace
 
 tSplash::tSplash() { loadGraphics(); }
 
@@ -17,13 +35,16 @@ void tSplash::loadGraphics() {
   };
   if (PlainFileExists("ident.bin")) {
     for (int n = 1;; ++n) {
-      auto pixmap = LoadPixmap("zip::ident.bin//splash" + std::to_string(n) + ".jpg");
+      auto pixmap = splashPicture("zip::ident.bin//splash" + std::to_string(n) + ".jpg", n > 1);
       if (!pixmap || pixmap->width() != 1024 || pixmap->height() != 768) break;
       append(tBackgroundImage::loadBKGFromExistingPixmap(*pixmap, IMAGE_DEFAULT_FLAGS));
     }
   }
-  append(tBackgroundImage::loadBKG("zip::data/splash.bin//splash/morvalune.png", IMAGE_FILTERED));
-  append(tBackgroundImage::loadBKG("zip::data/splash.bin//splash/black.png", 0));
+  const std::pair<const char*, int> logoAndBlack[] = {{"zip::data/splash.bin//splash/morvalune.png", IMAGE_FILTERED},
+                                                      {"zip::data/splash.bin//splash/black.png", 0}};
+  for (const auto& [url, flags] : logoAndBlack) {
+    if (auto pixmap = splashPicture(url, false)) append(tBackgroundImage::loadBKGFromExistingPixmap(*pixmap, flags));
+  }
 }
 
 void tSplash::showNext() {

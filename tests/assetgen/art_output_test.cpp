@@ -74,6 +74,17 @@ TEST(ArtPng, FaintDarkPixelsAreLiftedOffPureBlackOnlyWhenAsked) {
   EXPECT_EQ(kept->ReadPixel(1, 0), makePixel(255, 0, 0, 0));
 }
 
+// Written once by this encoder and kept: the settings (filters, zlib level and strategy, one
+// picture per file with no extra chunks) keep every generated picture's bytes from build to build.
+TEST(ArtPng, TheBusyFixtureComesOutAsTheKeptBytes) {
+  const tBytes kept = readFile(std::filesystem::path(QUARRENDEL_SOURCE_DIR) / "tests/assetgen/data/busy_fixture.png");
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(art::encodePng(busyFixture(), art::tBlackPixels::keep), kept);
+  const std::optional<TPixmap> decoded = DecodePicture(kept);
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(decoded->ReadPixel(30, 30), straight(busyFixture().pixel(30, 30)));
+}
+
 TEST(ArtPng, EveryPictureComesOutByteForByteTheSameOnASecondDrawing) {
   for (const art::tInterfaceImage& image : art::interfaceImages())
     EXPECT_EQ(art::encodePng(image.draw(), image.black), readFile(renderedArtFile(image.path))) << image.path;

@@ -161,6 +161,34 @@ INSTANTIATE_TEST_SUITE_P(
         tDamage{"key kind 9", [](tRawDeck& r) { r.bytes[15 + 20] = 9; }, "key kind 9"},
         tDamage{"covered by a missing card", [](tRawDeck& r) { r.bytes[15 + 29] = 44; }, "covered by card 44"},
         tDamage{"id used twice", [](tRawDeck& r) { r.bytes[15 + 33 + 12] = 7; }, "card id 7 is used twice"},
+        tDamage{"card covering itself",
+                [](tRawDeck& r) {
+                  r = headerOnly();
+                  r.card(100, 50, 0, 7, 0, 0, 1, {7});
+                },
+                "decks/3.dat.*card 7 lies on itself"},
+        tDamage{"two cards covering each other",
+                [](tRawDeck& r) {
+                  r = headerOnly();
+                  r.card(100, 50, 0, 7, 0, 0, 1, {9});
+                  r.card(140, 80, 1, 9, 0, 0, 0, {7});
+                },
+                "decks/3.dat.*lies on itself"},
+        tDamage{"a longer ring beside a sound card",
+                [](tRawDeck& r) {
+                  r = headerOnly();
+                  r.card(0, 0, 0, 1, 0, 0, 1, {2, 4});
+                  r.card(10, 0, 1, 2, 0, 0, 0, {3});
+                  r.card(20, 0, 2, 3, 0, 0, 0, {4});
+                  r.card(30, 0, 3, 4, 0, 0, 0, {2});
+                },
+                "decks/3.dat.*lies on itself"},
+        tDamage{"x near the 32-bit limit",
+                [](tRawDeck& r) { std::memcpy(&r.bytes[15], "\xF0\xFF\xFF\x7F", 4); },
+                "decks/3.dat.*far off the table"},
+        tDamage{"y near the negative 32-bit limit",
+                [](tRawDeck& r) { std::memcpy(&r.bytes[15 + 4], "\x05\x00\x00\x80", 4); },
+                "decks/3.dat.*far off the table"},
         tDamage{"51 cards",
                 [](tRawDeck& r) {
                   r = headerOnly();
@@ -173,9 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(DeckFileDeath, MissingDeckEntryNamesTheDeck) {
+TEST(DeckFileDeath, MissingDeckEntryNamesTheDeckAndWhy) {
   EXPECT_EXIT(tCardGrid::loadDeck("zip::no/such/archive.bin//decks/77.dat", 0), ::testing::ExitedWithCode(255),
-              "Cannot open card layout zip::no/such/archive.bin//decks/77.dat");
+              "Cannot open card layout zip::no/such/archive.bin//decks/77.dat.*archive .no/such/archive.bin. not found");
+}
+
+TEST(DeckFile, ACoveredCardWithSeveralPathsUpIsNoRing) {
+  // Card 1 lies under 2 and 3, both of which lie under 4: a diamond, not a cycle.
+  const tDeckFile deck = deckOf(5, {rec(1, 0, 0, 0, {2, 3}), rec(2, 0, 30, 1, {4}), rec(3, 40, 30, 1, {4}),
+                                    rec(4, 20, 60, 2)});
+  EXPECT_EQ(parseDeckFile(writeDeckFile(deck), "diamond").records.size(), 4u);
 }
 
 TEST(DeckFile, LoadsALayoutFileFromDisk) {

@@ -15,8 +15,10 @@
 #include "gui/screen_registry.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
+#include "platform/stream.h"
 #include "profiles/player_profile.h"
 #include "shell/game_clock.h"
+#include "build_settings.h"
 #include "shell/game_fonts.h"
 #include "shell/game_main.h"
 #include "shell/loader.h"
@@ -157,6 +159,22 @@ TEST_F(StartUp, SplashFadesThroughItsPicturesWithItsMusic) {
   EXPECT_EQ(musicHandler::getNumChannels(), 1);
   const TPixmap corner = GrabBackBuffer(0, 0, 1, 1);
   EXPECT_EQ(corner.ReadPixel(0, 0) & 0x00FFFFFFu, 0u) << "the splash ends on black";
+}
+
+TEST_F(StartUp, UnreadableSplashArchivesAreSkippedAndSaidOnStandardError) {
+  tScratchGame game;
+  std::ofstream(game.folder() / "ident.bin") << "not an archive at all";
+  game.enter();
+  runStartUp();
+  RegisterArchivePassword("data/splash.bin", "WrongPassword1");
+  testing::internal::CaptureStderr();
+  tSplash splash;
+  const std::string said = testing::internal::GetCapturedStderr();
+  RegisterArchivePassword("data/splash.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  EXPECT_TRUE(splash.IMG.empty());
+  EXPECT_NE(said.find("zip::ident.bin//splash1.jpg"), std::string::npos) << said;
+  EXPECT_NE(said.find("wrong password for archive \"data/splash.bin\""), std::string::npos) << said;
+  EXPECT_EQ(said.find("WrongPassword1"), std::string::npos) << said;
 }
 
 TEST_F(StartUp, MissingDataArchiveEndsTheGameBeforeAnyWindow) {

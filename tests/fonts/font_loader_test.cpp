@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/allocation_watch.h"
 #include "support/fmf_fixture.h"
 #include "fonts/bitmap_font.h"
 
@@ -209,6 +210,37 @@ TEST(FontLoader, AShadowImageThatCannotBeDecodedIsReportedAndLoadingGoesOn) {
   ASSERT_TRUE(font.PrivateData->Face['B']);
   EXPECT_TRUE(font.PrivateData->Face['B']->Image);
   expectMetrics(*font.PrivateData->Face['B'], FACE_A);
+}
+
+// A glyph picture with the structure of a PNG but data that does not decode (a huge claimed
+// size, a damaged chunk) leaves its layer empty; the records after it still load.
+TEST(FontLoader, AGlyphPictureThatDoesNotDecodeLeavesItsLayerEmptyAndLoadingGoesOn) {
+  std::vector<std::uint8_t> damagedChunk = solidPng(4, 4, FIXTURE_FACE);
+  damagedChunk[45] ^= 0x55;  // inside IDAT: its CRC no longer matches
+  const std::vector<std::uint8_t> bad[] = {pngClaimingSize(16000, 16000), pngClaimingSize(1, 40000),
+                                           damagedChunk};
+  for (const std::string layer : {"SHADOW", "BORDER", "FACE"}) {
+    for (const auto& picture : bad) {
+      tFmfBuilder file;
+      file.record('A', layer, picture, SHADOW_A).glyph('B', FACE_A, BORDER_A, SHADOW_A);
+      testing::internal::CaptureStdout();
+      tAllocationWatch watch;
+      TBitmapFont font = loadedFont(file);
+      const std::size_t largest = watch.largest();
+      testing::internal::GetCapturedStdout();
+      EXPECT_EQ(font.FontLoaded(), 1) << layer;
+      EXPECT_LT(largest, std::size_t(1) << 20) << layer << ": the claimed size was allocated";
+      const auto& layerGlyphs = layer == "SHADOW" ? font.PrivateData->Shadow
+                                : layer == "BORDER" ? font.PrivateData->Border
+                                                    : font.PrivateData->Face;
+      ASSERT_TRUE(layerGlyphs['A']) << layer;
+      EXPECT_FALSE(layerGlyphs['A']->Image) << layer;
+      expectMetrics(*layerGlyphs['A'], SHADOW_A);
+      ASSERT_TRUE(font.PrivateData->Face['B']) << layer;
+      EXPECT_TRUE(font.PrivateData->Face['B']->Image) << layer;
+      expectMetrics(*font.PrivateData->Face['B'], FACE_A);
+    }
+  }
 }
 
 TEST(FontLoader, MaskedFacesTurnTheKeyColourTransparent) {

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "platform/stream.h"
-#include "platform/zip_cipher.h"
+#include "support/allocation_watch.h"
+#include "zip_cipher_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -215,6 +216,28 @@ TEST_F(ZipStreams, DamagedArchivesFailNamingTheUrl) {
     EXPECT_TRUE(r.bytes.empty()) << c.copy;
     EXPECT_NE(r.error.find("\"" + address + "\""), std::string::npos) << r.error;
     EXPECT_NE(r.error.find(c.reason), std::string::npos) << r.error;
+  }
+}
+
+// An entry whose header claims far more content than its packed bytes could inflate to is
+// refused before anything the size of the claim is allocated.
+TEST_F(ZipStreams, ClaimedSizesBeyondWhatTheDataCanHoldAreRefusedBeforeAllocating) {
+  auto claimHuge = [](tBytes& b, const tBytes&) {
+    for (std::size_t i = 0; i + 46 < b.size(); ++i) {
+      const bool central = b[i] == 'P' && b[i + 1] == 'K' && b[i + 2] == 1 && b[i + 3] == 2;
+      const bool local = b[i] == 'P' && b[i + 1] == 'K' && b[i + 2] == 3 && b[i + 3] == 4;
+      const std::size_t at = central ? i + 24 : local ? i + 22 : 0;
+      if (at) b[at] = 0x00, b[at + 1] = 0x00, b[at + 2] = 0x00, b[at + 3] = 0x7F;  // 2 GiB
+    }
+  };
+  for (const std::string source : {"plain.zip", "deflated.zip", "plainstored.zip"}) {
+    const std::string copy = alteredCopy(source, "huge_" + source, claimHuge);
+    RegisterArchivePassword(copy, "secret");
+    tAllocationWatch watch;
+    const tStreamResult r = ReadWholeStream("zip::" + copy + "//big.bin");
+    EXPECT_LT(watch.largest(), std::size_t(16) << 20) << source;
+    EXPECT_FALSE(r.ok()) << source;
+    EXPECT_NE(r.error.find("damaged"), std::string::npos) << r.error;
   }
 }
 

@@ -73,6 +73,18 @@ std::vector<std::uint8_t> encodeTestPng(const TPixmap& picture) {
   return png;
 }
 
+std::vector<std::uint8_t> pngClaimingSize(std::uint32_t width, std::uint32_t height) {
+  std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+  std::vector<std::uint8_t> header;
+  putBigEndian(header, width);
+  putBigEndian(header, height);
+  header.insert(header.end(), {8, 6, 0, 0, 0});
+  putChunk(png, "IHDR", header);
+  putChunk(png, "IDAT", storedZlib(std::vector<std::uint8_t>(64, 0)));
+  putChunk(png, "IEND", {});
+  return png;
+}
+
 std::vector<std::uint8_t> solidPng(int width, int height, tPixel colour) {
   return encodeTestPng(TPixmap(width, height, colour));
 }

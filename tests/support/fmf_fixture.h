@@ -10,6 +10,8 @@
 
 // A PNG of the picture, stored without compression.
 std::vector<std::uint8_t> encodeTestPng(const TPixmap& picture);
+// A well-formed PNG whose header claims width x height but whose data holds 64 bytes.
+std::vector<std::uint8_t> pngClaimingSize(std::uint32_t width, std::uint32_t height);
 // A width x height PNG in one colour (0xAARRGGBB).
 std::vector<std::uint8_t> solidPng(int width, int height, tPixel colour);
 

@@ -1,11 +1,11 @@
-// A small PNG writer: 8-bit RGBA, non-interlaced, a filter chosen per row, zlib at a fixed
-// level so that the same picture always gives the same bytes.
+// PNG writing through libpng: 8-bit RGBA, non-interlaced, libpng's adaptive row filters and zlib
+// at a fixed level and strategy, so that the same picture always gives the same bytes.
 #include "tools/assetgen/art/png_encoder.h"
 
+#include <png.h>
 #include <zlib.h>
 
-#include <array>
-#include <cstdlib>
+#include <csetjmp>
 #include <stdexcept>
 #include <string>
 
@@ -14,19 +14,6 @@ namespace art {
 namespace {
 
 using tBytes = std::vector<std::uint8_t>;
-
-void putBigEndian32(tBytes& out, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(value >> shift));
-}
-
-void putChunk(tBytes& out, const char type[4], const tBytes& data) {
-  putBigEndian32(out, std::uint32_t(data.size()));
-  const std::size_t typeStart = out.size();
-  out.insert(out.end(), type, type + 4);
-  out.insert(out.end(), data.begin(), data.end());
-  const uLong crc = crc32(0L, out.data() + typeStart, uInt(out.size() - typeStart));
-  putBigEndian32(out, std::uint32_t(crc));
-}
 
 // Straight RGBA rows from cairo's premultiplied native-endian ARGB.
 std::vector<tBytes> straightRows(const tCanvas& canvas, tBlackPixels black) {
@@ -52,77 +39,45 @@ std::vector<tBytes> straightRows(const tCanvas& canvas, tBlackPixels black) {
   return rows;
 }
 
-std::uint8_t paeth(int a, int b, int c) {
-  const int p = a + b - c;
-  const int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
-  if (pa <= pb && pa <= pc) return std::uint8_t(a);
-  return std::uint8_t(pb <= pc ? b : c);
+void appendBytes(png_structp png, png_bytep data, png_size_t count) {
+  static_cast<tBytes*>(png_get_io_ptr(png))->insert(static_cast<tBytes*>(png_get_io_ptr(png))->end(), data,
+                                                     data + count);
 }
 
-// The row filtered with the filter (0 to 4) whose output has the smallest sum of magnitudes.
-tBytes filteredRow(const tBytes& row, const tBytes* previous) {
-  const std::size_t n = row.size();
-  tBytes best;
-  long bestScore = -1;
-  for (std::uint8_t filter = 0; filter <= 4; ++filter) {
-    tBytes out(n + 1);
-    out[0] = filter;
-    long score = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-      const int left = i >= 4 ? row[i - 4] : 0;
-      const int up = previous ? (*previous)[i] : 0;
-      const int upLeft = previous && i >= 4 ? (*previous)[i - 4] : 0;
-      int predicted = 0;
-      switch (filter) {
-        case 1:
-          predicted = left;
-          break;
-        case 2:
-          predicted = up;
-          break;
-        case 3:
-          predicted = (left + up) / 2;
-          break;
-        case 4:
-          predicted = paeth(left, up, upLeft);
-          break;
-        default:
-          break;
-      }
-      out[i + 1] = std::uint8_t(row[i] - predicted);
-      score += std::abs(int(std::int8_t(out[i + 1])));
-    }
-    if (bestScore < 0 || score < bestScore) {
-      bestScore = score;
-      best.swap(out);
-    }
-  }
-  return best;
+void flushNothing(png_structp) {}
+
+[[noreturn]] void failWithMessage(png_structp png, png_const_charp message) {
+  *static_cast<std::string*>(png_get_error_ptr(png)) = message;
+  png_longjmp(png, 1);
 }
+
+void ignoreWarning(png_structp, png_const_charp) {}
 
 }  // namespace
 
 std::vector<std::uint8_t> encodePng(const tCanvas& canvas, tBlackPixels black) {
-  const std::vector<tBytes> rows = straightRows(canvas, black);
-  tBytes raw;
-  for (std::size_t y = 0; y < rows.size(); ++y) {
-    const tBytes filtered = filteredRow(rows[y], y ? &rows[y - 1] : nullptr);
-    raw.insert(raw.end(), filtered.begin(), filtered.end());
+  std::vector<tBytes> rows = straightRows(canvas, black);
+  std::vector<png_bytep> rowPointers;
+  for (tBytes& row : rows) rowPointers.push_back(row.data());
+  tBytes png;
+  std::string failure;
+  png_structp writer = png_create_write_struct(PNG_LIBPNG_VER_STRING, &failure, failWithMessage, ignoreWarning);
+  if (!writer) throw std::runtime_error("libpng could not start");
+  png_infop info = png_create_info_struct(writer);
+  if (!info || setjmp(png_jmpbuf(writer))) {
+    png_destroy_write_struct(&writer, info ? &info : nullptr);
+    throw std::runtime_error("libpng could not write a picture: " + failure);
   }
-  uLongf packedSize = compressBound(uLong(raw.size()));
-  tBytes packed(packedSize);
-  if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), 6) != Z_OK)
-    throw std::runtime_error("zlib could not compress a picture");
-  packed.resize(packedSize);
-
-  tBytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-  tBytes header;
-  putBigEndian32(header, std::uint32_t(canvas.width()));
-  putBigEndian32(header, std::uint32_t(canvas.height()));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
-  putChunk(png, "IHDR", header);
-  putChunk(png, "IDAT", packed);
-  putChunk(png, "IEND", {});
+  png_set_write_fn(writer, &png, appendBytes, flushNothing);
+  png_set_IHDR(writer, info, png_uint_32(canvas.width()), png_uint_32(canvas.height()), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Every filter tried on every row; libpng keeps the one with the smallest sum of magnitudes.
+  png_set_filter(writer, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+  png_set_compression_level(writer, 6);
+  png_set_compression_strategy(writer, Z_DEFAULT_STRATEGY);
+  png_set_rows(writer, info, rowPointers.data());
+  png_write_png(writer, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&writer, &info);
   return png;
 }
 

@@ -1,5 +1,5 @@
-// PNG bytes from a canvas, written with straight (not premultiplied) alpha by our own encoder
-// so that the colour of faint edge pixels is under our control.
+// PNG bytes from a canvas, written through libpng with straight (not premultiplied) alpha that
+// we compute ourselves, so that the colour of faint edge pixels is under our control.
 #pragma once
 
 #include <cstdint>

@@ -1,37 +1,30 @@
-// Builds ZIP archives entry by entry, then the central directory; entries are encrypted when a
-// password is given.
+// Builds ZIP archives through libzip: deflate at its best level, a fixed date, and for encrypted
+// archives traditional PKWARE encryption with headers drawn from the archive's seed.
 #include "tools/assetgen/core/zip_writer.h"
 
-#include <zlib.h>
+#include <zip.h>
 
-#include <limits>
+#include <cstring>
+#include <memory>
+#include <mutex>
 #include <random>
 #include <stdexcept>
 
-#include "tools/assetgen/core/byte_sink.h"
-#include "tools/assetgen/core/deflate.h"
 #include "tools/assetgen/core/file_output.h"
-#include "tools/assetgen/core/zip_crypto.h"
 
 namespace {
 
-constexpr std::uint32_t kLocalHeaderSignature = 0x04034B50u;
-constexpr std::uint32_t kCentralHeaderSignature = 0x02014B50u;
-constexpr std::uint32_t kEndOfDirectorySignature = 0x06054B50u;
-constexpr std::uint16_t kVersion = 20;            // 2.0: deflate and traditional encryption
-constexpr std::uint16_t kFlagEncrypted = 0x0001;
-constexpr std::uint16_t kMethodDeflate = 8;
-constexpr std::uint16_t kDosTime = 0;             // 00:00:00
-constexpr std::uint16_t kDosDate = (46u << 9) | (1u << 5) | 1u;  // 2026-01-01, fixed so output never depends on the clock
-constexpr std::size_t kEncryptionHeaderSize = 12;
+// 2026-01-01 00:00:00 UTC, so that the output never depends on the clock. libzip writes the
+// entries' DOS time from it and checks the password against that time's high byte.
+constexpr time_t kEntryTime = 1767225600;
+constexpr int kBestDeflate = 9;
 
-struct tEntryRecord {
-  std::string name;
-  std::uint32_t crc = 0;
-  std::uint32_t compressedSize = 0;
-  std::uint32_t size = 0;
-  std::uint32_t localHeaderOffset = 0;
-};
+// libzip draws the random bytes that open each entry's encryption header through this function.
+// The generator supplies them from the archive's seed, so the same content, password and seed
+// always give the same archive; a build is reproducible. The header's purpose, not repeating the
+// cipher's key stream between entries, holds as long as the draws differ, which they do.
+std::mutex headerRandomLock;
+std::mt19937_64* headerRandom = nullptr;
 
 // Entry paths come from the generator's own steps, but a path that climbs out of the folder the
 // game extracts into, or that is not a plain relative path, is refused rather than written.
@@ -43,96 +36,137 @@ void checkEntryName(const std::string& name) {
   if (bad) throw std::runtime_error("archive entry path not allowed: \"" + name + "\"");
 }
 
-std::uint32_t checkedSize(std::size_t size, const std::string& what) {
-  if (size > std::numeric_limits<std::uint32_t>::max()) throw std::runtime_error(what + " is too large for ZIP");
-  return static_cast<std::uint32_t>(size);
-}
+// An entry's bytes as a libzip source that reports the fixed date (libzip's buffer source
+// reports the time it was made, which would leak the clock into the archive).
+struct tEntrySource {
+  const std::vector<std::uint8_t>* bytes = nullptr;
+  std::size_t position = 0;
+  zip_error_t error{};
+};
 
-void writeCommonFields(tByteSink& out, const tEntryRecord& entry, bool encrypted) {
-  out.u16(encrypted ? kFlagEncrypted : 0);
-  out.u16(kMethodDeflate);
-  out.u16(kDosTime);
-  out.u16(kDosDate);
-  out.u32(entry.crc);
-  out.u32(entry.compressedSize);
-  out.u32(entry.size);
-  out.u16(static_cast<std::uint32_t>(entry.name.size()));
-  out.u16(0);  // no extra field
-}
-
-std::vector<std::uint8_t> encryptEntry(const std::vector<std::uint8_t>& compressed, std::uint32_t crc,
-                                       const std::string& password, std::mt19937_64& headerRandom) {
-  tZipCipher cipher(password);
-  std::vector<std::uint8_t> out;
-  out.reserve(kEncryptionHeaderSize + compressed.size());
-  for (std::size_t i = 0; i + 1 < kEncryptionHeaderSize; ++i)
-    out.push_back(cipher.encrypt(static_cast<std::uint8_t>(headerRandom())));
-  // The last header byte lets an extractor check the password: the CRC's high byte.
-  out.push_back(cipher.encrypt(static_cast<std::uint8_t>(crc >> 24)));
-  for (std::uint8_t b : compressed) out.push_back(cipher.encrypt(b));
-  return out;
-}
-
-// A null password writes the entries deflated only.
-std::vector<std::uint8_t> buildZip(const tArchiveContent& content, const std::string* password,
-                                   std::uint64_t headerSeed) {
-  std::mt19937_64 headerRandom(headerSeed);
-  tByteSink out;
-  std::vector<tEntryRecord> records;
-  for (const auto& [name, data] : content.entries) {
-    checkEntryName(name);
-    tEntryRecord entry;
-    entry.name = name;
-    entry.size = checkedSize(data.size(), name);
-    entry.crc = static_cast<std::uint32_t>(crc32(0L, data.data(), static_cast<uInt>(data.size())));
-    std::vector<std::uint8_t> payload = rawDeflate(data);
-    if (password) payload = encryptEntry(payload, entry.crc, *password, headerRandom);
-    entry.compressedSize = checkedSize(payload.size(), name);
-    entry.localHeaderOffset = checkedSize(out.bytes.size(), "archive");
-
-    out.u32(kLocalHeaderSignature);
-    out.u16(kVersion);
-    writeCommonFields(out, entry, password != nullptr);
-    out.append(entry.name);
-    out.append(payload);
-    records.push_back(entry);
+zip_int64_t entrySourceCommand(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+  auto* source = static_cast<tEntrySource*>(state);
+  switch (command) {
+    case ZIP_SOURCE_OPEN:
+      source->position = 0;
+      return 0;
+    case ZIP_SOURCE_READ: {
+      const std::size_t n = std::min<std::size_t>(length, source->bytes->size() - source->position);
+      if (n > 0) std::memcpy(data, source->bytes->data() + source->position, n);
+      source->position += n;
+      return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+      return 0;
+    case ZIP_SOURCE_STAT: {
+      auto* stat = static_cast<zip_stat_t*>(data);
+      zip_stat_init(stat);
+      stat->valid = ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+      stat->size = source->bytes->size();
+      stat->mtime = kEntryTime;
+      return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR:
+      return zip_error_to_data(&source->error, data, length);
+    case ZIP_SOURCE_FREE:
+      delete source;
+      return 0;
+    case ZIP_SOURCE_SUPPORTS:
+      return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                            ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+      zip_error_set(&source->error, ZIP_ER_OPNOTSUPP, 0);
+      return -1;
   }
+}
 
-  const std::uint32_t directoryOffset = checkedSize(out.bytes.size(), "archive");
-  for (const tEntryRecord& entry : records) {
-    out.u32(kCentralHeaderSignature);
-    out.u16(kVersion);  // made by: MS-DOS attributes, version 2.0
-    out.u16(kVersion);
-    writeCommonFields(out, entry, password != nullptr);
-    out.u16(0);  // comment length
-    out.u16(0);  // disk number
-    out.u16(0);  // internal attributes
-    out.u32(0);  // external attributes
-    out.u32(entry.localHeaderOffset);
-    out.append(entry.name);
+[[noreturn]] void libzipFailed(const std::string& what, zip_error_t* error) {
+  const std::string reason = zip_error_strerror(error);
+  throw std::runtime_error("could not " + what + ": " + reason);
+}
+
+// A null password leaves the entry unencrypted.
+void addEntry(zip_t* archive, const std::string& name, const std::vector<std::uint8_t>& bytes,
+              const std::string* password) {
+  checkEntryName(name);
+  auto* state = new tEntrySource{&bytes, 0, {}};
+  zip_error_init(&state->error);
+  zip_source_t* source = zip_source_function(archive, entrySourceCommand, state);
+  if (!source) {
+    delete state;
+    libzipFailed("add \"" + name + "\"", zip_get_error(archive));
   }
-  const std::uint32_t directorySize = checkedSize(out.bytes.size(), "archive") - directoryOffset;
-  if (records.size() > 0xFFFF) throw std::runtime_error("too many archive entries for ZIP");
+  const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+  if (index < 0) {
+    zip_source_free(source);
+    libzipFailed("add \"" + name + "\"", zip_get_error(archive));
+  }
+  const auto at = zip_uint64_t(index);
+  if (zip_set_file_compression(archive, at, ZIP_CM_DEFLATE, kBestDeflate) != 0 ||
+      (password && zip_file_set_encryption(archive, at, ZIP_EM_TRAD_PKWARE, password->c_str()) != 0)) {
+    libzipFailed("set up \"" + name + "\"", zip_get_error(archive));
+  }
+}
 
-  out.u32(kEndOfDirectorySignature);
-  out.u16(0);
-  out.u16(0);
-  out.u16(static_cast<std::uint32_t>(records.size()));
-  out.u16(static_cast<std::uint32_t>(records.size()));
-  out.u32(directorySize);
-  out.u32(directoryOffset);
-  out.u16(0);  // comment length
-  return std::move(out.bytes);
+// The finished archive's bytes, read back from the memory source it was written into.
+std::vector<std::uint8_t> sourceBytes(zip_source_t* source) {
+  zip_stat_t stat;
+  if (zip_source_stat(source, &stat) != 0 || zip_source_open(source) != 0) {
+    libzipFailed("read the archive back", zip_source_error(source));
+  }
+  std::vector<std::uint8_t> bytes(stat.size);
+  const zip_int64_t got = zip_source_read(source, bytes.data(), bytes.size());
+  zip_source_close(source);
+  if (got < 0 || zip_uint64_t(got) != stat.size) libzipFailed("read the archive back", zip_source_error(source));
+  return bytes;
+}
+
+struct tSourceReleaser {
+  void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+
+std::vector<std::uint8_t> buildZip(const tArchiveContent& content, const std::string* password) {
+  zip_error_t error;
+  zip_error_init(&error);
+  std::unique_ptr<zip_source_t, tSourceReleaser> memory(zip_source_buffer_create(nullptr, 0, 0, &error));
+  if (!memory) libzipFailed("make an archive in memory", &error);
+  zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, &error);
+  if (!archive) libzipFailed("make an archive in memory", &error);
+  zip_source_keep(memory.get());  // the archive would free it when closed; its bytes are wanted
+  try {
+    for (const auto& [name, data] : content.entries) addEntry(archive, name, data, password);
+  } catch (...) {
+    zip_discard(archive);
+    throw;
+  }
+  if (zip_close(archive) != 0) {
+    const std::string reason = zip_strerror(archive);
+    zip_discard(archive);
+    throw std::runtime_error("could not write the archive: " + reason);
+  }
+  return sourceBytes(memory.get());
 }
 
 }  // namespace
 
-std::vector<std::uint8_t> buildEncryptedZip(const tArchiveContent& content, const std::string& password,
-                                            std::uint64_t headerSeed) {
-  return buildZip(content, &password, headerSeed);
+extern "C" bool zip_secure_random(zip_uint8_t* buffer, zip_uint16_t length) {
+  if (!headerRandom) return false;  // only the writer below asks while a seed is set
+  for (zip_uint16_t i = 0; i < length; ++i) buffer[i] = static_cast<zip_uint8_t>((*headerRandom)());
+  return true;
 }
 
-std::vector<std::uint8_t> buildPlainZip(const tArchiveContent& content) { return buildZip(content, nullptr, 0); }
+std::vector<std::uint8_t> buildEncryptedZip(const tArchiveContent& content, const std::string& password,
+                                            std::uint64_t headerSeed) {
+  std::lock_guard lock(headerRandomLock);
+  std::mt19937_64 random(headerSeed);
+  headerRandom = &random;
+  struct tClearSeed {
+    ~tClearSeed() { headerRandom = nullptr; }
+  } clearSeed;
+  return buildZip(content, &password);
+}
+
+std::vector<std::uint8_t> buildPlainZip(const tArchiveContent& content) { return buildZip(content, nullptr); }
 
 void writePlainZip(const std::filesystem::path& path, const tArchiveContent& content) {
   writeFileBytes(path, buildPlainZip(content));

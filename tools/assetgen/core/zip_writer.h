@@ -1,6 +1,6 @@
-// Writes ZIP archives, byte for byte the same for the same content: the game's data archives,
-// whose entries are deflated and encrypted with the traditional PKWARE stream cipher, and plain
-// archives (effects libraries) whose entries are only deflated.
+// Writes ZIP archives through libzip, byte for byte the same for the same content: the game's data
+// archives, whose entries are deflated and encrypted with the traditional PKWARE stream cipher,
+// and plain archives (effects libraries) whose entries are only deflated.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The traditional PKWARE stream cipher of ZIP entries: three 32-bit keys stirred by every
-// plain byte. Weak by today's standards, but it is the format the data archives are written in.
+// The traditional PKWARE stream cipher, for tests that build archives Info-ZIP and libzip never
+// write (an encrypted entry whose CRC precedes its data). The game reads through libzip.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
 // Traditional PKWARE encryption of ZIP entries.
-#include "platform/zip_cipher.h"
+#include "zip_cipher_fixture.h"
 
 namespace {
 

@@ -1,0 +1,35 @@
+// The case file: a text is either refused with one of the reader's own fatal texts, or gives
+// cases the game can run: each under its own id, every scene knowing its case and stage, every
+// case with as many clue scenes as its suspects need, and every scene found by its address.
+#include "campaign/crime_scenes.h"
+#include "platform/fatal.h"
+#include "support/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::shared_ptr<tCrimeScenes> scenes;
+  try {
+    scenes = std::make_shared<tCrimeScenes>(text);
+  } catch (const tFatalError& refused) {
+    fuzzCheck(refused.text == "Could not open crimes file" ||
+                  refused.text.rfind("Error validating data for level ", 0) == 0,
+              "a refused case file says so in the reader's own words");
+    return 0;
+  }
+  for (const auto& [key, level] : scenes->levels) {
+    fuzzCheck(key == std::to_string(level->id), "a case is filed under its own id");
+    fuzzCheck(scenes->findLevel(level->id) == level, "a case is found by its id");
+    fuzzCheck(level->numSuspects >= 1 && level->numSuspects <= tCrimeScenes::kMaxSuspects,
+              "a case has suspects the game can draw");
+    fuzzCheck(level->clueSceneCount() == 2 * level->numSuspects - 1, "a case hands out the clues its suspects need");
+    for (std::size_t stage = 0; stage < level->stages.size(); ++stage) {
+      if (!level->stages[stage]) continue;
+      for (const auto& [deckKey, scene] : *level->stages[stage]) {
+        fuzzCheck(scene->parentLevel == level->id && scene->parentStage == int(stage),
+                  "a scene knows its case and stage");
+        fuzzCheck(scenes->findScene(level->id, int(stage), scene->deckID) == scene, "a scene is found by its address");
+      }
+    }
+  }
+  return 0;
+}

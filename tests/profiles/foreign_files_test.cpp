@@ -1,0 +1,147 @@
+// Things found in the data folder that the game did not put there as they are: pipes and
+// devices, files and folders others may read, temporary files of an interrupted save, and
+// player names whose Latin-1 bytes look like a byte-order mark.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include "profile_test_support.h"
+#include "profiles/data_folder.h"
+#include "profiles/file_store.h"
+#include "profiles/game_prefs.h"
+#include "profiles/index_text.h"
+#include "profiles/player_index.h"
+#include "profiles/player_profile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+unsigned modeOf(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 0777;
+}
+
+// Runs the load on its own thread. Should it hang on a pipe, writers are opened and closed on
+// every pipe until the blocked reader sees an end, so the test can still finish (and fail).
+template <std::size_t N>
+bool finishesWhilePipesWait(const fs::path (&pipes)[N], const std::function<void()>& load) {
+  auto done = std::async(std::launch::async, load);
+  if (done.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return true;
+  while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+    for (const fs::path& pipe : pipes) {
+      const int writer = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+using ForeignFiles = tDataFolderTest;
+
+TEST_F(ForeignFiles, NamedPipesInPlaceOfTheFilesHoldNothingUpAndStayWhereTheyAre) {
+  const fs::path pipes[] = {dataFolder() / "prefs.dat", playersFolder() / "index.idx"};
+  for (const fs::path& pipe : pipes) ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0) << pipe;
+  testing::internal::CaptureStderr();
+  const bool finished = finishesWhilePipesWait(pipes, [this] {
+    createProfileGlobals();
+    gamePrefs->loadPrefs();
+  });
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(finished) << "loading waited on a named pipe";
+  EXPECT_EQ(playerIndex->nameCount, 0);
+  EXPECT_EQ(gamePrefs->system, tSystemPrefs{});
+  for (const fs::path& pipe : pipes) {
+    EXPECT_TRUE(fs::is_fifo(pipe)) << pipe << " was moved";
+    EXPECT_FALSE(fs::exists(pipe.string() + ".damaged-1")) << pipe;
+    EXPECT_NE(said.find(pipe.filename().string() + ": it is not a regular file"), std::string::npos) << said;
+  }
+}
+
+TEST_F(ForeignFiles, ADeviceInPlaceOfAPlayerFileCountsAsUnreadable) {
+  if (!fs::exists("/dev/zero")) GTEST_SKIP() << "no /dev/zero";
+  fs::create_symlink("/dev/zero", playersFolder() / codeOf('A'));
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(readWholeFile(playersFolder() / codeOf('A')).state, tFileContent::EState::UNREADABLE);
+  EXPECT_EQ(setDamagedFileAside(playersFolder() / codeOf('A')), "");
+  testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(fs::is_symlink(playersFolder() / codeOf('A')));
+}
+
+TEST_F(ForeignFiles, StartBringsFoldersAndFilesOthersCouldReachToOwnerOnly) {
+  writeBytes(dataFolder() / "prefs.dat", {1});
+  writeBytes(playersFolder() / "index.idx", {2});
+  writeBytes(playersFolder() / codeOf('B'), {3});
+  writeBytes(playersFolder() / (codeOf('B') + ".prefs"), {4});
+  writeBytes(dataHome / "elsewhere", {5});
+  fs::create_symlink(dataHome / "elsewhere", playersFolder() / "link");
+  for (const fs::path& p : {dataFolder() / "prefs.dat", playersFolder() / "index.idx", playersFolder() / codeOf('B'),
+                            playersFolder() / (codeOf('B') + ".prefs"), dataHome / "elsewhere"})
+    fs::permissions(p, fs::perms(0666));
+  fs::permissions(dataFolder(), fs::perms(0777));
+  fs::permissions(playersFolder(), fs::perms(0755));
+
+  setupDataFolder();
+  EXPECT_EQ(modeOf(dataFolder()), 0700u);
+  EXPECT_EQ(modeOf(playersFolder()), 0700u);
+  for (const fs::path& p : {dataFolder() / "prefs.dat", playersFolder() / "index.idx", playersFolder() / codeOf('B'),
+                            playersFolder() / (codeOf('B') + ".prefs")})
+    EXPECT_EQ(modeOf(p), 0600u) << p;
+  EXPECT_EQ(modeOf(dataHome / "elsewhere"), 0666u) << "a link was followed out of the folder";
+  EXPECT_EQ(readBytes(playersFolder() / codeOf('B')), (std::vector<std::uint8_t>{3}));
+}
+
+TEST_F(ForeignFiles, EveryFileTheGameWritesIsOwnerOnly) {
+  ::umask(0);
+  createProfileGlobals();
+  playerIndex->addPlayerToIndex(u"Ann");
+  gamePrefs->savePrefs();
+  ::umask(022);
+  for (const std::string& file : filesUnder(dataFolder())) EXPECT_EQ(modeOf(dataFolder() / file), 0600u) << file;
+}
+
+TEST_F(ForeignFiles, TemporaryFilesOfAnInterruptedSaveGoAtTheNextStart) {
+  writeBytes(playersFolder() / "index.idx", {7});
+  writeBytes(playersFolder() / "index.idx.tmp-a1B2c3", {8});
+  writeBytes(dataFolder() / "prefs.dat.tmp-ZZZZZZ", {9});
+  writeBytes(playersFolder() / "notes.tmp-short", {1});  // not the game's pattern: kept
+  fs::create_directory(playersFolder() / "folder.tmp-abcdef");
+  setupDataFolder();
+  EXPECT_EQ(filesUnder(dataFolder()), (std::vector<std::string>{"players/index.idx", "players/notes.tmp-short"}));
+  EXPECT_TRUE(fs::is_directory(playersFolder() / "folder.tmp-abcdef"));
+}
+
+// Every name the name box accepts (printable ASCII and Latin-1 from 160) must come back from
+// the file as it went in, whatever its first characters look like as bytes.
+TEST_F(ForeignFiles, NamesThatOpenLikeAByteOrderMarkSurviveASaveAndAReload) {
+  const std::u16string names[] = {u"\u00FF\u00FEvan", u"\u00FE\u00FF", u"\u00EF\u00BB\u00BFmma", u"\u00EF\u00BB",
+                                  u"\u00FF", u"\u00FF\u00FF\u00FE"};
+  for (const std::u16string& name : names) {
+    fs::remove(playersFolder() / "index.idx");
+    tPlayerIndex index;
+    index.addPlayerToIndex(name);
+    tPlayerIndex reloaded;
+    EXPECT_EQ(reloaded.map, index.map) << "name of " << name.size() << " characters";
+    EXPECT_TRUE(reloaded.map.count(name));
+  }
+}
+
+TEST(IndexText, AnyTextOfNameCharactersDecodesToItself) {
+  // A sweep over every pair of accepted characters at the start of the text.
+  std::u16string accepted;
+  for (char16_t c = 32; c < 256; ++c)
+    if (c < 127 || c >= 160) accepted += c;
+  for (char16_t first : accepted) {
+    for (char16_t second : accepted) {
+      const std::u16string text = {first, second, u'\u00BF', u'x', u'\t', u'0'};
+      ASSERT_EQ(decodeIndexText(encodeIndexText(text)), text) << int(first) << " " << int(second);
+    }
+  }
+}
