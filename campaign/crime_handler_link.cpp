@@ -2,14 +2,9 @@
 
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
-#include "cardplay/card_graphics.h"
 #include "profiles/player_profile.h"
 
 void tInvestigationLink::rebuildCaseStructure() { crimeScenes = std::make_shared<tCrimeScenes>(); }
-
-void tInvestigationLink::loadCardBacks() {
-  if (cardGraphics && currentPlayer) cardGraphics->loadCardBacks(currentPlayer->cardColor, -1);
-}
 
 int tInvestigationLink::crimeNameCount() const {
   return crimeHandler && crimeHandler->crimenames ? crimeHandler->crimenames->count() : 0;

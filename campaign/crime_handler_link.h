@@ -7,7 +7,6 @@
 class tInvestigationLink : public tCampaignLink {
  public:
   void rebuildCaseStructure() override;
-  void loadCardBacks() override;
   int crimeNameCount() const override;
   tOpenCaseState openCase(int level) const override;
 };

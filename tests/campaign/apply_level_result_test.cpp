@@ -29,7 +29,6 @@ const std::string kCase = crimesXml(
 class tCaseLink : public tCampaignLink {
  public:
   void rebuildCaseStructure() override {}
-  void loadCardBacks() override {}
   int crimeNameCount() const override { return 1; }
   tOpenCaseState openCase(int level) const override {
     tOpenCaseState open;
