@@ -149,7 +149,8 @@ void tMessageQueue::Draw() const {
   const float spacing = currentMessage->txt->notifyBox->lineSpacing;
   float lineY = float(y) - spacing / 2 * float(lines.size() - 1);
   const int shownLine = std::min(currentLine, int(lines.size()) - 1);
-  for (int i = 0; i < shownLine; ++i, lineY += spacing) uiFont->DrawText(lines[std::size_t(i)].txt, float(x), lineY, 1, 0);
+  for (int i = 0; i < shownLine; ++i, lineY += spacing)
+    uiFont->DrawText(lines[std::size_t(i)].txt, float(x), lineY, 1, 0);
   if (visibleChars > 0) {
     const std::u16string& line = lines[std::size_t(shownLine)].txt;
     const auto shown = std::size_t(std::min(std::ceil(visibleChars), double(line.size())));

@@ -3,6 +3,10 @@
 // build/screenshots/map_hud.png).
 #include <filesystem>
 
+#include "gui/gui.h"
+#include "shell/help_system.h"
+#include "shell/tooltip.h"
+
 #include "map_hud_fixture.h"
 
 namespace {
@@ -259,6 +263,31 @@ TEST_F(MapHudDrawing, TheBarShowsDayCountsTickerAndIconWhereTheyBelong) {
   Cls();
   hud->Draw();
   ASSERT_TRUE(SaveScreenshot((folder / "map_hud.png").string()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MapHudLinks, GameServicesAreSafeBeforeTheGameHasMadeThemAndKeepTheMapsOwnLinks) {
+  const auto savedGui = gui;
+  const auto savedHelp = helpSystem;
+  const auto savedTip = toolTip;
+  gui.reset();
+  helpSystem.reset();
+  toolTip.reset();
+  int requests = 0;
+  tMapHudLinks mapOwn;
+  mapOwn.requestMap = [&] { ++requests; };
+  const tMapHudLinks links = mapOwn.withGameServices();
+  EXPECT_FALSE(links.leftClick());
+  links.fireHelpEvent(1001);
+  links.setToolTip(u"2011", u"");
+  links.requestMap();
+  EXPECT_EQ(requests, 1);
+  gui = savedGui;
+  helpSystem = savedHelp;
+  toolTip = savedTip;
 }
 
 }  // namespace

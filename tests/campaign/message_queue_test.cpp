@@ -72,7 +72,8 @@ TEST_F(MessageQueue, EachNextMessageRestartsTheTypingLoopAndCountsOneLessThanWai
     q->nextMessage();
     EXPECT_EQ(q->List.size(), expectedWaiting[i]);
     EXPECT_EQ(q->messagesRemaining, expectedRemaining[i]);
-    EXPECT_EQ(std::make_tuple(q->visibleChars, q->currentLine, q->charsUpdating), std::make_tuple(0.0, 0, std::uint8_t(1)));
+    EXPECT_EQ(std::make_tuple(q->visibleChars, q->currentLine, q->charsUpdating),
+              std::make_tuple(0.0, 0, std::uint8_t(1)));
     EXPECT_EQ(log.size(), 2u);
   }
   EXPECT_EQ(shownAndWaitingIds(*q), std::vector<int>{2420});

@@ -32,8 +32,8 @@ void drawButtonPlate(cairo_t* cr, double cx) {
   softShadow(cr, kWidth, kHeight, [&](cairo_t* c) { roundedRectPath(c, x, kButtonTop, w, kButtonHeight, 9); }, 0, 2,
              4, 0.35);
   roundedRectPath(cr, x, kButtonTop, w, kButtonHeight, 9);
-  fillVerticalGradient(cr, kButtonTop, kButtonTop + kButtonHeight, palette::kNightLight.mixedWith(palette::kPoliceBlue, 0.4),
-                       palette::kNight);
+  const tColour top = palette::kNightLight.mixedWith(palette::kPoliceBlue, 0.4);
+  fillVerticalGradient(cr, kButtonTop, kButtonTop + kButtonHeight, top, palette::kNight);
   roundedRectPath(cr, x + 0.75, kButtonTop + 0.75, w - 1.5, kButtonHeight - 1.5, 8.25);
   setColour(cr, palette::kBrass);
   cairo_set_line_width(cr, 1.5);
