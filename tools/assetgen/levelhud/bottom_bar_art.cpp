@@ -12,7 +12,9 @@ namespace {
 constexpr int kWidth = kGameHudFrames * 64, kHeight = 64;
 constexpr double kBodyTop = 4;
 
-void drawBody(cairo_t* cr) {
+}  // namespace
+
+void drawBarBody(cairo_t* cr) {
   // A faint shadow falls on the table just above the bar.
   cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, kBodyTop);
   cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
@@ -56,6 +58,8 @@ void drawDayPlate(cairo_t* cr) {
   cairo_stroke(cr);
 }
 
+namespace {
+
 void drawClipChannel(cairo_t* cr) {
   const double left = kFirstBulletX - 18, right = kFirstBulletX + (kBulletSlots - 1) * kBulletSpacing + 18;
   roundedRectPath(cr, left, 8, right - left, 54, 9);
@@ -78,7 +82,8 @@ void drawClipChannel(cairo_t* cr) {
     }
 }
 
-// Thin brass dividers between the bar's groups.
+}  // namespace
+
 void drawDivider(cairo_t* cr, double x) {
   cairo_rectangle(cr, x, 12, 1, 44);
   setColour(cr, palette::kBrassDark, 0.7);
@@ -87,8 +92,6 @@ void drawDivider(cairo_t* cr, double x) {
   setColour(cr, palette::kNightDeep, 0.8);
   cairo_fill(cr);
 }
-
-}  // namespace
 
 void drawWell(cairo_t* cr, double cx, double cy, double radius) {
   circle(cr, cx, cy, radius + 1.5);
@@ -122,7 +125,7 @@ tCanvas drawRoundGlow(int size, double coreAlpha) {
 tCanvas drawGameHud() {
   tCanvas bar(kWidth, kHeight);
   cairo_t* cr = bar.cr();
-  drawBody(cr);
+  drawBarBody(cr);
   drawDayPlate(cr);
   drawDivider(cr, 92);
   drawWell(cr, kWheelWellX, kSlotWellY, 29);

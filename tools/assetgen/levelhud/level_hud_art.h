@@ -46,6 +46,12 @@ tCanvas drawBullets();
 tCanvas drawBulletSpin();
 tCanvas drawBulletGlow();
 
+// Shared with the map's bottom bar: the night-blue band under its brass rim (the whole 832-wide
+// bar), the calendar day plate at its left end, and a thin brass divider at x.
+void drawBarBody(cairo_t* cr);
+void drawDayPlate(cairo_t* cr);
+void drawDivider(cairo_t* cr, double x);
+
 // A soft round glow (white core, amber rim, fading out) filling a square canvas.
 tCanvas drawRoundGlow(int size, double coreAlpha);
 // Recessed round well in a dark panel, the seat of an icon.
