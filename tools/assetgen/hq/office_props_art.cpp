@@ -98,8 +98,8 @@ art::tCanvas drawMonitorGlow() {
   cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
   cairo_pattern_t* light = cairo_pattern_create_radial(100, 78, 10, 100, 90, 120);
   // Added to the monitor at up to full strength: a cool lift, never a white-out.
-  cairo_pattern_add_color_stop_rgb(light, 0, 0.22, 0.34, 0.42);
-  cairo_pattern_add_color_stop_rgb(light, 1, 0.08, 0.16, 0.26);
+  cairo_pattern_add_color_stop_rgb(light, 0, 0.16, 0.26, 0.34);
+  cairo_pattern_add_color_stop_rgb(light, 1, 0.05, 0.11, 0.2);
   cairo_set_source(cr, light);
   cairo_fill(cr);
   cairo_pattern_destroy(light);
