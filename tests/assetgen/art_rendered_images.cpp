@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tools/assetgen/art/interface_art_catalogue.h"
+#include "tools/assetgen/hq/hq_art.h"
 #include "tools/assetgen/hud/hud_art.h"
 #include "tools/assetgen/levelhud/level_hud_art.h"
 #include "tools/assetgen/maphud/map_hud_art.h"
@@ -36,6 +37,7 @@ class tRenderFolder {
     for (art::tInterfaceImage& image : art::hudImages()) catalogue.push_back(std::move(image));
     for (art::tInterfaceImage& image : art::levelHudImages()) catalogue.push_back(std::move(image));
     for (art::tInterfaceImage& image : art::mapHudImages()) catalogue.push_back(std::move(image));
+    for (art::tInterfaceImage& image : hqart::hqImages()) catalogue.push_back(std::move(image));
     for (const art::tInterfaceImage& image : catalogue)
       if (image.path == relativePath) {
         const std::vector<std::uint8_t> png = art::encodePng(image.draw(), image.black);

@@ -1,5 +1,5 @@
-// The interface, top bar and level HUD art drawn as the tests ask for it and written to a folder under the
-// build tree, so the tests load it with the game's own image loader, the way the game will.
+// The interface, top bar, level HUD and headquarters art drawn as the tests ask for it and written to a folder
+// under the build tree, so the tests load it with the game's own image loader, the way the game will.
 #pragma once
 
 #include <filesystem>

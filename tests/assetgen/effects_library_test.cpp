@@ -16,6 +16,7 @@
 #include "tools/assetgen/effects/game_effects.h"
 #include "tools/assetgen/effects/particle_sprites.h"
 #include "tools/assetgen/effects/required_effects.h"
+#include "tools/assetgen/hq/hq_effects.h"
 #include "tools/assetgen/map/map_effects.h"
 
 namespace {
@@ -28,7 +29,8 @@ fx::tRequiredEffects requiredEffects() {
 }
 
 std::vector<fx::tEffectsLibrary> gameLibraries() {
-  return {fx::solitaireEffects(), fx::fireworkEffects(), fx::evidenceEffects(), mapart::mapEffects()};
+  return {fx::solitaireEffects(), fx::fireworkEffects(), fx::evidenceEffects(), mapart::mapEffects(),
+          hqart::hqEffects()};
 }
 
 // Writes the library where a test can load it with the game's own loader.
