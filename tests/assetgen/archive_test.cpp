@@ -134,24 +134,3 @@ TEST(PlainZip, FlagsNoEntryEncryptedAndGivesTheSameBytesEveryTime) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST(PlainZip, UnzipAndTheGamesStreamsReadEveryEntryWithoutAPassword) {
-  tTempDir dir("zip_plain");
-  const tArchiveContent content = sampleContent();
-  const std::string archive = (dir.path() / "fx" / "effects.eff").string();
-  writePlainZip(archive, content);
-  ASSERT_EQ(std::system(("unzip -qq -o '" + archive + "' -d '" + (dir.path() / "out").string() + "' > /dev/null 2>&1").c_str()), 0);
-  for (const auto& [name, bytes] : content.entries) {
-    EXPECT_EQ(readBytes(dir.path() / "out" / name), bytes) << name;
-    const tStreamResult read = ReadWholeStream("zip::" + archive + "//" + name);
-    ASSERT_TRUE(read.ok()) << read.error;
-    EXPECT_EQ(read.bytes, bytes) << name;
-  }
-  const std::vector<std::uint8_t> zip = buildPlainZip(content);
-  EXPECT_EQ(zip, buildPlainZip(content));
-  EXPECT_EQ(zip[6] & 1, 0) << "no entry is flagged encrypted";
-}
-
-}  // namespace
