@@ -7,3 +7,11 @@ void ForgetWindowMaximised();
 bool WindowToBackBuffer(int windowX, int windowY, float& x, float& y);
 // The renderer lost its render targets.
 void RecreateBackBuffer();
+// True when the window was made for OpenGL or an OpenGL context is current.
+bool DisplayUsesOpenGl();
+// The window's picture was lost or hidden: the next flip shows its frame even if it repeats the last.
+void WindowNeedsPicture();
+// True while the window is minimised or hidden, when drawing would reach nobody.
+bool IsWindowShowingNothing();
+// Frames shown in the window since the start (a repeated or unseen frame is not shown).
+long long PresentedFrameCount();

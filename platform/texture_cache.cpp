@@ -6,22 +6,29 @@
 #include <tuple>
 
 #include "platform/display_internal.h"
+#include "platform/draw_queue.h"
 
 namespace {
 
-struct tTextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-
 struct tCachedTexture {
-  std::unique_ptr<SDL_Texture, tTextureDeleter> texture;
+  tFrameTexture made;
   std::uint64_t version = 0;
   int threshold = 0;
   std::weak_ptr<TImage> owner;
+  std::uint64_t lastFrame = 0;   // the flip count when last asked for
+  bool usedSinceSweep = false;
 };
 
 using tKey = std::tuple<std::uint64_t, int, ETextureKind>;
 std::map<tKey, tCachedTexture> cache;
+
+// Scaled ones: also the source rectangle and the size.
+using tScaledKey = std::tuple<std::uint64_t, int, ETextureKind, int, int, int, int, int, int>;
+std::map<tScaledKey, tCachedTexture> scaledCache;
+std::uint64_t frameCount = 0;
+// Scaled pixels kept at most: the game's backdrops at a large window, twice over.
+constexpr std::size_t SCALED_BYTES_CAP = 48u << 20;
+std::size_t scaledBytes = 0;
 
 TPixmap convertedPixels(const TPixmap& frame, ETextureKind kind, int threshold) {
   TPixmap out = frame.Copy();
@@ -39,40 +46,131 @@ TPixmap convertedPixels(const TPixmap& frame, ETextureKind kind, int threshold) 
   return out;
 }
 
-SDL_Texture* makeTexture(const TImage& image, int frame, ETextureKind kind, int threshold) {
-  tDisplayContext* display = OpenDisplayContext();
-  if (!display) return nullptr;
-  const TPixmap& source = image.frame(frame);
-  if (source.empty()) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, source.width(), source.height());
-  if (!texture) return nullptr;
-  const TPixmap pixels = kind == ETextureKind::PLAIN ? TPixmap() : convertedPixels(source, kind, threshold);
-  const TPixmap& upload = kind == ETextureKind::PLAIN ? source : pixels;
-  SDL_UpdateTexture(texture, nullptr, upload.data(), upload.width() * int(sizeof(tPixel)));
-  SDL_SetTextureScaleMode(texture,
-                          (image.flags() & IMAGE_FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return texture;
+bool allOpaque(const tPixel* pixels, int width, int height, int pitchPixels) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixelAlpha(pixels[std::size_t(y) * pitchPixels + x]) != 255) return false;
+  return true;
 }
+
+void destroyTexture(SDL_Texture* t) { SDL_DestroyTexture(t); }
+
+tFrameTexture upload(const tPixel* pixels, int width, int height, int pitchBytes, bool filtered) {
+  tDisplayContext* display = OpenDisplayContext();
+  if (!display) return {};
+  SDL_Texture* texture =
+      SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return {};
+  SDL_UpdateTexture(texture, nullptr, pixels, pitchBytes);
+  SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return {std::shared_ptr<SDL_Texture>(texture, destroyTexture),
+          allOpaque(pixels, width, height, pitchBytes / int(sizeof(tPixel)))};
+}
+
+TPixmap pixelsOf(const TImage& image, int frame, ETextureKind kind, int threshold) {
+  const TPixmap& source = image.frame(frame);
+  return kind == ETextureKind::PLAIN ? source : convertedPixels(source, kind, threshold);
+}
+
+tFrameTexture makeTexture(const TImage& image, int frame, ETextureKind kind, int threshold) {
+  if (image.frame(frame).empty()) return {};
+  const TPixmap pixels = pixelsOf(image, frame, kind, threshold);
+  return upload(pixels.data(), pixels.width(), pixels.height(), pixels.width() * int(sizeof(tPixel)),
+                (image.flags() & IMAGE_FILTERED) != 0);
+}
+
+// The software renderer scales a copy by SDL's own stretch into a surface of the texture's
+// format; the same calls here give the same pixels once instead of every frame.
+tFrameTexture makeScaledTexture(const TImage& image, int frame, ETextureKind kind, int threshold,
+                                const SDL_Rect& source, int width, int height) {
+  if (image.frame(frame).empty()) return {};
+  TPixmap pixels = pixelsOf(image, frame, kind, threshold);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), pixels.width(), pixels.height(), 32,
+                                                         pixels.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  tFrameTexture made;
+  if (from && to) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect part = source, whole{0, 0, width, height};
+    const bool filtered = (image.flags() & IMAGE_FILTERED) != 0;
+    const int failed = filtered ? SDL_SoftStretchLinear(from, &part, to, &whole) : SDL_BlitScaled(from, &part, to, &whole);
+    if (failed == 0)
+      made = upload(static_cast<const tPixel*>(to->pixels), width, height, to->pitch, filtered);
+  }
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  return made;
+}
+
+bool stale(const tCachedTexture& entry, const TImage& image, int frame, ETextureKind kind, int threshold) {
+  return !entry.made.texture || entry.version != image.frameVersion(frame) ||
+         (kind == ETextureKind::THRESHOLDED && entry.threshold != threshold);
+}
+
+void remember(tCachedTexture& entry, const TImagePtr& image, int frame, int threshold, tFrameTexture made) {
+  entry.made = std::move(made);
+  entry.version = image->frameVersion(frame);
+  entry.threshold = threshold;
+  entry.owner = image;
+}
+
+std::size_t bytesOf(int width, int height) { return std::size_t(width) * std::size_t(height) * 4; }
 
 }  // namespace
 
-SDL_Texture* TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold) {
-  if (!image || frame < 0 || frame >= image->frameCount()) return nullptr;
+tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold) {
+  if (!image || frame < 0 || frame >= image->frameCount()) return {};
   tCachedTexture& entry = cache[tKey{image->id(), frame, kind}];
-  const bool stale = !entry.texture || entry.version != image->frameVersion(frame) ||
-                     (kind == ETextureKind::THRESHOLDED && entry.threshold != threshold);
-  if (stale) {
-    entry.texture.reset(makeTexture(*image, frame, kind, threshold));
-    entry.version = image->frameVersion(frame);
-    entry.threshold = threshold;
-    entry.owner = image;
-  }
-  return entry.texture.get();
+  if (stale(entry, *image, frame, kind, threshold))
+    remember(entry, image, frame, threshold, makeTexture(*image, frame, kind, threshold));
+  return entry.made;
 }
 
-void DropAllTextures() { cache.clear(); }
+tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
+                                    const SDL_Rect& source, int width, int height) {
+  if (!image || frame < 0 || frame >= image->frameCount() || width <= 0 || height <= 0) return {};
+  const tScaledKey key{image->id(), frame, kind, source.x, source.y, source.w, source.h, width, height};
+  auto found = scaledCache.find(key);
+  if (found == scaledCache.end()) {
+    // First asked for: only noted. Drawn at this size again in a later frame, it is made.
+    tCachedTexture& noted = scaledCache[key];
+    noted.lastFrame = frameCount;
+    noted.usedSinceSweep = true;
+    return {};
+  }
+  tCachedTexture& entry = found->second;
+  entry.usedSinceSweep = true;
+  if (!stale(entry, *image, frame, kind, threshold)) return entry.made;
+  if (entry.lastFrame == frameCount || scaledBytes + bytesOf(width, height) > SCALED_BYTES_CAP) {
+    entry.lastFrame = frameCount;
+    return {};
+  }
+  if (entry.made.texture) scaledBytes -= bytesOf(width, height);
+  remember(entry, image, frame, threshold, makeScaledTexture(*image, frame, kind, threshold, source, width, height));
+  if (entry.made.texture) scaledBytes += bytesOf(width, height);
+  return entry.made;
+}
+
+void DropAllTextures() {
+  DropQueuedDraws();
+  cache.clear();
+  scaledCache.clear();
+  scaledBytes = 0;
+}
 
 void SweepUnusedTextures() {
   std::erase_if(cache, [](const auto& item) { return item.second.owner.expired(); });
+  for (auto item = scaledCache.begin(); item != scaledCache.end();) {
+    tCachedTexture& entry = item->second;
+    const bool drop = !entry.usedSinceSweep || (entry.made.texture && entry.owner.expired());
+    entry.usedSinceSweep = false;
+    if (!drop) {
+      ++item;
+      continue;
+    }
+    if (entry.made.texture) scaledBytes -= bytesOf(std::get<7>(item->first), std::get<8>(item->first));
+    item = scaledCache.erase(item);
+  }
 }
+
+void CountTextureFrame() { ++frameCount; }

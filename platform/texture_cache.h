@@ -1,7 +1,10 @@
-// Textures made lazily from images' CPU frames, so a change of display or renderer loses nothing.
+// Textures made lazily from images' CPU frames, so a change of display or renderer loses nothing;
+// for renderers that scale on the processor, also frames scaled once to the size they are drawn at.
 #pragma once
 
 #include <SDL.h>
+
+#include <memory>
 
 #include "platform/image.h"
 
@@ -11,9 +14,21 @@ enum class ETextureKind {
   THRESHOLDED,    // alpha 0 or 255 by a threshold, for the mask blend
 };
 
-// The texture of a frame in its current version; null when it cannot be made.
-SDL_Texture* TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold = 128);
+struct tFrameTexture {
+  std::shared_ptr<SDL_Texture> texture;  // null when it cannot be made
+  bool opaque = false;                   // every texel has full alpha
+};
+
+// The texture of a frame in its current version.
+tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold = 128);
+// The part `source` of a frame scaled to width x height exactly as the software renderer scales a
+// copy (nearest, or linear for filtered images). Null until the same scaling was asked for in an
+// earlier frame too, so a size that changes every frame is never kept.
+tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
+                                    const SDL_Rect& source, int width, int height);
 // Drops every texture (the renderer is going away or lost its textures).
 void DropAllTextures();
-// Drops textures of images nobody holds any more.
+// Drops textures of images nobody holds any more, and scaled ones not drawn since the last sweep.
 void SweepUnusedTextures();
+// Counts flips, so scaled textures know the frame they were asked for in.
+void CountTextureFrame();

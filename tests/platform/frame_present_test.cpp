@@ -1,0 +1,177 @@
+// Frames that repeat the last one are neither drawn nor shown again, a hidden window draws
+// nothing, and pictures scaled once and cached read back as the renderer's own stretching does.
+#include <gtest/gtest.h>
+
+#include "headless_display.h"
+#include "platform/display_window.h"
+#include "platform/input.h"
+
+namespace {
+
+class FramePresent : public HeadlessDisplay {
+ protected:
+  void TearDown() override {
+    ScriptMinimise(false);
+    PollSystem();
+    HeadlessDisplay::TearDown();
+  }
+  // One frame of the game loop's shape: clear, draw the square at x, flip.
+  void frameWithSquareAt(float x) {
+    Cls();
+    DrawImage(square, x, 10);
+    Flip(false);
+  }
+  TImagePtr square = SolidImage(8, 8, 0xFFFF8000u);
+};
+
+TEST_F(FramePresent, APausedScreenIsShownOnceAndAMovingOneEveryFrame) {
+  Flip(false);
+  const long long start = PresentedFrameCount();
+  for (int i = 0; i < 5; ++i) frameWithSquareAt(20);
+  EXPECT_EQ(PresentedFrameCount() - start, 1) << "the same picture five times is shown once";
+  for (int i = 0; i < 5; ++i) frameWithSquareAt(21.f + float(i));
+  EXPECT_EQ(PresentedFrameCount() - start, 6) << "a moving square is shown every frame";
+  EXPECT_EQ(PixelAt(25, 12), 0xFFFF8000u);
+  EXPECT_EQ(PixelAt(24, 12), 0xFF000000u);
+}
+
+TEST_F(FramePresent, ARepeatedFrameStillReadsBackWhole) {
+  frameWithSquareAt(30);
+  Cls();
+  DrawImage(square, 30, 10);
+  // Read mid-frame, as the game's loop does before each flip: the picture must be there.
+  EXPECT_EQ(PixelAt(33, 13), 0xFFFF8000u);
+  DrawImage(square, 0, 0);
+  EXPECT_EQ(PixelAt(1, 1), 0xFFFF8000u) << "drawing after the read lands on the repeated frame";
+  const long long before = PresentedFrameCount();
+  Flip(false);
+  EXPECT_EQ(PresentedFrameCount() - before, 1);
+}
+
+TEST_F(FramePresent, ChangedPixelsOfTheSameImageAreShown) {
+  frameWithSquareAt(20);
+  square->editFrame(0).WritePixel(0, 0, 0xFF00FF00u);
+  square->frameChanged(0);
+  const long long before = PresentedFrameCount();
+  frameWithSquareAt(20);
+  EXPECT_EQ(PresentedFrameCount() - before, 1);
+  EXPECT_EQ(PixelAt(20, 10), 0xFF00FF00u);
+}
+
+TEST_F(FramePresent, AFrameDrawnOverTheLastIsAlwaysDrawn) {
+  // No clear: half-transparent white over the last frame brightens it each time.
+  SetDrawAlpha(0.5f);
+  TImagePtr white = SolidImage(4, 4, 0xFFFFFFFFu);
+  tPixel previous = PixelAt(2, 2);
+  for (int i = 0; i < 3; ++i) {
+    DrawImage(white, 0, 0);
+    Flip(false);
+    const tPixel now = PixelAt(2, 2);
+    EXPECT_GT(pixelRed(now), pixelRed(previous)) << "frame " << i;
+    previous = now;
+  }
+}
+
+TEST_F(FramePresent, AHiddenWindowDrawsNothingAndResumesAtOnce) {
+  frameWithSquareAt(20);
+  ScriptMinimise(true);
+  PollSystem();
+  ASSERT_TRUE(IsWindowShowingNothing());
+  const long long before = PresentedFrameCount();
+  for (int i = 0; i < 4; ++i) frameWithSquareAt(30.f + float(i));
+  EXPECT_EQ(PresentedFrameCount(), before) << "nothing is shown while minimised";
+  ScriptMinimise(false);
+  PollSystem();
+  // The very frame after restoring is shown, even one that repeats the last shown.
+  frameWithSquareAt(20);
+  EXPECT_EQ(PresentedFrameCount() - before, 1);
+  frameWithSquareAt(40);
+  const TPixmap resumed = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+  CloseDisplay();
+  ASSERT_TRUE(OpenDisplay({WIDTH, HEIGHT, false, 60}));
+  frameWithSquareAt(40);
+  const TPixmap fresh = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+  for (int y = 0; y < HEIGHT; ++y)
+    for (int x = 0; x < WIDTH; ++x) ASSERT_EQ(resumed.ReadPixel(x, y), fresh.ReadPixel(x, y)) << x << "," << y;
+}
+
+// A picture of soft edges and mixed alpha, so that both scalers and every blend show.
+TImagePtr gradientImage(int flags) {
+  TPixmap p(24, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 24; ++x)
+      p.WritePixel(x, y, makePixel((x * 11 + y * 7) % 256, x * 10, y * 15, (x * y * 5) % 256));
+  return CreateImageFromPixmap(p, flags);
+}
+
+TImagePtr opaqueImage(int flags) {
+  TPixmap p(20, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) p.WritePixel(x, y, makePixel(255, x * 12, y * 12, (x + y) * 6));
+  return CreateImageFromPixmap(p, flags);
+}
+
+// The display is larger than the virtual screen, so every draw is scaled by 1.25 and more.
+class ScaledOnce : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(OpenDisplay({100, 75, false, 60}));
+    SetVirtualResolution(80, 60);
+    ResetDrawState();
+    SetClsColour(40, 60, 80);
+  }
+  void TearDown() override {
+    ResetDrawState();
+    SetVirtualResolution(800, 600);
+    CloseDisplay();
+  }
+};
+
+struct tScaledCase {
+  const char* what;
+  TImagePtr image;
+  EBlend blend;
+  float alpha;
+  float x, y, scale;
+  bool sub;
+};
+
+TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
+  const tScaledCase cases[] = {
+      {"nearest, alpha", gradientImage(0), EBlend::ALPHA, 1, 10, 10, 1, false},
+      {"filtered, alpha", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 10.3f, 7.6f, 1.5f, false},
+      {"filtered, half alpha", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 0.5f, 3, 4, 2, false},
+      {"nearest, light", gradientImage(0), EBlend::LIGHT, 0.8f, 5, 5, 1.7f, false},
+      {"nearest, shade", gradientImage(0), EBlend::SHADE, 1, 5, 5, 1.3f, false},
+      {"filtered, mask", gradientImage(IMAGE_FILTERED | IMAGE_MASKED), EBlend::MASK, 1, 2, 2, 2.2f, false},
+      {"opaque, clipped at the edges", opaqueImage(IMAGE_FILTERED), EBlend::ALPHA, 1, -7.5f, 50, 1.4f, false},
+      {"opaque, nearest", opaqueImage(0), EBlend::ALPHA, 1, 33, 12, 2, false},
+      {"part of a picture", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 12, 9, 1, true},
+  };
+  for (const tScaledCase& c : cases) {
+    SetDrawColour(230, 200, 255);
+    SetDrawAlpha(c.alpha);
+    SetBlendMode(c.blend);
+    SetDrawScale(c.scale, c.scale);
+    std::vector<TPixmap> frames;
+    // The first frame stretches as it draws; later ones copy the cached scaled picture.
+    for (int frame = 0; frame < 3; ++frame) {
+      Cls();
+      if (c.sub)
+        DrawSubImage(c.image, c.x, c.y, 30, 20, 4, 2, 15, 11);
+      else
+        DrawImage(c.image, c.x, c.y);
+      frames.push_back(GrabBackBuffer(0, 0, 100, 75));
+      Flip(false);
+    }
+    for (int y = 0; y < 75; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const tPixel want = frames[0].ReadPixel(x, y), got = frames[2].ReadPixel(x, y);
+        ASSERT_TRUE(NearColour(got, pixelRed(want), pixelGreen(want), pixelBlue(want)))
+            << c.what << " at " << x << "," << y;
+      }
+    ResetDrawState();
+  }
+}
+
+}  // namespace
