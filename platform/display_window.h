@@ -11,7 +11,5 @@ void RecreateBackBuffer();
 bool DisplayUsesOpenGl();
 // The window's picture was lost or hidden: the next flip shows its frame even if it repeats the last.
 void WindowNeedsPicture();
-// True while the window is minimised or hidden, when drawing would reach nobody.
-bool IsWindowShowingNothing();
 // Frames shown in the window since the start (a repeated or unseen frame is not shown).
 long long PresentedFrameCount();

@@ -125,6 +125,39 @@ float turnRemainder(float degrees) {
   return r < 0 ? r + 360.f : r;
 }
 
+// A blended 1:1 copy of a large texture goes in runs of its tiles: clear runs would change no
+// pixel and are left out, opaque ones land the same copied as blended at full alpha.
+void queueCopy(tDrawCommand command, const tFrameTexture& texture) {
+  const SDL_Rect source = command.source;
+  const bool oneToOne = command.kind == tDrawCommand::eKind::COPY && float(source.w) == command.target.w &&
+                        float(source.h) == command.target.h;
+  const tAlphaTiles* tiles = texture.tiles.get();
+  if (!oneToOne || command.blend != SDL_BLENDMODE_BLEND || !tiles || source.x < 0 || source.y < 0 ||
+      source.x + source.w > tiles->width || source.y + source.h > tiles->height) {
+    QueueDraw(std::move(command));
+    return;
+  }
+  const int size = tAlphaTiles::SIZE;
+  const float dx = command.target.x - float(source.x), dy = command.target.y - float(source.y);
+  for (int row = source.y / size; row * size < source.y + source.h; ++row) {
+    const int y0 = std::max(source.y, row * size), y1 = std::min(source.y + source.h, (row + 1) * size);
+    for (int column = source.x / size; column * size < source.x + source.w;) {
+      const tAlphaTiles::eClass kind = tiles->at(column, row);
+      int end = column + 1;
+      while (end * size < source.x + source.w && tiles->at(end, row) == kind) ++end;
+      if (kind != tAlphaTiles::CLEAR) {
+        const int x0 = std::max(source.x, column * size), x1 = std::min(source.x + source.w, end * size);
+        tDrawCommand part = command;
+        part.source = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        part.target = SDL_FRect{float(x0) + dx, float(y0) + dy, float(x1 - x0), float(y1 - y0)};
+        if (kind == tAlphaTiles::OPAQUE && command.colour.a == 255) part.blend = SDL_BLENDMODE_NONE;
+        QueueDraw(std::move(part));
+      }
+      column = end;
+    }
+  }
+}
+
 void copyQuad(const tQuad& quad, const tTextureSource& from, const tBlendRecipe& recipe) {
   const float px = PhysicalPerVirtualX(), py = PhysicalPerVirtualY();
   const tPlacement& p = quad.placement;
@@ -170,7 +203,7 @@ void copyQuad(const tQuad& quad, const tTextureSource& from, const tBlendRecipe&
   // Full alpha over everything blends to the picture itself; copying it is the cheap way there.
   if (command.blend == SDL_BLENDMODE_BLEND && command.colour.a == 255 && texture.opaque)
     command.blend = SDL_BLENDMODE_NONE;
-  QueueDraw(std::move(command));
+  queueCopy(std::move(command), texture);
 }
 
 void geometryQuad(const tQuad& quad, const tTextureSource& from, float u0, float v0, float u1, float v1,

@@ -1,6 +1,7 @@
 // Texture cache keyed by image id, frame and kind; a frame's version decides when to remake.
 #include "platform/texture_cache.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -53,6 +54,35 @@ bool allOpaque(const tPixel* pixels, int width, int height, int pitchPixels) {
   return true;
 }
 
+// Worth cutting only where a copy covers many pixels.
+constexpr int TILED_FROM_PIXELS = 128 * 128;
+
+std::shared_ptr<const tAlphaTiles> alphaTiles(const tPixel* pixels, int width, int height, int pitchPixels) {
+  if (width * height < TILED_FROM_PIXELS) return nullptr;
+  auto tiles = std::make_shared<tAlphaTiles>();
+  const int size = tAlphaTiles::SIZE;
+  tiles->width = width;
+  tiles->height = height;
+  tiles->columns = (width + size - 1) / size;
+  tiles->rows = (height + size - 1) / size;
+  tiles->classes.reserve(std::size_t(tiles->columns) * tiles->rows);
+  for (int row = 0; row < tiles->rows; ++row)
+    for (int column = 0; column < tiles->columns; ++column) {
+      bool anyClear = false, anySolid = false, anyPartial = false;
+      for (int y = row * size; y < std::min(height, (row + 1) * size); ++y)
+        for (int x = column * size; x < std::min(width, (column + 1) * size); ++x) {
+          const int a = pixelAlpha(pixels[std::size_t(y) * pitchPixels + x]);
+          anyClear |= a == 0;
+          anySolid |= a == 255;
+          anyPartial |= a != 0 && a != 255;
+        }
+      tiles->classes.push_back(anyPartial || (anyClear && anySolid) ? tAlphaTiles::MIXED
+                               : anySolid                           ? tAlphaTiles::OPAQUE
+                                                                    : tAlphaTiles::CLEAR);
+    }
+  return tiles;
+}
+
 void destroyTexture(SDL_Texture* t) { SDL_DestroyTexture(t); }
 
 tFrameTexture upload(const tPixel* pixels, int width, int height, int pitchBytes, bool filtered) {
@@ -63,8 +93,9 @@ tFrameTexture upload(const tPixel* pixels, int width, int height, int pitchBytes
   if (!texture) return {};
   SDL_UpdateTexture(texture, nullptr, pixels, pitchBytes);
   SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return {std::shared_ptr<SDL_Texture>(texture, destroyTexture),
-          allOpaque(pixels, width, height, pitchBytes / int(sizeof(tPixel)))};
+  const int pitchPixels = pitchBytes / int(sizeof(tPixel));
+  return {std::shared_ptr<SDL_Texture>(texture, destroyTexture), allOpaque(pixels, width, height, pitchPixels),
+          alphaTiles(pixels, width, height, pitchPixels)};
 }
 
 TPixmap pixelsOf(const TImage& image, int frame, ETextureKind kind, int threshold) {

@@ -4,7 +4,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -14,9 +16,21 @@ enum class ETextureKind {
   THRESHOLDED,    // alpha 0 or 255 by a threshold, for the mask blend
 };
 
+// A large texture cut into square tiles, each clear, opaque or mixed, so a copy can skip the clear
+// parts and copy the opaque ones without blending.
+struct tAlphaTiles {
+  enum eClass : std::uint8_t { CLEAR, OPAQUE, MIXED };
+  static constexpr int SIZE = 32;
+  int width = 0, height = 0;
+  int columns = 0, rows = 0;
+  std::vector<eClass> classes;  // row by row
+  eClass at(int column, int row) const { return classes[std::size_t(row) * columns + column]; }
+};
+
 struct tFrameTexture {
   std::shared_ptr<SDL_Texture> texture;  // null when it cannot be made
   bool opaque = false;                   // every texel has full alpha
+  std::shared_ptr<const tAlphaTiles> tiles;  // for large textures only
 };
 
 // The texture of a frame in its current version.

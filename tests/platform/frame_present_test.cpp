@@ -2,6 +2,7 @@
 // nothing, and pictures scaled once and cached read back as the renderer's own stretching does.
 #include <gtest/gtest.h>
 
+
 #include "headless_display.h"
 #include "platform/display_window.h"
 #include "platform/input.h"
@@ -172,6 +173,66 @@ TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
       }
     ResetDrawState();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Left third clear, middle third opaque, right third a soft alpha ramp, with a clear hole in the
+// opaque part: a large picture whose copy goes in tiles.
+TImagePtr regionsImage() {
+  TPixmap p(210, 150);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 210; ++x) {
+      tPixel colour = 0;
+      if (x >= 70 && x < 140) colour = makePixel(255, 200, x, y);
+      if (x >= 140) colour = makePixel((x - 140) * 3 + y % 20, 30, 220, y);
+      if (x >= 90 && x < 100 && y >= 40 && y < 50) colour = 0;
+      p.WritePixel(x, y, colour);
+    }
+  return CreateImageFromPixmap(p, 0);
+}
+
+// The picture as quarters too small to be cut into tiles: the renderer blends every pixel.
+std::vector<TImagePtr> quarters(const TImagePtr& image) {
+  std::vector<TImagePtr> parts;
+  const TPixmap& whole = image->frame(0);
+  for (int qy = 0; qy < 2; ++qy)
+    for (int qx = 0; qx < 2; ++qx) {
+      TPixmap part(whole.width() / 2, whole.height() / 2);
+      for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+          part.WritePixel(x, y, whole.ReadPixel(qx * part.width() + x, qy * part.height() + y));
+      parts.push_back(CreateImageFromPixmap(part, 0));
+    }
+  return parts;
+}
+
+TEST(TiledCopy, ClearOpaqueAndMixedPartsLandAsTheWholePictureBlended) {
+  ASSERT_TRUE(OpenDisplay({240, 180, false, 60}));
+  SetVirtualResolution(240, 180);
+  ResetDrawState();
+  const TImagePtr image = regionsImage();
+  const std::vector<TImagePtr> parts = quarters(image);
+  SetClsColour(10, 120, 60);
+  for (float alpha : {1.f, 0.5f}) {
+    SetDrawAlpha(alpha);
+    Cls();
+    DrawImage(image, 13, 17);
+    const TPixmap tiled = GrabBackBuffer(0, 0, 240, 180);
+    Flip(false);
+    Cls();
+    for (int q = 0; q < 4; ++q) DrawImage(parts[q], 13.f + float(q % 2) * 105.f, 17.f + float(q / 2) * 75.f);
+    const TPixmap blended = GrabBackBuffer(0, 0, 240, 180);
+    Flip(false);
+    for (int y = 0; y < 180; ++y)
+      for (int x = 0; x < 240; ++x)
+        ASSERT_EQ(tiled.ReadPixel(x, y), blended.ReadPixel(x, y)) << "alpha " << alpha << " at " << x << "," << y;
+  }
+  ResetDrawState();
+  SetVirtualResolution(800, 600);
+  CloseDisplay();
 }
 
 }  // namespace
