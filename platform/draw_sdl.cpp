@@ -110,12 +110,17 @@ struct tTextureSource {
 };
 
 // A renderer that scales on the processor would stretch the picture on every draw; a picture
-// drawn at the same size frame after frame is scaled once and copied 1:1 from then on.
-tFrameTexture scaledOnce(const tTextureSource& from, int width, int height, SDL_Rect& source) {
+// drawn at the same size frame after frame is scaled once and copied 1:1 from then on. Its colour
+// modulation is baked in where the blend allows, so the copy takes the renderer's fast blitters.
+tFrameTexture scaledOnce(const tTextureSource& from, int width, int height, tDrawCommand& command) {
   if (!RendererScalesOnProcessor() || (width == from.source.w && height == from.source.h)) return {};
+  const bool bakeTint = command.blend == SDL_BLENDMODE_BLEND || command.blend == SDL_BLENDMODE_NONE;
+  const SDL_Color tint = bakeTint ? command.colour : SDL_Color{255, 255, 255, 255};
   tFrameTexture scaled =
-      ScaledTextureForFrame(from.image, from.frame, from.kind, from.threshold, from.source, width, height);
-  if (scaled.texture) source = SDL_Rect{0, 0, width, height};
+      ScaledTextureForFrame(from.image, from.frame, from.kind, from.threshold, from.source, width, height, tint);
+  if (!scaled.texture) return {};
+  command.source = SDL_Rect{0, 0, width, height};
+  if (bakeTint) command.colour = SDL_Color{255, 255, 255, command.colour.a};
   return scaled;
 }
 
@@ -184,11 +189,13 @@ void copyQuad(const tQuad& quad, const tTextureSource& from, const tBlendRecipe&
   tDrawCommand command;
   command.source = from.source;
   command.target = target;
+  command.colour = recipe.colour;
+  command.blend = recipe.sdlBlend;
   tFrameTexture texture;
   if (flip == 0 && angle == 0) {
     // Plain copies skip the software renderer's rotation pass, which costs a surface per draw.
     command.kind = tDrawCommand::eKind::COPY;
-    texture = scaledOnce(from, int(target.w), int(target.h), command.source);
+    texture = scaledOnce(from, int(target.w), int(target.h), command);
   } else {
     command.kind = tDrawCommand::eKind::COPY_EX;
     command.angle = angle;
@@ -198,8 +205,6 @@ void copyQuad(const tQuad& quad, const tTextureSource& from, const tBlendRecipe&
   if (!texture.texture) texture = from.frameTexture();
   if (!texture.texture) return;
   command.texture = texture.texture;
-  command.colour = recipe.colour;
-  command.blend = recipe.sdlBlend;
   // Full alpha over everything blends to the picture itself; copying it is the cheap way there.
   if (command.blend == SDL_BLENDMODE_BLEND && command.colour.a == 255 && texture.opaque)
     command.blend = SDL_BLENDMODE_NONE;

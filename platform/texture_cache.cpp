@@ -24,7 +24,7 @@ using tKey = std::tuple<std::uint64_t, int, ETextureKind>;
 std::map<tKey, tCachedTexture> cache;
 
 // Scaled ones: also the source rectangle and the size.
-using tScaledKey = std::tuple<std::uint64_t, int, ETextureKind, int, int, int, int, int, int>;
+using tScaledKey = std::tuple<std::uint64_t, int, ETextureKind, int, int, int, int, int, int, std::uint32_t>;
 std::map<tScaledKey, tCachedTexture> scaledCache;
 std::uint64_t frameCount = 0;
 // Scaled pixels kept at most: the game's backdrops at a large window, twice over.
@@ -112,8 +112,19 @@ tFrameTexture makeTexture(const TImage& image, int frame, ETextureKind kind, int
 
 // The software renderer scales a copy by SDL's own stretch into a surface of the texture's
 // format; the same calls here give the same pixels once instead of every frame.
+// Colour modulation as the renderer's blitters do it, once: each channel times tint over 255.
+void tintPixels(SDL_Surface* surface, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+  for (int y = 0; y < surface->h; ++y) {
+    tPixel* row = reinterpret_cast<tPixel*>(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      row[x] = makePixel(pixelAlpha(row[x]), pixelRed(row[x]) * tint.r / 255, pixelGreen(row[x]) * tint.g / 255,
+                         pixelBlue(row[x]) * tint.b / 255);
+  }
+}
+
 tFrameTexture makeScaledTexture(const TImage& image, int frame, ETextureKind kind, int threshold,
-                                const SDL_Rect& source, int width, int height) {
+                                const SDL_Rect& source, int width, int height, SDL_Color tint) {
   if (image.frame(frame).empty()) return {};
   TPixmap pixels = pixelsOf(image, frame, kind, threshold);
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), pixels.width(), pixels.height(), 32,
@@ -125,6 +136,7 @@ tFrameTexture makeScaledTexture(const TImage& image, int frame, ETextureKind kin
     SDL_Rect part = source, whole{0, 0, width, height};
     const bool filtered = (image.flags() & IMAGE_FILTERED) != 0;
     const int failed = filtered ? SDL_SoftStretchLinear(from, &part, to, &whole) : SDL_BlitScaled(from, &part, to, &whole);
+    if (failed == 0) tintPixels(to, tint);
     if (failed == 0)
       made = upload(static_cast<const tPixel*>(to->pixels), width, height, to->pitch, filtered);
   }
@@ -158,9 +170,10 @@ tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind ki
 }
 
 tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
-                                    const SDL_Rect& source, int width, int height) {
+                                    const SDL_Rect& source, int width, int height, SDL_Color tint) {
   if (!image || frame < 0 || frame >= image->frameCount() || width <= 0 || height <= 0) return {};
-  const tScaledKey key{image->id(), frame, kind, source.x, source.y, source.w, source.h, width, height};
+  const std::uint32_t packedTint = std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b;
+  const tScaledKey key{image->id(), frame, kind, source.x, source.y, source.w, source.h, width, height, packedTint};
   auto found = scaledCache.find(key);
   if (found == scaledCache.end()) {
     // First asked for: only noted. Drawn at this size again in a later frame, it is made.
@@ -177,7 +190,7 @@ tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureK
     return {};
   }
   if (entry.made.texture) scaledBytes -= bytesOf(width, height);
-  remember(entry, image, frame, threshold, makeScaledTexture(*image, frame, kind, threshold, source, width, height));
+  remember(entry, image, frame, threshold, makeScaledTexture(*image, frame, kind, threshold, source, width, height, tint));
   if (entry.made.texture) scaledBytes += bytesOf(width, height);
   return entry.made;
 }

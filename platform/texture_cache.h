@@ -36,10 +36,11 @@ struct tFrameTexture {
 // The texture of a frame in its current version.
 tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold = 128);
 // The part `source` of a frame scaled to width x height exactly as the software renderer scales a
-// copy (nearest, or linear for filtered images). Null until the same scaling was asked for in an
-// earlier frame too, so a size that changes every frame is never kept.
+// copy (nearest, or linear for filtered images), its colour multiplied by tint as the renderer's
+// colour modulation does. Null until the same scaling was asked for in an earlier frame too, so a
+// size that changes every frame is never kept.
 tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
-                                    const SDL_Rect& source, int width, int height);
+                                    const SDL_Rect& source, int width, int height, SDL_Color tint);
 // Drops every texture (the renderer is going away or lost its textures).
 void DropAllTextures();
 // Drops textures of images nobody holds any more, and scaled ones not drawn since the last sweep.

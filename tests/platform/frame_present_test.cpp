@@ -148,6 +148,9 @@ TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
       {"opaque, clipped at the edges", opaqueImage(IMAGE_FILTERED), EBlend::ALPHA, 1, -7.5f, 50, 1.4f, false},
       {"opaque, nearest", opaqueImage(0), EBlend::ALPHA, 1, 33, 12, 2, false},
       {"part of a picture", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 12, 9, 1, true},
+      {"filtered, mask, shrunk", gradientImage(IMAGE_FILTERED | IMAGE_MASKED), EBlend::MASK, 1, 2, 2, 0.6f, false},
+      {"filtered, alpha, shrunk", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
+      {"nearest, alpha, shrunk", gradientImage(0), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
   };
   for (const tScaledCase& c : cases) {
     SetDrawColour(230, 200, 255);
