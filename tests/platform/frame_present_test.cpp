@@ -239,3 +239,71 @@ TEST(TiledCopy, ClearOpaqueAndMixedPartsLandAsTheWholePictureBlended) {
 }
 
 }  // namespace
+
+namespace {
+
+// A busy frame: a picture over the whole buffer, a turned one, a stretched one, and a small
+// square that moves or blinks.
+void busyFrame(const TImagePtr& backdrop, const TImagePtr& square, float squareX, bool squareShown, bool clearAgain) {
+  Cls();
+  SetDrawAlpha(0.7f);
+  DrawImage(backdrop, 0, 0);
+  SetDrawAlpha(1);
+  SetDrawRotation(30);
+  DrawImage(square, 50, 10);
+  SetDrawRotation(0);
+  SetDrawScale(2.5f, 1.5f);
+  DrawImage(square, 5, 30);
+  SetDrawScale(1, 1);
+  if (clearAgain) Cls();
+  if (squareShown) DrawImage(square, squareX, 4);
+  SetDrawAlpha(0.5f);
+  DrawImage(square, 3, 3);
+  SetDrawAlpha(1);
+}
+
+TEST(ChangedArea, AFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOne) {
+  struct tCase {
+    const char* what;
+    float fromX;
+    bool fromShown;
+    float toX;
+    bool toShown;
+    bool clearAgain;
+  };
+  const tCase cases[] = {
+      {"a square moves across the rest", 10, true, 14, true, false},
+      {"a caret blinks off", 20, true, 20, false, false},
+      {"a caret blinks on", 20, false, 20, true, false},
+      {"a square moves onto the turned one", 10, true, 48, true, false},
+      {"a square moves onto the stretched one", 10, true, 8, true, false},
+      {"a clear in the middle of the frame", 10, true, 14, true, true},
+  };
+  const TImagePtr backdrop = gradientImage(0);
+  const TImagePtr square = SolidImage(6, 6, 0xFF30C040u);
+  for (const tCase& c : cases) {
+    ASSERT_TRUE(OpenDisplay({64, 48, false, 60}));
+    SetVirtualResolution(64, 48);
+    ResetDrawState();
+    SetClsColour(20, 30, 40);
+    // Twice, so the stretched picture is scaled once and kept before the frame that changes.
+    for (int i = 0; i < 2; ++i) {
+      busyFrame(backdrop, square, c.fromX, c.fromShown, c.clearAgain);
+      Flip(false);
+    }
+    busyFrame(backdrop, square, c.toX, c.toShown, c.clearAgain);
+    const TPixmap partly = GrabBackBuffer(0, 0, 64, 48);
+    Flip(false);
+    CloseDisplay();
+    ASSERT_TRUE(OpenDisplay({64, 48, false, 60}));
+    busyFrame(backdrop, square, c.toX, c.toShown, c.clearAgain);
+    const TPixmap whole = GrabBackBuffer(0, 0, 64, 48);
+    CloseDisplay();
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) ASSERT_EQ(partly.ReadPixel(x, y), whole.ReadPixel(x, y)) << c.what << " at " << x << "," << y;
+  }
+  ResetDrawState();
+  SetVirtualResolution(800, 600);
+}
+
+}  // namespace
