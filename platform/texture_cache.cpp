@@ -164,6 +164,7 @@ std::size_t bytesOf(int width, int height) { return std::size_t(width) * std::si
 tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold) {
   if (!image || frame < 0 || frame >= image->frameCount()) return {};
   tCachedTexture& entry = cache[tKey{image->id(), frame, kind}];
+  entry.usedSinceSweep = true;
   if (stale(entry, *image, frame, kind, threshold))
     remember(entry, image, frame, threshold, makeTexture(*image, frame, kind, threshold));
   return entry.made;
@@ -203,7 +204,13 @@ void DropAllTextures() {
 }
 
 void SweepUnusedTextures() {
-  std::erase_if(cache, [](const auto& item) { return item.second.owner.expired(); });
+  // A texture not drawn since the last sweep goes too (a picture now drawn only from its scaled
+  // copy, a screen left behind); its image makes it again when it is next drawn.
+  for (auto item = cache.begin(); item != cache.end();) {
+    const bool drop = item->second.owner.expired() || !item->second.usedSinceSweep;
+    item->second.usedSinceSweep = false;
+    item = drop ? cache.erase(item) : std::next(item);
+  }
   for (auto item = scaledCache.begin(); item != scaledCache.end();) {
     tCachedTexture& entry = item->second;
     const bool drop = !entry.usedSinceSweep || (entry.made.texture && entry.owner.expired());

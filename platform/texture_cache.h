@@ -43,7 +43,7 @@ tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureK
                                     const SDL_Rect& source, int width, int height, SDL_Color tint);
 // Drops every texture (the renderer is going away or lost its textures).
 void DropAllTextures();
-// Drops textures of images nobody holds any more, and scaled ones not drawn since the last sweep.
+// Drops textures of images nobody holds any more and those not drawn since the last sweep.
 void SweepUnusedTextures();
 // Counts flips, so scaled textures know the frame they were asked for in.
 void CountTextureFrame();
