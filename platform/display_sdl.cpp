@@ -162,6 +162,7 @@ bool createWindow(const tDisplaySettings& settings) {
   display.vsync = true;
   display.fullScreen = settings.fullScreen;
   ForgetWindowMaximised();
+  WindowShownAfresh();
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/display_internal.h"
 #include "platform/draw_queue.h"
 #include "platform/draw_state.h"
+#include "platform/graphics.h"
 #include "platform/texture_cache.h"
 
 namespace {
@@ -242,7 +243,9 @@ void geometryQuad(const tQuad& quad, const tTextureSource& from, float u0, float
 // Source rectangle (sx, sy, sw, sh) of a frame onto the local rectangle (x0, y0, w, h) at (x, y).
 void drawFramePart(const TImagePtr& image, int frame, float x, float y, float x0, float y0, float w, float h,
                    float sx, float sy, float sw, float sh) {
-  if (!OpenDisplayContext() || !image || frame < 0 || frame >= image->frameCount()) return;
+  // Nobody would see it: the frame is thrown away at the flip anyway.
+  if (!OpenDisplayContext() || IsWindowShowingNothing() || !image || frame < 0 || frame >= image->frameCount())
+    return;
   tBlendRecipe recipe = recipeFor(GetBlendMode());
   if (recipe.drawsNothing) return;
   const tQuad quad{CurrentPlacement(x, y), x0, y0, w, h};

@@ -110,6 +110,11 @@ void pushWindowEvent(Uint8 which) {
 
 void ForgetWindowMaximised() { flags.maximised = false; }
 
+void WindowShownAfresh() {
+  flags.hidden = false;
+  updateSuspension(flags.minimised, false);
+}
+
 void PollSystem() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_Event e;

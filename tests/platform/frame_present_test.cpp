@@ -96,6 +96,18 @@ TEST_F(FramePresent, AHiddenWindowDrawsNothingAndResumesAtOnce) {
     for (int x = 0; x < WIDTH; ++x) ASSERT_EQ(resumed.ReadPixel(x, y), fresh.ReadPixel(x, y)) << x << "," << y;
 }
 
+TEST_F(FramePresent, ANewWindowIsShownWhateverTheLastOneWas) {
+  ScriptMinimise(true);
+  PollSystem();
+  ASSERT_TRUE(IsWindowShowingNothing());
+  CloseDisplay();
+  ASSERT_TRUE(OpenDisplay({WIDTH, HEIGHT, false, 60}));
+  EXPECT_FALSE(IsWindowShowingNothing());
+  EXPECT_FALSE(IsAppSuspended());
+  frameWithSquareAt(5);
+  EXPECT_EQ(PixelAt(6, 11), 0xFFFF8000u);
+}
+
 // A picture of soft edges and mixed alpha, so that both scalers and every blend show.
 TImagePtr gradientImage(int flags) {
   TPixmap p(24, 16);
