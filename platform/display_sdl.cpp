@@ -280,9 +280,14 @@ void Cls() {
 void present() {
   tDisplayContext& c = display.context;
   SDL_SetRenderTarget(c.renderer, nullptr);
-  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(c.renderer);
   const SDL_Rect target = letterbox();
+  int outW = 0, outH = 0;
+  SDL_GetWindowSizeInPixels(c.window, &outW, &outH);
+  // Bars only where the picture leaves some; a picture filling the window covers the old one.
+  if (target.x > 0 || target.y > 0 || target.w < outW || target.h < outH) {
+    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(c.renderer);
+  }
   SDL_SetTextureBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
   SDL_RenderCopy(c.renderer, c.backBuffer, nullptr, &target);
   SDL_RenderPresent(c.renderer);
