@@ -2,7 +2,7 @@
 #include "platform/texture_cache.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <tuple>
 
@@ -20,12 +20,22 @@ struct tCachedTexture {
   bool usedSinceSweep = false;
 };
 
-using tKey = std::tuple<std::uint64_t, int, ETextureKind>;
-std::map<tKey, tCachedTexture> cache;
+// Every glyph of every text asks once a frame, so the caches are hashed.
+struct tKeyHash {
+  template <typename... tParts>
+  std::size_t operator()(const std::tuple<tParts...>& key) const {
+    std::size_t h = 0;
+    std::apply([&](const auto&... part) { ((h = h * 1099511628211ull ^ std::size_t(part)), ...); }, key);
+    return h;
+  }
+};
 
-// Scaled ones: also the source rectangle and the size.
+using tKey = std::tuple<std::uint64_t, int, ETextureKind>;
+std::unordered_map<tKey, tCachedTexture, tKeyHash> cache;
+
+// Scaled ones: also the source rectangle, the size and the colour baked in.
 using tScaledKey = std::tuple<std::uint64_t, int, ETextureKind, int, int, int, int, int, int, std::uint32_t>;
-std::map<tScaledKey, tCachedTexture> scaledCache;
+std::unordered_map<tScaledKey, tCachedTexture, tKeyHash> scaledCache;
 std::uint64_t frameCount = 0;
 // Scaled pixels kept at most: the game's backdrops at a large window, twice over.
 constexpr std::size_t SCALED_BYTES_CAP = 48u << 20;
