@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
-./build.sh
+# Tests need no debugger information; leaving it out makes compiling and linking faster.
+./build.sh -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
 jobs=$(nproc 2>/dev/null || echo 2)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd build
@@ -12,7 +13,9 @@ cd ..
 
 # The readers of the player's own files once more under AddressSanitizer and UBSan: a damaged
 # save must never read outside what it holds. Only the profile tests are built there.
-cmake -S . -B build-asan -DQUARRENDEL_ASAN=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# Line tables are all a sanitizer's stack trace needs.
+cmake -S . -B build-asan -DQUARRENDEL_ASAN=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build build-asan -j "$jobs" --target test_profiles
 cd build-asan
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

@@ -17,3 +17,5 @@ tDisplayContext* OpenDisplayContext();
 // Physical pixels per virtual unit.
 float PhysicalPerVirtualX();
 float PhysicalPerVirtualY();
+// True when the renderer draws on the processor (the software renderer).
+bool RendererScalesOnProcessor();

@@ -8,8 +8,10 @@
 
 #include "platform/display_internal.h"
 #include "platform/display_window.h"
+#include "platform/draw_queue.h"
 #include "platform/frame_pacer.h"
 #include "platform/graphics.h"
+#include "platform/renderer_choice.h"
 #include "platform/texture_cache.h"
 
 namespace {
@@ -24,6 +26,9 @@ struct tDisplay {
   float virtualHeight = 600;
   int clsRed = 0, clsGreen = 0, clsBlue = 0;
   int flipsSinceSweep = 0;
+  bool softwareRenderer = false;
+  bool windowNeedsPicture = true;  // what the window shows was lost (shown again, exposed, resized)
+  long long presentedFrames = 0;
   std::string title = "Quarrendel";
   TPixmap icon;
 };
@@ -64,36 +69,52 @@ bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
   return false;
 }
 
-// Accelerated drivers first, the software renderer last; a headless display goes straight to it.
-// SDL_RENDER_DRIVER, when set, names the one driver to try before the software renderer.
-SDL_Renderer* createRenderer(SDL_Window* window) {
-  const Uint32 vsync = SDL_RENDERER_PRESENTVSYNC;
-  const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  int softwareIndex = -1;
+tRendererOffer rendererOffer() {
+  tRendererOffer offer;
   for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
     SDL_RendererInfo info;
-    if (SDL_GetRenderDriverInfo(i, &info) != 0) continue;
-    if (std::strcmp(info.name, "software") == 0) {
-      softwareIndex = i;
-      continue;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0) offer.drivers.push_back(info.name);
+  }
+  offer.headless = isHeadless();
+  offer.glOnProcessor = GlDrawsOnProcessor(ReadGlFacts());
+  if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) offer.wanted = wanted;
+  return offer;
+}
+
+int driverIndex(const std::string& name) {
+  for (int i = 0; i < SDL_GetNumRenderDrivers(); ++i) {
+    SDL_RendererInfo info;
+    if (SDL_GetRenderDriverInfo(i, &info) == 0 && name == info.name) return i;
+  }
+  return -1;
+}
+
+// The drivers in the order the offer gives; the device files can still miss a processor-only
+// OpenGL (no permission on the card), so a made one is asked what it draws on.
+SDL_Renderer* createRenderer(SDL_Window* window) {
+  const tRendererOffer offer = rendererOffer();
+  for (const std::string& name : RenderDriversToTry(offer)) {
+    const int index = driverIndex(name);
+    if (name == "software") {
+      // The software renderer's window surface would otherwise be presented through OpenGL,
+      // which where it is the fallback is the processor again (or just failed).
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      return SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
     }
-    if (isHeadless() || (wanted && *wanted && std::strcmp(wanted, info.name) != 0)) continue;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, i, SDL_RENDERER_ACCELERATED | vsync);
-    const bool chosenByName = wanted && *wanted;
-    if (usable(renderer) && (chosenByName || !rasterisesOnTheProcessor(renderer))) return renderer;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (usable(renderer) && (!offer.wanted.empty() || !rasterisesOnTheProcessor(renderer))) return renderer;
     if (renderer) SDL_DestroyRenderer(renderer);
   }
-  if (softwareIndex < 0) return nullptr;
-  // The software renderer's window surface would otherwise be presented through OpenGL, which
-  // on such a machine is the processor again.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return SDL_CreateRenderer(window, softwareIndex, SDL_RENDERER_SOFTWARE);
+  return nullptr;
 }
 
 bool makeBackBuffer(int width, int height) {
   tDisplayContext& c = display.context;
   if (c.backBuffer && c.width == width && c.height == height) return true;
   if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
+  // What was queued was meant for the old buffer.
+  DiscardQueuedFrame();
+  ForgetDrawnFrame();
   c.backBuffer = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, width, height);
   if (!c.backBuffer) return false;
   // Smooth scaling where the card does it; the software renderer would pay for it on every flip.
@@ -136,9 +157,12 @@ bool createWindow(const tDisplaySettings& settings) {
     c.window = nullptr;
     return false;
   }
+  SDL_RendererInfo info;
+  display.softwareRenderer = SDL_GetRendererInfo(c.renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
   display.vsync = true;
   display.fullScreen = settings.fullScreen;
   ForgetWindowMaximised();
+  WindowShownAfresh();
   return true;
 }
 
@@ -156,6 +180,8 @@ SDL_Rect letterbox() {
 }  // namespace
 
 tDisplayContext* OpenDisplayContext() { return display.open ? &display.context : nullptr; }
+
+bool RendererScalesOnProcessor() { return display.open && display.softwareRenderer; }
 
 float PhysicalPerVirtualX() { return display.context.width / display.virtualWidth; }
 float PhysicalPerVirtualY() { return display.context.height / display.virtualHeight; }
@@ -181,6 +207,7 @@ bool OpenDisplay(const tDisplaySettings& settings) {
 void CloseDisplay() {
   tDisplayContext& c = display.context;
   DropAllTextures();
+  ForgetDrawnFrame();
   if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
   if (c.renderer) SDL_DestroyRenderer(c.renderer);
   if (c.window) SDL_DestroyWindow(c.window);
@@ -202,6 +229,11 @@ std::string GetRendererName() {
   SDL_RendererInfo info;
   if (!display.open || SDL_GetRendererInfo(display.context.renderer, &info) != 0) return "";
   return info.name;
+}
+
+bool DisplayUsesOpenGl() {
+  if (SDL_GL_GetCurrentContext()) return true;
+  return display.open && (SDL_GetWindowFlags(display.context.window) & SDL_WINDOW_OPENGL) != 0;
 }
 
 void SetWindowTitle(const std::string& title) {
@@ -238,11 +270,35 @@ void SetClsColour(int red, int green, int blue) {
 
 void Cls() {
   if (!display.open) return;
-  SDL_Renderer* r = display.context.renderer;
-  SDL_SetRenderDrawColor(r, Uint8(display.clsRed), Uint8(display.clsGreen), Uint8(display.clsBlue), 255);
-  SDL_RenderClear(r);
+  tDrawCommand clear;
+  clear.kind = tDrawCommand::eKind::CLEAR;
+  clear.colour = SDL_Color{Uint8(display.clsRed), Uint8(display.clsGreen), Uint8(display.clsBlue), 255};
+  QueueDraw(std::move(clear));
 }
 
+// The back buffer letterboxed into the window and shown.
+void present() {
+  tDisplayContext& c = display.context;
+  SDL_SetRenderTarget(c.renderer, nullptr);
+  const SDL_Rect target = letterbox();
+  int outW = 0, outH = 0;
+  SDL_GetWindowSizeInPixels(c.window, &outW, &outH);
+  // Bars only where the picture leaves some; a picture filling the window covers the old one.
+  if (target.x > 0 || target.y > 0 || target.w < outW || target.h < outH) {
+    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(c.renderer);
+  }
+  SDL_SetTextureBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(c.renderer, c.backBuffer, nullptr, &target);
+  SDL_RenderPresent(c.renderer);
+  SDL_SetRenderTarget(c.renderer, c.backBuffer);
+  display.windowNeedsPicture = false;
+  ++display.presentedFrames;
+}
+
+// A frame nobody can see is not drawn, and one that repeats the last is not drawn or shown
+// again; either way a synchronised flip still takes its refresh period, so the game's steps
+// and timing run on as before.
 void Flip(bool sync) {
   if (!display.open) return;
   tDisplayContext& c = display.context;
@@ -250,20 +306,23 @@ void Flip(bool sync) {
     SDL_RenderSetVSync(c.renderer, sync ? 1 : 0);
     display.vsync = sync;
   }
-  SDL_SetRenderTarget(c.renderer, nullptr);
-  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
-  SDL_RenderClear(c.renderer);
-  const SDL_Rect target = letterbox();
-  SDL_SetTextureBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(c.renderer, c.backBuffer, nullptr, &target);
-  SDL_RenderPresent(c.renderer);
+  if (IsWindowShowingNothing()) {
+    DiscardQueuedFrame();
+    display.windowNeedsPicture = true;
+  } else if (EndQueuedFrame(c.renderer) || display.windowNeedsPicture) {
+    present();
+  }
   if (sync) display.pacer.afterPresent();
-  SDL_SetRenderTarget(c.renderer, c.backBuffer);
+  CountTextureFrame();
   if (++display.flipsSinceSweep >= 120) {
     display.flipsSinceSweep = 0;
     SweepUnusedTextures();
   }
 }
+
+long long PresentedFrameCount() { return display.presentedFrames; }
+
+void WindowNeedsPicture() { display.windowNeedsPicture = true; }
 
 bool WindowToBackBuffer(int windowX, int windowY, float& x, float& y) {
   if (!display.open) return false;
@@ -293,6 +352,7 @@ TPixmap GrabBackBuffer(int x, int y, int width, int height) {
   SDL_Rect wanted{x, y, width, height}, whole{0, 0, c.width, c.height}, inside;
   if (!SDL_IntersectRect(&wanted, &whole, &inside)) return out;
   TPixmap part(inside.w, inside.h);
+  RunQueuedDraws(c.renderer);
   if (SDL_RenderReadPixels(c.renderer, &inside, SDL_PIXELFORMAT_ARGB8888, part.data(), inside.w * 4) != 0)
     return out;
   // The back buffer is an opaque picture whatever the renderer keeps in its alpha.

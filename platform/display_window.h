@@ -3,7 +3,15 @@
 
 // A new window mode starts unmaximised.
 void ForgetWindowMaximised();
+// A window just made is shown, neither hidden nor minimised, whatever the last one was.
+void WindowShownAfresh();
 // Window coordinates to back-buffer pixels through the letterbox; false with no display.
 bool WindowToBackBuffer(int windowX, int windowY, float& x, float& y);
 // The renderer lost its render targets.
 void RecreateBackBuffer();
+// True when the window was made for OpenGL or an OpenGL context is current.
+bool DisplayUsesOpenGl();
+// The window's picture was lost or hidden: the next flip shows its frame even if it repeats the last.
+void WindowNeedsPicture();
+// Frames shown in the window since the start (a repeated or unseen frame is not shown).
+long long PresentedFrameCount();

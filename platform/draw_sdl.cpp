@@ -5,7 +5,9 @@
 #include <cmath>
 
 #include "platform/display_internal.h"
+#include "platform/draw_queue.h"
 #include "platform/draw_state.h"
+#include "platform/graphics.h"
 #include "platform/texture_cache.h"
 
 namespace {
@@ -98,14 +100,71 @@ SDL_FRect uprightBox(const tQuad& quad, float px, float py) {
   return SDL_FRect{x0, y0, pixelEdge(right * px) - x0, pixelEdge(bottom * py) - y0};
 }
 
+// Which frame, in which kind of texture, and the part of it a draw copies.
+struct tTextureSource {
+  const TImagePtr& image;
+  int frame;
+  ETextureKind kind;
+  int threshold;
+  SDL_Rect source;
+  tFrameTexture frameTexture() const { return TextureForFrame(image, frame, kind, threshold); }
+};
+
+// A renderer that scales on the processor would stretch the picture on every draw; a picture
+// drawn at the same size frame after frame is scaled once and copied 1:1 from then on. Its colour
+// modulation is baked in where the blend allows, so the copy takes the renderer's fast blitters.
+tFrameTexture scaledOnce(const tTextureSource& from, int width, int height, tDrawCommand& command) {
+  if (!RendererScalesOnProcessor() || (width == from.source.w && height == from.source.h)) return {};
+  const bool bakeTint = command.blend == SDL_BLENDMODE_BLEND || command.blend == SDL_BLENDMODE_NONE;
+  const SDL_Color tint = bakeTint ? command.colour : SDL_Color{255, 255, 255, 255};
+  tFrameTexture scaled =
+      ScaledTextureForFrame(from.image, from.frame, from.kind, from.threshold, from.source, width, height, tint);
+  if (!scaled.texture) return {};
+  command.source = SDL_Rect{0, 0, width, height};
+  if (bakeTint) command.colour = SDL_Color{255, 255, 255, command.colour.a};
+  return scaled;
+}
+
 // Degrees past the last whole turn, in [0, 360).
 float turnRemainder(float degrees) {
   const float r = std::fmod(degrees, 360.f);
   return r < 0 ? r + 360.f : r;
 }
 
-void copyQuad(const tQuad& quad, SDL_Texture* texture, const SDL_Rect& source, const tBlendRecipe& recipe) {
-  tDisplayContext* display = OpenDisplayContext();
+// A blended 1:1 copy of a large texture goes in runs of its tiles: clear runs would change no
+// pixel and are left out, opaque ones land the same copied as blended at full alpha.
+void queueCopy(tDrawCommand command, const tFrameTexture& texture) {
+  const SDL_Rect source = command.source;
+  const bool oneToOne = command.kind == tDrawCommand::eKind::COPY && float(source.w) == command.target.w &&
+                        float(source.h) == command.target.h;
+  const tAlphaTiles* tiles = texture.tiles.get();
+  if (!oneToOne || command.blend != SDL_BLENDMODE_BLEND || !tiles || source.x < 0 || source.y < 0 ||
+      source.x + source.w > tiles->width || source.y + source.h > tiles->height) {
+    QueueDraw(std::move(command));
+    return;
+  }
+  const int size = tAlphaTiles::SIZE;
+  const float dx = command.target.x - float(source.x), dy = command.target.y - float(source.y);
+  for (int row = source.y / size; row * size < source.y + source.h; ++row) {
+    const int y0 = std::max(source.y, row * size), y1 = std::min(source.y + source.h, (row + 1) * size);
+    for (int column = source.x / size; column * size < source.x + source.w;) {
+      const tAlphaTiles::eClass kind = tiles->at(column, row);
+      int end = column + 1;
+      while (end * size < source.x + source.w && tiles->at(end, row) == kind) ++end;
+      if (kind != tAlphaTiles::CLEAR) {
+        const int x0 = std::max(source.x, column * size), x1 = std::min(source.x + source.w, end * size);
+        tDrawCommand part = command;
+        part.source = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+        part.target = SDL_FRect{float(x0) + dx, float(y0) + dy, float(x1 - x0), float(y1 - y0)};
+        if (kind == tAlphaTiles::OPAQUE && command.colour.a == 255) part.blend = SDL_BLENDMODE_NONE;
+        QueueDraw(std::move(part));
+      }
+      column = end;
+    }
+  }
+}
+
+void copyQuad(const tQuad& quad, const tTextureSource& from, const tBlendRecipe& recipe) {
   const float px = PhysicalPerVirtualX(), py = PhysicalPerVirtualY();
   const tPlacement& p = quad.placement;
   const float turn = turnRemainder(GetDrawRotation());
@@ -128,20 +187,35 @@ void copyQuad(const tQuad& quad, SDL_Texture* texture, const SDL_Rect& source, c
     angle = turn;
   }
   if (target.w <= 0 || target.h <= 0) return;
-  SDL_SetTextureBlendMode(texture, recipe.sdlBlend);
-  SDL_SetTextureColorMod(texture, recipe.colour.r, recipe.colour.g, recipe.colour.b);
-  SDL_SetTextureAlphaMod(texture, recipe.colour.a);
-  // Plain copies skip the software renderer's rotation pass, which costs a surface per draw.
+  tDrawCommand command;
+  command.source = from.source;
+  command.target = target;
+  command.colour = recipe.colour;
+  command.blend = recipe.sdlBlend;
+  tFrameTexture texture;
   if (flip == 0 && angle == 0) {
-    SDL_RenderCopyF(display->renderer, texture, &source, &target);
+    // Plain copies skip the software renderer's rotation pass, which costs a surface per draw.
+    command.kind = tDrawCommand::eKind::COPY;
+    texture = scaledOnce(from, int(target.w), int(target.h), command);
   } else {
-    SDL_RenderCopyExF(display->renderer, texture, &source, &target, angle, &centre, SDL_RendererFlip(flip));
+    command.kind = tDrawCommand::eKind::COPY_EX;
+    command.angle = angle;
+    command.centre = centre;
+    command.flip = flip;
   }
+  if (!texture.texture) texture = from.frameTexture();
+  if (!texture.texture) return;
+  command.texture = texture.texture;
+  // Full alpha over everything blends to the picture itself; copying it is the cheap way there.
+  if (command.blend == SDL_BLENDMODE_BLEND && command.colour.a == 255 && texture.opaque)
+    command.blend = SDL_BLENDMODE_NONE;
+  queueCopy(std::move(command), texture);
 }
 
-void geometryQuad(const tQuad& quad, SDL_Texture* texture, float u0, float v0, float u1, float v1,
+void geometryQuad(const tQuad& quad, const tTextureSource& from, float u0, float v0, float u1, float v1,
                   const tBlendRecipe& recipe) {
-  tDisplayContext* display = OpenDisplayContext();
+  const tFrameTexture texture = from.frameTexture();
+  if (!texture.texture) return;
   const float px = PhysicalPerVirtualX(), py = PhysicalPerVirtualY();
   const float x1 = quad.x0 + quad.w, y1 = quad.y0 + quad.h;
   const std::array<tPoint, 4> local{{{quad.x0, quad.y0}, {x1, quad.y0}, {x1, y1}, {quad.x0, y1}}};
@@ -157,29 +231,31 @@ void geometryQuad(const tQuad& quad, SDL_Texture* texture, float u0, float v0, f
     if (edgesOnPixels) position = SDL_FPoint{pixelEdge(position.x), pixelEdge(position.y)};
     corners[i] = SDL_Vertex{position, recipe.colour, uv[i]};
   }
-  static const int indices[6] = {0, 1, 2, 2, 3, 0};
-  SDL_SetTextureBlendMode(texture, recipe.sdlBlend);
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
-  SDL_RenderGeometry(display->renderer, texture, corners.data(), 4, indices, 6);
+  tDrawCommand command;
+  command.kind = tDrawCommand::eKind::GEOMETRY;
+  command.texture = texture.texture;
+  command.blend = recipe.sdlBlend;
+  command.colour = SDL_Color{255, 255, 255, 255};
+  command.corners = corners;
+  QueueDraw(std::move(command));
 }
 
 // Source rectangle (sx, sy, sw, sh) of a frame onto the local rectangle (x0, y0, w, h) at (x, y).
 void drawFramePart(const TImagePtr& image, int frame, float x, float y, float x0, float y0, float w, float h,
                    float sx, float sy, float sw, float sh) {
-  if (!OpenDisplayContext() || !image || frame < 0 || frame >= image->frameCount()) return;
+  // Nobody would see it: the frame is thrown away at the flip anyway.
+  if (!OpenDisplayContext() || IsWindowShowingNothing() || !image || frame < 0 || frame >= image->frameCount())
+    return;
   tBlendRecipe recipe = recipeFor(GetBlendMode());
   if (recipe.drawsNothing) return;
-  SDL_Texture* texture = TextureForFrame(image, frame, recipe.kind, recipe.threshold);
-  if (!texture) return;
   const tQuad quad{CurrentPlacement(x, y), x0, y0, w, h};
-  const SDL_Rect source{int(sx), int(sy), int(sw), int(sh)};
-  if (copiesUpright(source, sx, sy, sw, sh)) {
-    copyQuad(quad, texture, source, recipe);
+  const tTextureSource from{image, frame, recipe.kind, recipe.threshold, SDL_Rect{int(sx), int(sy), int(sw), int(sh)}};
+  if (copiesUpright(from.source, sx, sy, sw, sh)) {
+    copyQuad(quad, from, recipe);
     return;
   }
   const float iw = float(image->frame(frame).width()), ih = float(image->frame(frame).height());
-  geometryQuad(quad, texture, sx / iw, sy / ih, (sx + sw) / iw, (sy + sh) / ih, recipe);
+  geometryQuad(quad, from, sx / iw, sy / ih, (sx + sw) / iw, (sy + sh) / ih, recipe);
 }
 
 // Rectangles are a white texel stretched, so they take every blend mode the images take.

@@ -61,8 +61,12 @@ void ScriptCloseRequest();
 
 void SetClsColour(int red, int green, int blue);
 void Cls();
-// Presents the back buffer; sync waits for the vertical blank where the renderer can.
+// Presents the back buffer; sync waits for the vertical blank where the renderer can. A frame
+// that repeats the last one, or one nobody can see, is not drawn; a synchronised flip still
+// takes its refresh period.
 void Flip(bool sync = true);
+// True while the window is minimised or hidden, when drawing would reach nobody.
+bool IsWindowShowingNothing();
 // The back buffer's pixels of a rectangle given in physical pixels.
 TPixmap GrabBackBuffer(int x, int y, int width, int height);
 bool SaveScreenshot(const std::string& pngPath);

@@ -29,7 +29,9 @@ TPixmap TPixmap::Window(int x, int y, int w, int h) const {
   int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
   int x1 = std::clamp(x + w, 0, width_), y1 = std::clamp(y + h, 0, height_);
   TPixmap out(x1 - x0, y1 - y0);
+  // Whole rows at a time: strips of many frames are cut this way while the game starts.
   for (int yy = y0; yy < y1; ++yy)
-    for (int xx = x0; xx < x1; ++xx) out.WritePixel(xx - x0, yy - y0, ReadPixel(xx, yy));
+    std::copy_n(pixels_.begin() + std::ptrdiff_t(std::size_t(yy) * width_ + x0), x1 - x0,
+                out.pixels_.begin() + std::ptrdiff_t(std::size_t(yy - y0) * out.width_));
   return out;
 }

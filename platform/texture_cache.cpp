@@ -1,27 +1,45 @@
 // Texture cache keyed by image id, frame and kind; a frame's version decides when to remake.
 #include "platform/texture_cache.h"
 
-#include <map>
+#include <algorithm>
+#include <unordered_map>
 #include <memory>
 #include <tuple>
 
 #include "platform/display_internal.h"
+#include "platform/draw_queue.h"
 
 namespace {
 
-struct tTextureDeleter {
-  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-};
-
 struct tCachedTexture {
-  std::unique_ptr<SDL_Texture, tTextureDeleter> texture;
+  tFrameTexture made;
   std::uint64_t version = 0;
   int threshold = 0;
   std::weak_ptr<TImage> owner;
+  std::uint64_t lastFrame = 0;   // the flip count when last asked for
+  bool usedSinceSweep = false;
+};
+
+// Every glyph of every text asks once a frame, so the caches are hashed.
+struct tKeyHash {
+  template <typename... tParts>
+  std::size_t operator()(const std::tuple<tParts...>& key) const {
+    std::size_t h = 0;
+    std::apply([&](const auto&... part) { ((h = h * 1099511628211ull ^ std::size_t(part)), ...); }, key);
+    return h;
+  }
 };
 
 using tKey = std::tuple<std::uint64_t, int, ETextureKind>;
-std::map<tKey, tCachedTexture> cache;
+std::unordered_map<tKey, tCachedTexture, tKeyHash> cache;
+
+// Scaled ones: also the source rectangle, the size and the colour baked in.
+using tScaledKey = std::tuple<std::uint64_t, int, ETextureKind, int, int, int, int, int, int, std::uint32_t>;
+std::unordered_map<tScaledKey, tCachedTexture, tKeyHash> scaledCache;
+std::uint64_t frameCount = 0;
+// Scaled pixels kept at most: the game's backdrops at a large window, twice over.
+constexpr std::size_t SCALED_BYTES_CAP = 48u << 20;
+std::size_t scaledBytes = 0;
 
 TPixmap convertedPixels(const TPixmap& frame, ETextureKind kind, int threshold) {
   TPixmap out = frame.Copy();
@@ -39,40 +57,181 @@ TPixmap convertedPixels(const TPixmap& frame, ETextureKind kind, int threshold) 
   return out;
 }
 
-SDL_Texture* makeTexture(const TImage& image, int frame, ETextureKind kind, int threshold) {
-  tDisplayContext* display = OpenDisplayContext();
-  if (!display) return nullptr;
-  const TPixmap& source = image.frame(frame);
-  if (source.empty()) return nullptr;
-  SDL_Texture* texture = SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STATIC, source.width(), source.height());
-  if (!texture) return nullptr;
-  const TPixmap pixels = kind == ETextureKind::PLAIN ? TPixmap() : convertedPixels(source, kind, threshold);
-  const TPixmap& upload = kind == ETextureKind::PLAIN ? source : pixels;
-  SDL_UpdateTexture(texture, nullptr, upload.data(), upload.width() * int(sizeof(tPixel)));
-  SDL_SetTextureScaleMode(texture,
-                          (image.flags() & IMAGE_FILTERED) ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  return texture;
+bool allOpaque(const tPixel* pixels, int width, int height, int pitchPixels) {
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixelAlpha(pixels[std::size_t(y) * pitchPixels + x]) != 255) return false;
+  return true;
 }
+
+// Worth cutting only where a copy covers many pixels.
+constexpr int TILED_FROM_PIXELS = 128 * 128;
+
+std::shared_ptr<const tAlphaTiles> alphaTiles(const tPixel* pixels, int width, int height, int pitchPixels) {
+  if (width * height < TILED_FROM_PIXELS) return nullptr;
+  auto tiles = std::make_shared<tAlphaTiles>();
+  const int size = tAlphaTiles::SIZE;
+  tiles->width = width;
+  tiles->height = height;
+  tiles->columns = (width + size - 1) / size;
+  tiles->rows = (height + size - 1) / size;
+  tiles->classes.reserve(std::size_t(tiles->columns) * tiles->rows);
+  for (int row = 0; row < tiles->rows; ++row)
+    for (int column = 0; column < tiles->columns; ++column) {
+      bool anyClear = false, anySolid = false, anyPartial = false;
+      for (int y = row * size; y < std::min(height, (row + 1) * size); ++y)
+        for (int x = column * size; x < std::min(width, (column + 1) * size); ++x) {
+          const int a = pixelAlpha(pixels[std::size_t(y) * pitchPixels + x]);
+          anyClear |= a == 0;
+          anySolid |= a == 255;
+          anyPartial |= a != 0 && a != 255;
+        }
+      tiles->classes.push_back(anyPartial || (anyClear && anySolid) ? tAlphaTiles::MIXED
+                               : anySolid                           ? tAlphaTiles::OPAQUE
+                                                                    : tAlphaTiles::CLEAR);
+    }
+  return tiles;
+}
+
+void destroyTexture(SDL_Texture* t) { SDL_DestroyTexture(t); }
+
+tFrameTexture upload(const tPixel* pixels, int width, int height, int pitchBytes, bool filtered) {
+  tDisplayContext* display = OpenDisplayContext();
+  if (!display) return {};
+  SDL_Texture* texture =
+      SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  if (!texture) return {};
+  SDL_UpdateTexture(texture, nullptr, pixels, pitchBytes);
+  SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  const int pitchPixels = pitchBytes / int(sizeof(tPixel));
+  return {std::shared_ptr<SDL_Texture>(texture, destroyTexture), allOpaque(pixels, width, height, pitchPixels),
+          alphaTiles(pixels, width, height, pitchPixels)};
+}
+
+TPixmap pixelsOf(const TImage& image, int frame, ETextureKind kind, int threshold) {
+  const TPixmap& source = image.frame(frame);
+  return kind == ETextureKind::PLAIN ? source : convertedPixels(source, kind, threshold);
+}
+
+tFrameTexture makeTexture(const TImage& image, int frame, ETextureKind kind, int threshold) {
+  if (image.frame(frame).empty()) return {};
+  const TPixmap pixels = pixelsOf(image, frame, kind, threshold);
+  return upload(pixels.data(), pixels.width(), pixels.height(), pixels.width() * int(sizeof(tPixel)),
+                (image.flags() & IMAGE_FILTERED) != 0);
+}
+
+// The software renderer scales a copy by SDL's own stretch into a surface of the texture's
+// format; the same calls here give the same pixels once instead of every frame.
+// Colour modulation as the renderer's blitters do it, once: each channel times tint over 255.
+void tintPixels(SDL_Surface* surface, SDL_Color tint) {
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+  for (int y = 0; y < surface->h; ++y) {
+    tPixel* row = reinterpret_cast<tPixel*>(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      row[x] = makePixel(pixelAlpha(row[x]), pixelRed(row[x]) * tint.r / 255, pixelGreen(row[x]) * tint.g / 255,
+                         pixelBlue(row[x]) * tint.b / 255);
+  }
+}
+
+tFrameTexture makeScaledTexture(const TImage& image, int frame, ETextureKind kind, int threshold,
+                                const SDL_Rect& source, int width, int height, SDL_Color tint) {
+  if (image.frame(frame).empty()) return {};
+  TPixmap pixels = pixelsOf(image, frame, kind, threshold);
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), pixels.width(), pixels.height(), 32,
+                                                         pixels.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  tFrameTexture made;
+  if (from && to) {
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
+    SDL_Rect part = source, whole{0, 0, width, height};
+    const bool filtered = (image.flags() & IMAGE_FILTERED) != 0;
+    const int failed = filtered ? SDL_SoftStretchLinear(from, &part, to, &whole) : SDL_BlitScaled(from, &part, to, &whole);
+    if (failed == 0) tintPixels(to, tint);
+    if (failed == 0)
+      made = upload(static_cast<const tPixel*>(to->pixels), width, height, to->pitch, filtered);
+  }
+  SDL_FreeSurface(from);
+  SDL_FreeSurface(to);
+  return made;
+}
+
+bool stale(const tCachedTexture& entry, const TImage& image, int frame, ETextureKind kind, int threshold) {
+  return !entry.made.texture || entry.version != image.frameVersion(frame) ||
+         (kind == ETextureKind::THRESHOLDED && entry.threshold != threshold);
+}
+
+void remember(tCachedTexture& entry, const TImagePtr& image, int frame, int threshold, tFrameTexture made) {
+  entry.made = std::move(made);
+  entry.version = image->frameVersion(frame);
+  entry.threshold = threshold;
+  entry.owner = image;
+}
+
+std::size_t bytesOf(int width, int height) { return std::size_t(width) * std::size_t(height) * 4; }
 
 }  // namespace
 
-SDL_Texture* TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold) {
-  if (!image || frame < 0 || frame >= image->frameCount()) return nullptr;
+tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold) {
+  if (!image || frame < 0 || frame >= image->frameCount()) return {};
   tCachedTexture& entry = cache[tKey{image->id(), frame, kind}];
-  const bool stale = !entry.texture || entry.version != image->frameVersion(frame) ||
-                     (kind == ETextureKind::THRESHOLDED && entry.threshold != threshold);
-  if (stale) {
-    entry.texture.reset(makeTexture(*image, frame, kind, threshold));
-    entry.version = image->frameVersion(frame);
-    entry.threshold = threshold;
-    entry.owner = image;
-  }
-  return entry.texture.get();
+  entry.usedSinceSweep = true;
+  if (stale(entry, *image, frame, kind, threshold))
+    remember(entry, image, frame, threshold, makeTexture(*image, frame, kind, threshold));
+  return entry.made;
 }
 
-void DropAllTextures() { cache.clear(); }
+tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
+                                    const SDL_Rect& source, int width, int height, SDL_Color tint) {
+  if (!image || frame < 0 || frame >= image->frameCount() || width <= 0 || height <= 0) return {};
+  const std::uint32_t packedTint = std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b;
+  const tScaledKey key{image->id(), frame, kind, source.x, source.y, source.w, source.h, width, height, packedTint};
+  auto found = scaledCache.find(key);
+  if (found == scaledCache.end()) {
+    // First asked for: only noted. Drawn at this size again in a later frame, it is made.
+    tCachedTexture& noted = scaledCache[key];
+    noted.lastFrame = frameCount;
+    noted.usedSinceSweep = true;
+    return {};
+  }
+  tCachedTexture& entry = found->second;
+  entry.usedSinceSweep = true;
+  if (!stale(entry, *image, frame, kind, threshold)) return entry.made;
+  if (entry.lastFrame == frameCount || scaledBytes + bytesOf(width, height) > SCALED_BYTES_CAP) {
+    entry.lastFrame = frameCount;
+    return {};
+  }
+  if (entry.made.texture) scaledBytes -= bytesOf(width, height);
+  remember(entry, image, frame, threshold, makeScaledTexture(*image, frame, kind, threshold, source, width, height, tint));
+  if (entry.made.texture) scaledBytes += bytesOf(width, height);
+  return entry.made;
+}
+
+void DropAllTextures() {
+  DropQueuedDraws();
+  cache.clear();
+  scaledCache.clear();
+  scaledBytes = 0;
+}
 
 void SweepUnusedTextures() {
-  std::erase_if(cache, [](const auto& item) { return item.second.owner.expired(); });
+  // A texture not drawn since the last sweep goes too (a picture now drawn only from its scaled
+  // copy, a screen left behind); its image makes it again when it is next drawn.
+  for (auto item = cache.begin(); item != cache.end();) {
+    const bool drop = item->second.owner.expired() || !item->second.usedSinceSweep;
+    item->second.usedSinceSweep = false;
+    item = drop ? cache.erase(item) : std::next(item);
+  }
+  for (auto item = scaledCache.begin(); item != scaledCache.end();) {
+    tCachedTexture& entry = item->second;
+    const bool drop = !entry.usedSinceSweep || (entry.made.texture && entry.owner.expired());
+    entry.usedSinceSweep = false;
+    if (!drop) {
+      ++item;
+      continue;
+    }
+    if (entry.made.texture) scaledBytes -= bytesOf(std::get<7>(item->first), std::get<8>(item->first));
+    item = scaledCache.erase(item);
+  }
 }
+
+void CountTextureFrame() { ++frameCount; }

@@ -10,6 +10,7 @@ namespace {
 struct tWindowFlags {
   bool focusLost = false;
   bool minimised = false;
+  bool hidden = false;
   bool maximised = false;
   bool terminateRequested = false;
 };
@@ -29,10 +30,18 @@ void handleWindowEvent(const SDL_WindowEvent& e) {
     case SDL_WINDOWEVENT_FOCUS_LOST: updateSuspension(flags.focusLost, true); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: updateSuspension(flags.focusLost, false); break;
     case SDL_WINDOWEVENT_MINIMIZED: updateSuspension(flags.minimised, true); break;
+    case SDL_WINDOWEVENT_HIDDEN: flags.hidden = true; break;
+    case SDL_WINDOWEVENT_SHOWN:
+      flags.hidden = false;
+      WindowNeedsPicture();
+      break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED: WindowNeedsPicture(); break;
     case SDL_WINDOWEVENT_MAXIMIZED: flags.maximised = true; break;
     case SDL_WINDOWEVENT_RESTORED:
       flags.maximised = false;
       updateSuspension(flags.minimised, false);
+      WindowNeedsPicture();
       break;
     case SDL_WINDOWEVENT_ENTER: FeedWindowEvent(EVENT_MOUSE_ENTER); break;
     case SDL_WINDOWEVENT_LEAVE: FeedWindowEvent(EVENT_MOUSE_LEAVE); break;
@@ -101,6 +110,11 @@ void pushWindowEvent(Uint8 which) {
 
 void ForgetWindowMaximised() { flags.maximised = false; }
 
+void WindowShownAfresh() {
+  flags.hidden = false;
+  updateSuspension(flags.minimised, false);
+}
+
 void PollSystem() {
   if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
   SDL_Event e;
@@ -108,6 +122,8 @@ void PollSystem() {
 }
 
 bool IsAppSuspended() { return suspended(); }
+
+bool IsWindowShowingNothing() { return flags.minimised || flags.hidden; }
 
 bool IsTerminateRequested() {
   const bool requested = flags.terminateRequested;

@@ -125,8 +125,9 @@ bool runOneFrame(tGameTiming& timing, const tFrameLoop& loop) {
   }
   Cls();
   call(loop.drawScreen);
-  if (loop.grabPixel) {
-    // The read-back forces the renderer to finish the frame before the flip.
+  if (loop.grabPixel && !IsWindowShowingNothing()) {
+    // The read-back forces the renderer to finish the frame before the flip; an unseen frame
+    // is never drawn, so there is nothing to finish.
     (void)GrabBackBuffer(1, 1, 1, 1);
   }
   Flip(true);

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Starts the game under Xvfb beside AisleRiot (Triple Peaks) and prints, side by side from one run:
+# first drawn frame after exec, peak and steady memory, processor use of the idle main menu (the
+# other program's idle game), of the same window unfocused and of it unmapped as when minimised;
+# then the frame benchmarks. Installs xvfb, xdotool and aisleriot with apt-get when missing.
+# Usage: bench/measure_desktop.sh [runs]   (build first: ./build.sh -DQUARRENDEL_BENCH=ON)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-3}
+game=build/game/quarrendel
+here=$(pwd)
+
+missing=()
+command -v Xvfb >/dev/null || missing+=(xvfb)
+command -v xdotool >/dev/null || missing+=(xdotool)
+[ -x /usr/games/sol ] || missing+=(aisleriot)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+[ -x "$game" ] || { echo "build the game first (./build.sh)"; exit 1; }
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x768x24 -br -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY=$display
+sleep 1
+# Both programs start without a session bus or accessibility bridge, which Xvfb does not have.
+export NO_AT_BRIDGE=1 DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
+ticks=$(getconf CLK_TCK)
+
+cpu_percent() {  # pid seconds
+  local a b
+  a=$(awk '{print $14 + $15}' "/proc/$1/stat")
+  sleep "$2"
+  b=$(awk '{print $14 + $15}' "/proc/$1/stat")
+  echo $(( (b - a) * 1000 / ($2 * ticks) )) | sed 's/\(.\)$/.\1/'
+}
+
+kib() { awk -v k="$2:" '$1 == k {print int($2 / 1024)}' "/proc/$1/status"; }
+
+# One start of a program: prints "first_ms hwm_mib rss_mib cpu_idle cpu_unfocused cpu_hidden".
+measure() {  # settle_seconds command...
+  local settle=$1 pid first window idle unfocused hidden hwm rss
+  shift
+  local t0
+  t0=$(date +%s%N)
+  (cd "$(dirname "$1")" && exec "$@") >/dev/null 2>&1 &
+  pid=$!
+  first=$(QUARRENDEL_BENCH_T0=$t0 python3 "$here/bench/x_watch.py" first-frame)
+  sleep "$settle"
+  idle=$(cpu_percent "$pid" 10)
+  rss=$(kib "$pid" VmRSS)
+  python3 "$here/bench/x_watch.py" focus-root
+  sleep 1
+  unfocused=$(cpu_percent "$pid" 10)
+  window=$(xdotool search --onlyvisible --pid "$pid" | head -1)
+  xdotool windowunmap "$window"
+  sleep 1
+  hidden=$(cpu_percent "$pid" 10)
+  xdotool windowmap "$window"
+  hwm=$(kib "$pid" VmHWM)
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$first $hwm $rss $idle $unfocused $hidden"
+}
+
+median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
+
+declare -a gameRows solRows
+for ((i = 0; i < runs; ++i)); do
+  gameRows+=("$(measure 20 "$here/$game")")
+  solRows+=("$(measure 5 /usr/games/sol --variation=triple-peaks)")
+done
+
+column_median() {  # column rows...
+  local c=$1
+  shift
+  printf '%s\n' "$@" | awk -v c="$c" '{print $c}' | median
+}
+
+echo "machine: $(nproc) cores, $(uptime | sed 's/.*load/load/'), $runs runs each, medians"
+printf '%-36s %12s %12s\n' "" "Quarrendel" "AisleRiot"
+labels=("first drawn frame after exec (ms)" "peak memory VmHWM (MiB)" "steady memory VmRSS (MiB)"
+        "CPU, idle menu / game (% core)" "CPU, unfocused (% core)" "CPU, unmapped (% core)")
+for c in 1 2 3 4 5 6; do
+  printf '%-36s %12s %12s\n' "${labels[$((c - 1))]}" "$(column_median $c "${gameRows[@]}")" \
+    "$(column_median $c "${solRows[@]}")"
+done
+
+if [ -x build/bench_frame_bench ]; then
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/bench_frame_bench --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "median|Benchmark|---"
+else
+  echo "(frame benchmarks: configure with -DQUARRENDEL_BENCH=ON and build bench_frame_bench)"
+fi

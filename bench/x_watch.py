@@ -1,0 +1,75 @@
+#!/usr/bin/env python3
+"""Small X helpers for bench/measure_desktop.sh, on libX11 through ctypes (no extra packages).
+
+  x_watch.py first-frame            waits until a drawn window shows on the root and prints the
+                                    milliseconds since QUARRENDEL_BENCH_T0 (nanoseconds, epoch)
+  x_watch.py focus-root             gives the keyboard focus to the root window, away from every
+                                    program's window
+"""
+import ctypes
+import ctypes.util
+import os
+import sys
+import time
+
+x11 = ctypes.CDLL(ctypes.util.find_library("X11"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint,
+                          ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XDestroyImage = None
+x11.XFree.argtypes = [ctypes.c_void_p]
+x11.XSetInputFocus.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_ulong]
+x11.XFlush.argtypes = [ctypes.c_void_p]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.c_void_p), ("byte_order", ctypes.c_int),
+                ("bitmap_unit", ctypes.c_int), ("bitmap_bit_order", ctypes.c_int),
+                ("bitmap_pad", ctypes.c_int), ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int)]
+
+
+def colours_on_root(display, root, width, height):
+    """Distinct colours in a sparse sample of the root window."""
+    ptr = x11.XGetImage(display, root, 0, 0, width, height, 0xFFFFFFFF, 2)
+    if not ptr:
+        return 0
+    image = XImage.from_address(ptr)
+    data = ctypes.string_at(image.data, image.bytes_per_line * image.height)
+    sample = {data[i:i + 3] for i in range(0, len(data) - 3, 4 * 37)}
+    # XDestroyImage is a macro: free the pixels and the structure by hand.
+    x11.XFree(image.data)
+    x11.XFree(ptr)
+    return len(sample)
+
+
+def first_frame():
+    t0 = int(os.environ["QUARRENDEL_BENCH_T0"])
+    display = x11.XOpenDisplay(None)
+    root = x11.XDefaultRootWindow(display)
+    deadline = time.time() + 30
+    while time.time() < deadline:
+        # An empty root or a freshly mapped blank window has one or two colours; a drawn frame many.
+        if colours_on_root(display, root, 1024, 768) > 8:
+            print((time.time_ns() - t0) // 1_000_000)
+            return 0
+        time.sleep(0.002)
+    print("timeout")
+    return 1
+
+
+def focus_root():
+    display = x11.XOpenDisplay(None)
+    x11.XSetInputFocus(display, x11.XDefaultRootWindow(display), 2, 0)  # RevertToParent, CurrentTime
+    x11.XSync(display, 0)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit({"first-frame": first_frame, "focus-root": focus_root}[sys.argv[1]]())

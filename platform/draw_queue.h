@@ -1,0 +1,38 @@
+// A frame's drawing kept as a list of renderer commands and run into the back buffer when the
+// frame is read or flipped; a frame whose list matches the last one drawn is not drawn again.
+// Only platform/ includes this header.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+
+using tSharedTexture = std::shared_ptr<SDL_Texture>;
+
+struct tDrawCommand {
+  enum class eKind { CLEAR, COPY, COPY_EX, GEOMETRY };
+  eKind kind = eKind::CLEAR;
+  tSharedTexture texture;  // kept alive until the frame after next has replaced this one
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_Color colour{0, 0, 0, 255};  // the clear colour, or the texture's colour and alpha mod
+  SDL_Rect source{};
+  SDL_FRect target{};
+  double angle = 0;
+  SDL_FPoint centre{};
+  int flip = 0;
+  std::array<SDL_Vertex, 4> corners{};
+};
+
+void QueueDraw(tDrawCommand command);
+// Runs what is queued into the current render target. A frame that so far repeats the last drawn
+// frame whole is already in the back buffer and is not run again.
+void RunQueuedDraws(SDL_Renderer* renderer);
+// Ends the frame: runs what is left and tells whether the back buffer changed since the last frame.
+bool EndQueuedFrame(SDL_Renderer* renderer);
+// Drops the frame being queued without drawing it (nobody can see the window).
+void DiscardQueuedFrame();
+// The back buffer no longer holds the last drawn frame (remade, cleared, or its renderer gone).
+void ForgetDrawnFrame();
+// Lets go of every texture the lists hold, before their renderer goes away.
+void DropQueuedDraws();

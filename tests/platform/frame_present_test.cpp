@@ -1,0 +1,321 @@
+// Frames that repeat the last one are neither drawn nor shown again, a hidden window draws
+// nothing, and pictures scaled once and cached read back as the renderer's own stretching does.
+#include <gtest/gtest.h>
+
+
+#include "headless_display.h"
+#include "platform/display_window.h"
+#include "platform/input.h"
+
+namespace {
+
+class FramePresent : public HeadlessDisplay {
+ protected:
+  void TearDown() override {
+    ScriptMinimise(false);
+    PollSystem();
+    HeadlessDisplay::TearDown();
+  }
+  // One frame of the game loop's shape: clear, draw the square at x, flip.
+  void frameWithSquareAt(float x) {
+    Cls();
+    DrawImage(square, x, 10);
+    Flip(false);
+  }
+  TImagePtr square = SolidImage(8, 8, 0xFFFF8000u);
+};
+
+TEST_F(FramePresent, APausedScreenIsShownOnceAndAMovingOneEveryFrame) {
+  Flip(false);
+  const long long start = PresentedFrameCount();
+  for (int i = 0; i < 5; ++i) frameWithSquareAt(20);
+  EXPECT_EQ(PresentedFrameCount() - start, 1) << "the same picture five times is shown once";
+  for (int i = 0; i < 5; ++i) frameWithSquareAt(21.f + float(i));
+  EXPECT_EQ(PresentedFrameCount() - start, 6) << "a moving square is shown every frame";
+  EXPECT_EQ(PixelAt(25, 12), 0xFFFF8000u);
+  EXPECT_EQ(PixelAt(24, 12), 0xFF000000u);
+}
+
+TEST_F(FramePresent, ARepeatedFrameStillReadsBackWhole) {
+  frameWithSquareAt(30);
+  Cls();
+  DrawImage(square, 30, 10);
+  // Read mid-frame, as the game's loop does before each flip: the picture must be there.
+  EXPECT_EQ(PixelAt(33, 13), 0xFFFF8000u);
+  DrawImage(square, 0, 0);
+  EXPECT_EQ(PixelAt(1, 1), 0xFFFF8000u) << "drawing after the read lands on the repeated frame";
+  const long long before = PresentedFrameCount();
+  Flip(false);
+  EXPECT_EQ(PresentedFrameCount() - before, 1);
+}
+
+TEST_F(FramePresent, ChangedPixelsOfTheSameImageAreShown) {
+  frameWithSquareAt(20);
+  square->editFrame(0).WritePixel(0, 0, 0xFF00FF00u);
+  square->frameChanged(0);
+  const long long before = PresentedFrameCount();
+  frameWithSquareAt(20);
+  EXPECT_EQ(PresentedFrameCount() - before, 1);
+  EXPECT_EQ(PixelAt(20, 10), 0xFF00FF00u);
+}
+
+TEST_F(FramePresent, AFrameDrawnOverTheLastIsAlwaysDrawn) {
+  // No clear: half-transparent white over the last frame brightens it each time.
+  SetDrawAlpha(0.5f);
+  TImagePtr white = SolidImage(4, 4, 0xFFFFFFFFu);
+  tPixel previous = PixelAt(2, 2);
+  for (int i = 0; i < 3; ++i) {
+    DrawImage(white, 0, 0);
+    Flip(false);
+    const tPixel now = PixelAt(2, 2);
+    EXPECT_GT(pixelRed(now), pixelRed(previous)) << "frame " << i;
+    previous = now;
+  }
+}
+
+TEST_F(FramePresent, AHiddenWindowDrawsNothingAndResumesAtOnce) {
+  frameWithSquareAt(20);
+  ScriptMinimise(true);
+  PollSystem();
+  ASSERT_TRUE(IsWindowShowingNothing());
+  const long long before = PresentedFrameCount();
+  for (int i = 0; i < 4; ++i) frameWithSquareAt(30.f + float(i));
+  EXPECT_EQ(PresentedFrameCount(), before) << "nothing is shown while minimised";
+  ScriptMinimise(false);
+  PollSystem();
+  // The very frame after restoring is shown, even one that repeats the last shown.
+  frameWithSquareAt(20);
+  EXPECT_EQ(PresentedFrameCount() - before, 1);
+  frameWithSquareAt(40);
+  const TPixmap resumed = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+  CloseDisplay();
+  ASSERT_TRUE(OpenDisplay({WIDTH, HEIGHT, false, 60}));
+  frameWithSquareAt(40);
+  const TPixmap fresh = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+  for (int y = 0; y < HEIGHT; ++y)
+    for (int x = 0; x < WIDTH; ++x) ASSERT_EQ(resumed.ReadPixel(x, y), fresh.ReadPixel(x, y)) << x << "," << y;
+}
+
+TEST_F(FramePresent, ANewWindowIsShownWhateverTheLastOneWas) {
+  ScriptMinimise(true);
+  PollSystem();
+  ASSERT_TRUE(IsWindowShowingNothing());
+  CloseDisplay();
+  ASSERT_TRUE(OpenDisplay({WIDTH, HEIGHT, false, 60}));
+  EXPECT_FALSE(IsWindowShowingNothing());
+  EXPECT_FALSE(IsAppSuspended());
+  frameWithSquareAt(5);
+  EXPECT_EQ(PixelAt(6, 11), 0xFFFF8000u);
+}
+
+// A picture of soft edges and mixed alpha, so that both scalers and every blend show.
+TImagePtr gradientImage(int flags) {
+  TPixmap p(24, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 24; ++x)
+      p.WritePixel(x, y, makePixel((x * 11 + y * 7) % 256, x * 10, y * 15, (x * y * 5) % 256));
+  return CreateImageFromPixmap(p, flags);
+}
+
+TImagePtr opaqueImage(int flags) {
+  TPixmap p(20, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) p.WritePixel(x, y, makePixel(255, x * 12, y * 12, (x + y) * 6));
+  return CreateImageFromPixmap(p, flags);
+}
+
+// The display is larger than the virtual screen, so every draw is scaled by 1.25 and more.
+class ScaledOnce : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(OpenDisplay({100, 75, false, 60}));
+    SetVirtualResolution(80, 60);
+    ResetDrawState();
+    SetClsColour(40, 60, 80);
+  }
+  void TearDown() override {
+    ResetDrawState();
+    SetVirtualResolution(800, 600);
+    CloseDisplay();
+  }
+};
+
+struct tScaledCase {
+  const char* what;
+  TImagePtr image;
+  EBlend blend;
+  float alpha;
+  float x, y, scale;
+  bool sub;
+};
+
+TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
+  const tScaledCase cases[] = {
+      {"nearest, alpha", gradientImage(0), EBlend::ALPHA, 1, 10, 10, 1, false},
+      {"filtered, alpha", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 10.3f, 7.6f, 1.5f, false},
+      {"filtered, half alpha", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 0.5f, 3, 4, 2, false},
+      {"nearest, light", gradientImage(0), EBlend::LIGHT, 0.8f, 5, 5, 1.7f, false},
+      {"nearest, shade", gradientImage(0), EBlend::SHADE, 1, 5, 5, 1.3f, false},
+      {"filtered, mask", gradientImage(IMAGE_FILTERED | IMAGE_MASKED), EBlend::MASK, 1, 2, 2, 2.2f, false},
+      {"opaque, clipped at the edges", opaqueImage(IMAGE_FILTERED), EBlend::ALPHA, 1, -7.5f, 50, 1.4f, false},
+      {"opaque, nearest", opaqueImage(0), EBlend::ALPHA, 1, 33, 12, 2, false},
+      {"part of a picture", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 12, 9, 1, true},
+      {"filtered, mask, shrunk", gradientImage(IMAGE_FILTERED | IMAGE_MASKED), EBlend::MASK, 1, 2, 2, 0.6f, false},
+      {"filtered, alpha, shrunk", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
+      {"nearest, alpha, shrunk", gradientImage(0), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
+  };
+  for (const tScaledCase& c : cases) {
+    SetDrawColour(230, 200, 255);
+    SetDrawAlpha(c.alpha);
+    SetBlendMode(c.blend);
+    SetDrawScale(c.scale, c.scale);
+    std::vector<TPixmap> frames;
+    // The first frame stretches as it draws; later ones copy the cached scaled picture.
+    for (int frame = 0; frame < 3; ++frame) {
+      Cls();
+      if (c.sub)
+        DrawSubImage(c.image, c.x, c.y, 30, 20, 4, 2, 15, 11);
+      else
+        DrawImage(c.image, c.x, c.y);
+      frames.push_back(GrabBackBuffer(0, 0, 100, 75));
+      Flip(false);
+    }
+    for (int y = 0; y < 75; ++y)
+      for (int x = 0; x < 100; ++x) {
+        const tPixel want = frames[0].ReadPixel(x, y), got = frames[2].ReadPixel(x, y);
+        ASSERT_TRUE(NearColour(got, pixelRed(want), pixelGreen(want), pixelBlue(want)))
+            << c.what << " at " << x << "," << y;
+      }
+    ResetDrawState();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Left third clear, middle third opaque, right third a soft alpha ramp, with a clear hole in the
+// opaque part: a large picture whose copy goes in tiles.
+TImagePtr regionsImage() {
+  TPixmap p(210, 150);
+  for (int y = 0; y < 150; ++y)
+    for (int x = 0; x < 210; ++x) {
+      tPixel colour = 0;
+      if (x >= 70 && x < 140) colour = makePixel(255, 200, x, y);
+      if (x >= 140) colour = makePixel((x - 140) * 3 + y % 20, 30, 220, y);
+      if (x >= 90 && x < 100 && y >= 40 && y < 50) colour = 0;
+      p.WritePixel(x, y, colour);
+    }
+  return CreateImageFromPixmap(p, 0);
+}
+
+// The picture as quarters too small to be cut into tiles: the renderer blends every pixel.
+std::vector<TImagePtr> quarters(const TImagePtr& image) {
+  std::vector<TImagePtr> parts;
+  const TPixmap& whole = image->frame(0);
+  for (int qy = 0; qy < 2; ++qy)
+    for (int qx = 0; qx < 2; ++qx) {
+      TPixmap part(whole.width() / 2, whole.height() / 2);
+      for (int y = 0; y < part.height(); ++y)
+        for (int x = 0; x < part.width(); ++x)
+          part.WritePixel(x, y, whole.ReadPixel(qx * part.width() + x, qy * part.height() + y));
+      parts.push_back(CreateImageFromPixmap(part, 0));
+    }
+  return parts;
+}
+
+TEST(TiledCopy, ClearOpaqueAndMixedPartsLandAsTheWholePictureBlended) {
+  ASSERT_TRUE(OpenDisplay({240, 180, false, 60}));
+  SetVirtualResolution(240, 180);
+  ResetDrawState();
+  const TImagePtr image = regionsImage();
+  const std::vector<TImagePtr> parts = quarters(image);
+  SetClsColour(10, 120, 60);
+  for (float alpha : {1.f, 0.5f}) {
+    SetDrawAlpha(alpha);
+    Cls();
+    DrawImage(image, 13, 17);
+    const TPixmap tiled = GrabBackBuffer(0, 0, 240, 180);
+    Flip(false);
+    Cls();
+    for (int q = 0; q < 4; ++q) DrawImage(parts[q], 13.f + float(q % 2) * 105.f, 17.f + float(q / 2) * 75.f);
+    const TPixmap blended = GrabBackBuffer(0, 0, 240, 180);
+    Flip(false);
+    for (int y = 0; y < 180; ++y)
+      for (int x = 0; x < 240; ++x)
+        ASSERT_EQ(tiled.ReadPixel(x, y), blended.ReadPixel(x, y)) << "alpha " << alpha << " at " << x << "," << y;
+  }
+  ResetDrawState();
+  SetVirtualResolution(800, 600);
+  CloseDisplay();
+}
+
+}  // namespace
+
+namespace {
+
+// A busy frame: a picture over the whole buffer, a turned one, a stretched one, and a small
+// square that moves or blinks.
+void busyFrame(const TImagePtr& backdrop, const TImagePtr& square, float squareX, bool squareShown, bool clearAgain) {
+  Cls();
+  SetDrawAlpha(0.7f);
+  DrawImage(backdrop, 0, 0);
+  SetDrawAlpha(1);
+  SetDrawRotation(30);
+  DrawImage(square, 50, 10);
+  SetDrawRotation(0);
+  SetDrawScale(2.5f, 1.5f);
+  DrawImage(square, 5, 30);
+  SetDrawScale(1, 1);
+  if (clearAgain) Cls();
+  if (squareShown) DrawImage(square, squareX, 4);
+  SetDrawAlpha(0.5f);
+  DrawImage(square, 3, 3);
+  SetDrawAlpha(1);
+}
+
+TEST(ChangedArea, AFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOne) {
+  struct tCase {
+    const char* what;
+    float fromX;
+    bool fromShown;
+    float toX;
+    bool toShown;
+    bool clearAgain;
+  };
+  const tCase cases[] = {
+      {"a square moves across the rest", 10, true, 14, true, false},
+      {"a caret blinks off", 20, true, 20, false, false},
+      {"a caret blinks on", 20, false, 20, true, false},
+      {"a square moves onto the turned one", 10, true, 48, true, false},
+      {"a square moves onto the stretched one", 10, true, 8, true, false},
+      {"a clear in the middle of the frame", 10, true, 14, true, true},
+  };
+  const TImagePtr backdrop = gradientImage(0);
+  const TImagePtr square = SolidImage(6, 6, 0xFF30C040u);
+  for (const tCase& c : cases) {
+    ASSERT_TRUE(OpenDisplay({64, 48, false, 60}));
+    SetVirtualResolution(64, 48);
+    ResetDrawState();
+    SetClsColour(20, 30, 40);
+    // Twice, so the stretched picture is scaled once and kept before the frame that changes.
+    for (int i = 0; i < 2; ++i) {
+      busyFrame(backdrop, square, c.fromX, c.fromShown, c.clearAgain);
+      Flip(false);
+    }
+    busyFrame(backdrop, square, c.toX, c.toShown, c.clearAgain);
+    const TPixmap partly = GrabBackBuffer(0, 0, 64, 48);
+    Flip(false);
+    CloseDisplay();
+    ASSERT_TRUE(OpenDisplay({64, 48, false, 60}));
+    busyFrame(backdrop, square, c.toX, c.toShown, c.clearAgain);
+    const TPixmap whole = GrabBackBuffer(0, 0, 64, 48);
+    CloseDisplay();
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) ASSERT_EQ(partly.ReadPixel(x, y), whole.ReadPixel(x, y)) << c.what << " at " << x << "," << y;
+  }
+  ResetDrawState();
+  SetVirtualResolution(800, 600);
+}
+
+}  // namespace
