@@ -3,7 +3,7 @@
 #include "campaign/character_traits.h"
 #include "campaign/crime_handler.h"
 #include "campaign/killer_profile.h"
-#include "campaign/suspects.h"
+#include "campaign/lineup.h"
 #include "platform/random.h"
 #include "platform/text_number.h"
 #include "profiles/player_profile.h"

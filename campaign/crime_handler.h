@@ -14,7 +14,7 @@
 #include "campaign/clue_cache.h"
 #include "campaign/killer_profile.h"
 #include "campaign/stupid_crimes.h"
-#include "campaign/suspects.h"
+#include "campaign/lineup.h"
 #include "profiles/profile_links.h"
 
 class TXmlDocument;

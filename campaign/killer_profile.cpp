@@ -1,7 +1,7 @@
 #include "campaign/killer_profile.h"
 
 #include "campaign/crime_handler.h"
-#include "campaign/suspects.h"
+#include "campaign/lineup.h"
 #include "platform/random.h"
 
 std::shared_ptr<tKillerProfile> tKillerProfile::Create() {

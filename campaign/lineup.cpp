@@ -1,4 +1,4 @@
-#include "campaign/suspects.h"
+#include "campaign/lineup.h"
 
 #include "campaign/character_image_creator.h"
 #include "campaign/character_pool.h"
