@@ -12,6 +12,7 @@
 #include "campaign/crime_level.h"
 #include "campaign/crime_scene.h"
 #include "profiles/saved_records.h"
+#include "shell/draw_routines.h"
 
 // Where a numbered map spot lies, in map pixels.
 struct tMapSpot {
@@ -48,6 +49,20 @@ class tCrimeScenes {
   void populateMapNodes();
   // One map step: the glow rings of the pins turn.
   void Update();
+  // The pins and edge pointers of the running map (the global gameMap): drawn with the
+  // drawing origin at the window's corner; hover, clicks and pointer positions once per step.
+  void drawClickableScenes();
+  void updateNodePointers();
+  // Where the line from (ax, ay) towards (bx, by) crosses the inset frame of the window; none
+  // when it crosses no side (the target at the centre).
+  std::optional<tCoordPair> getNodePosition(double ax, double ay, double bx, double by) const;
+  void drawNodePointers();
+  void nodePointerClickCheck();
+  bool isSceneInViewport(const tCrimeScene& scene) const;
+  bool isPointInViewport(int x, int y) const;
+  void checkMouse();
+  void updateMouseHover();
+
   // Marks the player's completed scenes and opens what they unlocked.
   void updateCompletedLevels();
   // Rebuilds the pins from the open scenes, or once from the player's saved pins.

@@ -3,7 +3,7 @@
 #include "build_settings.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/map_graphics.h"
-#include "campaign/stand_in_map.h"
+#include "campaign/game_map.h"
 #include "cardplay/solitaire.h"
 #include "cardplay/card_graphics.h"
 #include "gui/gui.h"
@@ -206,6 +206,6 @@ int gameMain() {
   tScreenLoopScreens& screens = screenLoopScreens();
   screens.frontEnd = runFrontEnd;
   installCampaignSteps(screens);
-  installStandInMap(screens);
+  installGameMap(screens);
   for (;;) runScreenLoopPass();
 }

@@ -9,7 +9,7 @@
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
-#include "campaign/stand_in_map.h"
+#include "campaign/game_map.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
 #include "gui/menu_pages.h"
@@ -20,6 +20,7 @@
 #include "profiles/player_profile.h"
 #include "profiles/player_record.h"
 #include "profiles/saved_campaign.h"
+#include "map_player.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/front_end.h"
@@ -90,7 +91,7 @@ class CampaignRun : public ::testing::Test {
     screens = {};
     screens.frontEnd = runFrontEnd;
     installCampaignSteps(screens);
-    installStandInMap(screens);
+    installGameMap(screens);
     screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
       played.push_back(scene);
       sceneName = name;
@@ -99,13 +100,20 @@ class CampaignRun : public ::testing::Test {
     };
   }
 
-  // Leaves a stuck screen so that a fault fails the test instead of hanging it.
-  static void guard(tScriptedPlayer& player) {
+  // Leaves a stuck screen so that a fault fails the test instead of hanging it. On the map the
+  // player clicks the highest scene's pin on the first visit of the run and leaves for the
+  // menu on the next.
+  void guard(tScriptedPlayer& player) {
     player.onPage[kLeaveLevelPage] = [&player] { player.clickGadget(kLeaveWithoutAsking); };
-    player.beforeMove = [&player] {
+    const std::size_t playedBefore = played.size();
+    answerMapWithLeaveToMenu(player, [this, playedBefore] { return played.size() > playedBefore; });
+    walker = tMapWalker{};
+    player.beforeMove = [this, &player, playedBefore] {
+      if (played.size() == playedBefore && currentScreen == SCREEN_MAP) walker.walkTo(player, firstScenePin());
       if (player.frames() != kFrameLimit) return false;
       ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
       if (solitaire) solitaire->requestBackToMap();
+      if (currentScreen == SCREEN_MAP && gameMap) gameMap->requestBackToMenu();
       if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
       return false;
     };
@@ -122,6 +130,7 @@ class CampaignRun : public ::testing::Test {
   }
 
   std::optional<tScratchGame> game;
+  tMapWalker walker;
   std::vector<tCrimeScenePtr> played;
   std::u16string sceneName;
   int levelResult = -1;
@@ -140,10 +149,10 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
     runScreenLoopPass();
     EXPECT_TRUE(player.misses.empty()) << player.misses.front();
   }
-  ASSERT_EQ(played.size(), 1u) << "the first visit offers one scene, the next none";
+  ASSERT_EQ(played.size(), 1u) << "one pin clicked, then back to the menu from the map";
   const tCrimeScene& scene = *played.front();
   EXPECT_EQ(levelResult & RESULT_STATUS_MASK, LEVEL_COMPLETE);
-  EXPECT_EQ(currentScreen, SCREEN_LEVEL) << "the loop left the level and stands before the next front end";
+  EXPECT_EQ(currentScreen, SCREEN_MAP) << "the loop left the map and stands before the next front end";
 
   // Case 1's first scene: an open scene of stage 0, the highest pin on the map among them.
   const tCrimeLevelPtr case1 = crimeScenes->findLevel(1);

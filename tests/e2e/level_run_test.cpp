@@ -11,11 +11,12 @@
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
 #include "campaign/campaign_wiring.h"
-#include "campaign/stand_in_map.h"
+#include "campaign/game_map.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/input.h"
 #include "profiles/player_profile.h"
+#include "map_player.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/front_end.h"
@@ -37,7 +38,7 @@ class LevelRun : public ::testing::Test {
     screens = {};
     screens.frontEnd = runFrontEnd;
     installCampaignSteps(screens);
-    installStandInMap(screens);
+    installGameMap(screens);
     screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
       ++levelsPlayed;
       sceneName = name;
@@ -80,10 +81,15 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
     }
   };
   player.onPage[23] = [&player] { player.clickGadget(3673); };  // leave without asking again
+  // The first visit of the map plays its highest scene; the next one leaves for the menu.
+  tMapWalker walker;
+  answerMapWithLeaveToMenu(player, [this] { return levelsPlayed > 0; });
   player.beforeMove = [&] {
+    if (levelsPlayed == 0 && currentScreen == SCREEN_MAP) walker.walkTo(player, firstScenePin());
     if (player.frames() == kFrameLimit) {
       ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
       if (solitaire) solitaire->requestBackToMap();
+      if (currentScreen == SCREEN_MAP && gameMap) gameMap->requestBackToMenu();
       if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
     }
     return false;
@@ -92,7 +98,7 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   runScreenLoopPass();
 
   EXPECT_TRUE(player.misses.empty()) << player.misses.front();
-  EXPECT_EQ(levelsPlayed, 1) << "the stand-in map offers one scene, then none";
+  EXPECT_EQ(levelsPlayed, 1) << "one pin clicked, then back to the menu from the map";
   EXPECT_FALSE(sceneName.empty()) << "named by the map's first location";
   EXPECT_GT(player.cardsClicked, 0);
   EXPECT_GT(player.stackClicks, 0);
@@ -106,7 +112,8 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   EXPECT_TRUE(continued);
   EXPECT_EQ(levelResult & RESULT_STATUS_MASK, LEVEL_COMPLETE);
   EXPECT_NE(levelResult & (RESULT_ONE_AWARD | RESULT_SEVERAL_AWARDS), 0) << levelResult;
-  EXPECT_EQ(currentScreen, SCREEN_LEVEL) << "the loop left the level and stands before the next front end";
+  EXPECT_EQ(currentScreen, SCREEN_MAP) << "the loop left the map and stands before the next front end";
+  EXPECT_FALSE(gameMap) << "a map that gives no scene is released";
   EXPECT_FALSE(solitaire) << "released after its Play";
   ASSERT_TRUE(gameStats) << "kept until the next level";
   EXPECT_GT(gameStats->longestRun, 0);

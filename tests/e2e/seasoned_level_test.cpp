@@ -8,7 +8,6 @@
 #include <optional>
 #include <vector>
 
-#include "campaign/stand_in_map.h"
 #include "cardplay/ammo_clip.h"
 #include "cardplay/bonus_wheel.h"
 #include "cardplay/bonus_wheel_icon.h"
