@@ -1,5 +1,7 @@
 // The pins of the open scenes and of headquarters on the running map, and the edge pointers
 // that lead to pins outside the window: hover, clicks, their places and their drawing.
+#include <cmath>
+
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
 #include "campaign/game_map_angles.h"
@@ -23,6 +25,7 @@ constexpr float kOuterGlowScale = 2, kInnerGlowScale = 1.6f;
 constexpr float kGlowAlpha = 0.5f;
 constexpr double kPointerReach = 1000;
 constexpr double kBobAmplitude = 3;
+constexpr double kLeastRun = 1e-3;
 constexpr int kSceneTip = 2007;
 constexpr int kHeadquartersTip = 2008;
 constexpr int kPointerTip = 2002;
@@ -146,8 +149,13 @@ std::optional<tCoordPair> tCrimeScenes::getNodePosition(double ax, double ay, do
   const tGameMap* map = runningMap();
   if (!map) return std::nullopt;
   const tGameMapViewport& vp = *map->viewport;
+  // A target at the centre has no direction: the pointer keeps its place.
+  if (bx == ax && by == ay) return std::nullopt;
   const double g = directionDegrees(by - ay, bx - ax);
-  const double farX = ax + cosDegrees(g) * kPointerReach;
+  double farX = ax + cosDegrees(g) * kPointerReach;
+  // The crossing is found through slopes, which lose all precision on a line a hair off the
+  // vertical; a pin straight above or below the centre would get no pointer at all.
+  if (std::abs(farX - ax) < kLeastRun) farX = ax + std::copysign(kLeastRun, farX - ax);
   const double farY = ay + sinDegrees(g) * kPointerReach;
   const double sides[4][4] = {
       {vp.x1 + 98.0, vp.y1 + 100.0, vp.x2 - 98.0, vp.y1 + 100.0},  // top

@@ -46,6 +46,8 @@ class tGameMap {
   void centreOnMapPosition(int x, int y, bool instant);
   void centreOnNode(int nodeId, bool instant);
   void updateMapPosition();
+  // The scene just played when coming back from it (or continuing), else headquarters.
+  void centreForLastResult(int lastResult);
 
   bool isPaused() const { return pauseState.isPaused != 0; }
   // Once a scene was clicked, the main menu asked for or headquarters entered, the pins and
@@ -85,7 +87,6 @@ class tGameMap {
 
  private:
   void load();
-  void centreForLastResult(int lastResult);
   void openScreen(int lastResult);
   void runFrames();
   // Headquarters, once the map is black; false when the visit ends with it.
