@@ -34,17 +34,19 @@ constexpr int kFrameLimit = 600;
 constexpr int kSuspects = 4;
 constexpr int kMenuButton = 2011, kPauseLeave = 1125, kConfirmLeave = 1131;
 
-// The mean brightness of the whole back buffer, 0 for black.
-double brightness() {
+// The share of the back buffer that is not black (sampled every fourth pixel); the pointer,
+// drawn over the fader, is all a black frame may show.
+double litShare() {
   const TPixmap shot = GrabBackBuffer(0, 0, GetDisplayWidth(), GetDisplayHeight());
-  double sum = 0;
+  int lit = 0, all = 0;
   for (int y = 0; y < shot.height(); y += 4)
-    for (int x = 0; x < shot.width(); x += 4) {
+    for (int x = 0; x < shot.width(); x += 4, ++all) {
       const tPixel p = shot.ReadPixel(x, y);
-      sum += pixelRed(p) + pixelGreen(p) + pixelBlue(p);
+      if (pixelRed(p) + pixelGreen(p) + pixelBlue(p) > 0) ++lit;
     }
-  return sum / (shot.width() / 4.0 * shot.height() / 4.0);
+  return all ? double(lit) / all : 0;
 }
+constexpr double kPointerShare = 0.01;
 
 class Headquarters : public ::testing::Test {
  protected:
@@ -148,8 +150,9 @@ TEST_F(Headquarters, HelpWaitsForTheFadeInAndTheMonitorFlashesOnlyWithEveryClue)
     currentPlayer->firedHelpEvents.clear();
     int shownFor = 0;
     const bool toMenu = play([&](int) {
+      // Until the office has shown whole once, no help may have fired.
       const bool anyFired = currentPlayer->firedHelpEvents.count("3001") || currentPlayer->firedHelpEvents.count("3004");
-      if (hq->fader.Alpha > 0) {
+      if (shownFor == 0 && hq->fader.Alpha > 0) {
         EXPECT_FALSE(anyFired) << "alpha " << hq->fader.Alpha;
       }
       if (fadedIn() && ++shownFor == 3) hq->requestMap();
@@ -169,7 +172,7 @@ TEST_F(Headquarters, TheMagnifiersWayShowsOneBlackFrameThenTheComputer) {
   hq->links.finishMapTicker = [&] {
     record("finish ticker");
     computerFrame = stepper->frames;
-    firstFrame = brightness();
+    firstFrame = litShare();
     EXPECT_EQ(hq->fader.fadeStatus, 0);  // no fade-in was started
   };
   const bool toMenu = play([&](int frame) {
@@ -181,13 +184,13 @@ TEST_F(Headquarters, TheMagnifiersWayShowsOneBlackFrameThenTheComputer) {
       EXPECT_FLOAT_EQ(hq->fader.Alpha, 0);
     }
     if (frame == computerFrame + 2) {
-      afterComputer = brightness();
+      afterComputer = litShare();
       hq->requestMap();
     }
   });
   EXPECT_EQ(computerFrame, 1);
   ASSERT_TRUE(firstFrame);
-  EXPECT_EQ(*firstFrame, 0);
+  EXPECT_LT(*firstFrame, kPointerShare);
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0].what, "stop map loops");
   EXPECT_EQ(calls[1].what, "finish ticker");
@@ -197,7 +200,7 @@ TEST_F(Headquarters, TheMagnifiersWayShowsOneBlackFrameThenTheComputer) {
     EXPECT_FALSE(toMenu);
     EXPECT_EQ(pageAfter, PAGE_HQ_MENU);
     ASSERT_TRUE(afterComputer);
-    EXPECT_GT(*afterComputer, 20);  // the office shows at once
+    EXPECT_GT(*afterComputer, 0.9);  // the office shows at once
   }
 }
 
@@ -271,7 +274,7 @@ TEST_F(Headquarters, TheComputersHandBackEndsTheVisitAfterOneBlackFrame) {
   EXPECT_FALSE(toMenu);
   // The frame the hand-back came in is the last, and it is black.
   EXPECT_EQ(framesRun, handedBackAt);
-  EXPECT_EQ(brightness(), 0);
+  EXPECT_LT(litShare(), kPointerShare);
   EXPECT_TRUE(called("map reload"));
   EXPECT_TRUE(called("centre on 999"));
   ASSERT_GT(handedBackAt, 0);
