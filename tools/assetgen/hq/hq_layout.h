@@ -5,31 +5,20 @@
 
 #include <array>
 
+#include "campaign/award_plaques.h"
+
 namespace hqart {
 
 inline constexpr int kPictureWidth = 1024, kPictureHeight = 768;
 inline constexpr double kScreenScale = 0.78125;
 
-struct tPlace {
-  int x, y;
-};
+using tPlace = awardplaques::tPlace;
 
-inline constexpr int kAwardCount = 20;
-// The award position table as the headquarters reads it: rows 0-19 the top-left corner of
-// plaque i, rows 20-39 the top-left corner of award i's extra picture (office picture pixels).
-inline constexpr std::array<tPlace, 2 * kAwardCount> kAwardPositionRows = {{
-    // Plaques: 3-up between its two neighbours, the runs in a line, the warrants' row above,
-    // and speed play, full house and clean sweep at the top.
-    {332, 267}, {388, 262}, {276, 267}, {440, 258}, {496, 258}, {552, 258}, {608, 258},
-    {665, 258}, {721, 258}, {777, 258}, {833, 258}, {108, 169}, {164, 169}, {220, 169},
-    {276, 169}, {332, 169}, {388, 169}, {492, 101}, {548, 101}, {436, 101},
-    // Extras on the shelves under their rows.
-    {439, 349}, {468, 350}, {510, 350}, {552, 350}, {594, 350}, {636, 350}, {677, 350},
-    {719, 350}, {761, 350}, {803, 351}, {845, 350}, {138, 220}, {194, 220}, {250, 220},
-    {306, 220}, {362, 220}, {418, 220}, {522, 157}, {578, 157}, {466, 157},
-}};
-inline constexpr tPlace plaquePlace(int award) { return kAwardPositionRows[award]; }
-inline constexpr tPlace extraPlace(int award) { return kAwardPositionRows[kAwardCount + award]; }
+// The award position table is the game's own (campaign/award_plaques.*): the trophy wall is
+// drawn from the same numbers headquarters composes it with.
+using awardplaques::kAwardCount;
+using awardplaques::extraPlace;
+using awardplaques::plaquePlace;
 
 inline constexpr int kPlaqueWidth = 46, kPlaqueHeight = 58;
 inline constexpr int kExtraWidth = 30, kExtraHeight = 44;

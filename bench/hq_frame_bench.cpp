@@ -1,0 +1,95 @@
+// Frame time of police headquarters on the software renderer, headless, from the real start-up:
+// the office with a full trophy wall, new awards pulsing, the monitor flashing, the fan turning,
+// the cup's smoke and both bars, with the pointer over a plaque. 240 frames are measured after
+// the fade-in; the median and the 95th percentile are reported in milliseconds.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <vector>
+
+#include "campaign/crime_handler.h"
+#include "campaign/lineup.h"
+#include "campaign/map_hud.h"
+#include "campaign/police_hq.h"
+#include "gui/gui.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "profiles/player_profile.h"
+#include "shell/game_main.h"
+#include "shell/screen_frame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMeasuredFrames = 240;
+constexpr int kWarmUpFrames = 40;
+
+void startGameOnce() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("QUARRENDEL_HEADLESS", "1", 1);
+  const fs::path home = fs::temp_directory_path() / "quarrendel_bench_home";
+  fs::create_directories(home);
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  fs::current_path(QUARRENDEL_GAME_DIR);
+  runStartUp();
+  currentPlayer->Reset();
+}
+
+std::vector<double> measureFrames(int& particles) {
+  startGameOnce();
+  currentPlayer->awards = (1 << 20) - 1;
+  currentPlayer->newAwards = {{"3", "3"}, {"11", "11"}, {"19", "19"}};
+  crimeHandler->suspects->List.assign(4, std::make_shared<tCharacterProfile>());
+  currentPlayer->clueCount = 7;
+  std::shared_ptr<tPoliceHQ> hq;
+  std::shared_ptr<tMapHud> hud;
+  tPoliceHQLinks links;
+  links.mapHudUpdate = [&] { hud->Update(); };
+  links.mapHudDraw = [&] { hud->Draw(); };
+  links.mapHudClickCheck = [&] { hud->clickCheck(); };
+  hq = tPoliceHQ::Create(links);
+  hud = tMapHud::Create(536, 0, tMapHudLinks{}.withGameServices());
+
+  std::vector<double> times;
+  int frame = 0;
+  auto last = std::chrono::steady_clock::now();
+  SetDrivenClock(true, 100000);
+  sharedServices().frameDriver = [&] {
+    AdvanceDrivenClock(16);
+    const auto now = std::chrono::steady_clock::now();
+    if (frame == 0 && (hq->fader.fadeStatus != 0 || hq->fader.Alpha > 0)) return;
+    if (frame == 0) ScriptMouseMove(float(hq->cAward[11].x + 15), float(hq->cAward[11].y + 20));
+    if (frame > kWarmUpFrames) times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+    particles = hq->particleManager->particleCount();
+    if (++frame == kWarmUpFrames + kMeasuredFrames + 1) hq->requestMap();
+  };
+  gui->GUI_RESET();
+  hq->Play();
+  sharedServices().frameDriver = nullptr;
+  return times;
+}
+
+void BM_HeadquartersFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    int particles = 0;
+    std::vector<double> times = measureFrames(particles);
+    std::sort(times.begin(), times.end());
+    state.counters["frames"] = double(times.size());
+    state.counters["median_ms"] = times[times.size() / 2];
+    state.counters["p95_ms"] = times[times.size() * 95 / 100];
+    state.counters["smoke_particles"] = particles;
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_HeadquartersFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
