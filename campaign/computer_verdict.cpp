@@ -1,0 +1,76 @@
+// What a verdict on the police computer does to the campaign once the screen has faded out:
+// a warrant opens the next case (or completes the game), closing without one restarts this case
+// with new people. Either way the map is rebuilt and the player's files are written.
+#include "campaign/computer.h"
+#include "campaign/campaign_wiring.h"
+#include "campaign/crime_handler.h"
+#include "campaign/crime_scenes.h"
+#include "campaign/map_nodes.h"
+#include "campaign/message_queue.h"
+#include "profiles/player_profile.h"
+#include "shell/locale.h"
+
+namespace {
+
+constexpr int kFinalCase = 52;
+constexpr int kPlaqueMessage = 2437;
+constexpr int kCaseSolvedMessage = 2420;
+constexpr std::int64_t kNoPlaque = -1;
+
+std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+
+}  // namespace
+
+void tComputer::handBackToMap() {
+  if (links.hqBackToMap) links.hqBackToMap();
+}
+
+void tComputer::afterWarrant() {
+  handBackToMap();
+  const std::int64_t plaque = checkPlaqueAwards();
+  if (auto messages = links.mapMessages ? links.mapMessages() : nullptr) {
+    messages->Clear(1);
+    if (plaque != kNoPlaque) messages->addMessage(text(kPlaqueMessage), MESSAGE_AWARDS);
+    messages->addMessage(text(kCaseSolvedMessage), MESSAGE_GENERAL);
+    messages->nextMessage();
+  }
+  const tMapSpotLookup spots = links.mapRenewNodes ? links.mapRenewNodes() : spotsOf(std::make_shared<tMapNodes>());
+  if (crimeScenes) crimeScenes->updateCompletedLevels();
+  tPlayerProfile& player = *currentPlayer;
+  player.currentLevel += 1;
+  player.getNewRandomSeed();
+  player.clearClues();
+  const bool nextCase = player.currentLevel <= kFinalCase;
+  if (nextCase) {
+    crimeHandler->startNewInvestigation(1);
+    crimeScenes->populateMapNodes();
+    crimeScenes->updateClickableScenes(spots);
+  } else {
+    player.gameCompleted = 1;
+    player.hasSavedGame = 0;
+  }
+  player.savePlayer();
+  if (nextCase) {
+    if (links.mapCentreOnNode) links.mapCentreOnNode(tMapNodes::hqNodeId, true);
+    if (links.hqResume) links.hqResume();
+  }
+  if (links.mapReloadNeeded) links.mapReloadNeeded();
+}
+
+void tComputer::afterCaseClosed() {
+  handBackToMap();
+  if (auto messages = links.mapMessages ? links.mapMessages() : nullptr) messages->Clear(1);
+  const tMapSpotLookup spots = links.mapRenewNodes ? links.mapRenewNodes() : spotsOf(std::make_shared<tMapNodes>());
+  tPlayerProfile& player = *currentPlayer;
+  player.resetLevel(player.currentLevel);
+  player.clearClues();
+  player.getNewRandomSeed();
+  crimeHandler->startNewInvestigation(0);
+  crimeScenes->updateCompletedLevels();
+  crimeScenes->populateMapNodes();
+  crimeScenes->updateClickableScenes(spots);
+  player.savePlayer();
+  if (links.hqResume) links.hqResume();
+  if (links.mapCentreOnNode) links.mapCentreOnNode(tMapNodes::hqNodeId, true);
+  if (links.mapReloadNeeded) links.mapReloadNeeded();
+}
