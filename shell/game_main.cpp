@@ -3,6 +3,7 @@
 #include "build_settings.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/map_graphics.h"
+#include "campaign/newspaper_wiring.h"
 #include "campaign/stand_in_map.h"
 #include "cardplay/solitaire.h"
 #include "cardplay/card_graphics.h"
@@ -94,6 +95,7 @@ void loadBehindTheBar() {
   audioCache = std::make_shared<tAudioCache>();
   loader->setVal(7);
   createGUI();
+  createArticleHandler();
   createCampaign();
   loader->setVal(8);
   createHelpSystem();
@@ -207,5 +209,6 @@ int gameMain() {
   screens.frontEnd = runFrontEnd;
   installCampaignSteps(screens);
   installStandInMap(screens);
+  installNewspaper(screens);
   for (;;) runScreenLoopPass();
 }
