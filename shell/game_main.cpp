@@ -4,6 +4,7 @@
 #include "campaign/campaign_wiring.h"
 #include "campaign/map_graphics.h"
 #include "campaign/game_map.h"
+#include "campaign/newspaper_wiring.h"
 #include "cardplay/solitaire.h"
 #include "cardplay/card_graphics.h"
 #include "gui/gui.h"
@@ -94,6 +95,7 @@ void loadBehindTheBar() {
   audioCache = std::make_shared<tAudioCache>();
   loader->setVal(7);
   createGUI();
+  createArticleHandler();
   createCampaign();
   loader->setVal(8);
   createHelpSystem();
@@ -207,5 +209,6 @@ int gameMain() {
   screens.frontEnd = runFrontEnd;
   installCampaignSteps(screens);
   installGameMap(screens);
+  installNewspaper(screens);
   for (;;) runScreenLoopPass();
 }

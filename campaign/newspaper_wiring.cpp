@@ -1,0 +1,16 @@
+#include "campaign/newspaper_wiring.h"
+
+#include "campaign/article_handler.h"
+#include "campaign/newspaper.h"
+#include "shell/game_main.h"
+
+void createArticleHandler() { articleHandler = std::make_shared<tArticleHandler>(); }
+
+void installNewspaper(tScreenLoopScreens& screens) {
+  screens.newspaper = [] {
+    newsPaper = tNewsPaper::Create();
+    const bool toMenu = newsPaper->Play();
+    newsPaper.reset();
+    return toMenu ? 1 : 0;
+  };
+}

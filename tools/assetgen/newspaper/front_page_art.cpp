@@ -1,0 +1,87 @@
+// The empty front page: newsprint with everything the page prints around the game's texts.
+#include <cmath>
+
+#include "tools/assetgen/newspaper/newspaper_art.h"
+
+namespace newsart {
+
+namespace {
+
+constexpr std::uint32_t kPaperSeed = 1931;
+// A lighter tint under the crime box's heading, as a printed screen.
+constexpr tColour kHeadingTint = tColour::fromHex(0xE3D7BD);
+
+void ink(cairo_t* cr, double alpha) { setColour(cr, palette::kInk, alpha); }
+
+void horizontalRule(cairo_t* cr, double y, double x1, double x2, double width, double alpha) {
+  cairo_set_line_width(cr, width);
+  cairo_move_to(cr, x1, y);
+  cairo_line_to(cr, x2, y);
+  ink(cr, alpha);
+  cairo_stroke(cr);
+}
+
+// The masthead's two ears: a compass star in a ring, the paper's emblem.
+void emblem(cairo_t* cr, double cx, double cy) {
+  cairo_set_line_width(cr, 1);
+  cairo_arc(cr, cx, cy, 13, 0, 2 * M_PI);
+  ink(cr, 0.55);
+  cairo_stroke(cr);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4 - M_PI / 2, r = i % 2 ? 5.5 : 10.5;
+    cairo_move_to(cr, cx, cy);
+    cairo_line_to(cr, cx + std::cos(a - 0.28) * 2.6, cy + std::sin(a - 0.28) * 2.6);
+    cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+    cairo_line_to(cr, cx + std::cos(a + 0.28) * 2.6, cy + std::sin(a + 0.28) * 2.6);
+    cairo_close_path(cr);
+  }
+  ink(cr, 0.7);
+  cairo_fill(cr);
+}
+
+void crimeBoxFrame(cairo_t* cr) {
+  const tBox& f = kCrimeBoxFrame;
+  cairo_rectangle(cr, f.x + 3, f.y + 3, f.w - 6, 20);
+  setColour(cr, kHeadingTint);
+  cairo_fill(cr);
+  cairo_set_line_width(cr, 1.6);
+  cairo_rectangle(cr, f.x + 0.5, f.y + 0.5, f.w - 1, f.h - 1);
+  ink(cr, 0.75);
+  cairo_stroke(cr);
+  cairo_set_line_width(cr, 0.8);
+  cairo_rectangle(cr, f.x + 3.5, f.y + 3.5, f.w - 7, f.h - 7);
+  ink(cr, 0.45);
+  cairo_stroke(cr);
+  horizontalRule(cr, f.y + 23.5, f.x + 3, f.right() - 3, 0.8, 0.45);
+  // Above the goal and the suspects.
+  horizontalRule(cr, 434.5, f.x + 8, f.right() - 8, 1, 0.4);
+}
+
+}  // namespace
+
+void drawPageFurniture(cairo_t* cr, const art::tCanvas& photo) {
+  emblem(cr, 64, 26);
+  emblem(cr, 448, 26);
+  horizontalRule(cr, 52.5, kMastheadLine.x, kMastheadLine.right(), 1, 0.55);
+  // The page's fold, faint.
+  horizontalRule(cr, 255.5, kPaperLeft, kPaperRight, 1, 0.05);
+
+  cairo_set_source_surface(cr, photo.surface(), kPhoto.x, kPhoto.y);
+  cairo_paint(cr);
+  cairo_set_line_width(cr, 1);
+  cairo_rectangle(cr, kPhoto.x - 0.5, kPhoto.y - 0.5, kPhoto.w + 1, kPhoto.h + 1);
+  ink(cr, 0.75);
+  cairo_stroke(cr);
+
+  crimeBoxFrame(cr);
+  horizontalRule(cr, 494.5, kMastheadLine.x, kMastheadLine.right(), 1, 0.5);
+}
+
+art::tCanvas drawFrontPage() {
+  art::tCanvas canvas(kPictureSize, kPictureSize);
+  fillNewsprint(canvas, {double(kPaperLeft), 0, double(kPaperWidth), double(kPictureSize)}, kPaperSeed);
+  drawPageFurniture(canvas.cr(), pressPhoto(int(kPhoto.w), int(kPhoto.h)));
+  return canvas;
+}
+
+}  // namespace newsart
