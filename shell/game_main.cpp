@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "campaign/campaign_wiring.h"
+#include "campaign/intro_outro_screens.h"
 #include "campaign/map_graphics.h"
 #include "campaign/stand_in_map.h"
 #include "cardplay/solitaire.h"
@@ -207,5 +208,6 @@ int gameMain() {
   screens.frontEnd = runFrontEnd;
   installCampaignSteps(screens);
   installStandInMap(screens);
+  installIntroOutro(screens);
   for (;;) runScreenLoopPass();
 }
