@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "campaign/campaign_wiring.h"
+#include "campaign/intro_outro_screens.h"
 #include "campaign/map_graphics.h"
 #include "campaign/game_map.h"
 #include "campaign/newspaper_wiring.h"
@@ -210,5 +211,6 @@ int gameMain() {
   installCampaignSteps(screens);
   installGameMap(screens);
   installNewspaper(screens);
+  installIntroOutro(screens);
   for (;;) runScreenLoopPass();
 }

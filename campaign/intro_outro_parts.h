@@ -1,0 +1,58 @@
+// What the intro and the outro share: their pictures, the text that rises to rest centred in
+// height, the ambient sounds, the frame picture, the paused shade, the pause that follows the
+// application's suspension and the hooks the menus reach them by.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "gui/screen_registry.h"
+#include "platform/image.h"
+#include "shell/body_text.h"
+
+class tSoundHandler;
+struct tScreenPause;
+
+namespace sequence {
+
+inline constexpr float TEXT_X = 100;
+inline constexpr float TEXT_WIDTH = 450;
+inline constexpr float TEXT_SCALE = 0.5f;
+inline constexpr float LINE_SPACING = 21;
+// Below the bottom edge, where the text starts its rise.
+inline constexpr float TEXT_START_BELOW = 20;
+inline constexpr float RISE_PER_STEP = 0.3f;
+inline constexpr float TRAFFIC_VOLUME = 0.4f;
+// Ticks of the tick clock between ambient sounds.
+inline constexpr int AMBIENT_MIN_TICKS = 100;
+inline constexpr int AMBIENT_MAX_TICKS = 200;
+inline constexpr int AMBIENT_SOUNDS = 6;
+
+// "graphics/sequences/<name>" with its handle at the top-left corner.
+TImagePtr loadPicture(const std::string& name);
+
+// Lays the text out and places it: resting so that its lines are centred in height, starting
+// just below the screen.
+void setText(tBodyText& txt, int& txtYPos, float& txtYActualPos, const std::u16string& text);
+// One step of the rise; true once the text rests (it may settle up to one step's rise above).
+bool riseText(float& txtYActualPos, int txtYPos);
+
+// When the tick count has reached nextSoundAt: one of the six ambient sounds named prefix + 1..6,
+// the sixth from the centre, the others panned at random; the next one 10 to 20 seconds later.
+void doAmbientSound(tSoundHandler* audio, int& nextSoundAt, const std::string& prefix);
+
+void drawOverlay(const TImagePtr& overlay);
+void drawText(const tBodyText& txt, float y, float alpha);
+void drawPausedOverlay();
+
+// Pauses the screen while the application is suspended and resumes it when it returns.
+void followSuspension(const tScreenPause& state, const std::function<void(int paused)>& pause);
+// The screen's own logic runs only while it is neither paused nor suspended.
+bool ownLogicRuns(const tScreenPause& state);
+
+// The hooks the menus and the window handling reach a sequence by.
+tScreenHooks hooks(const tScreenPause& state, std::function<void(int paused)> pause,
+                   std::function<void()> requestContinue);
+
+}  // namespace sequence

@@ -1,0 +1,136 @@
+#include "campaign/outro.h"
+
+#include <ctime>
+
+#include "campaign/intro_outro_parts.h"
+#include "fonts/utf8_text.h"
+#include "gui/gui.h"
+#include "gui/menu_pages.h"
+#include "gui/screen_registry.h"
+#include "platform/random.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_profile.h"
+#include "shell/current_screen.h"
+#include "shell/game_clock.h"
+#include "shell/loader.h"
+#include "shell/locale.h"
+#include "shell/music_handler.h"
+#include "shell/screen_frame.h"
+
+std::shared_ptr<tOutro> outro;
+
+namespace {
+
+void setLoader(float value) {
+  if (loader) loader->setVal(value);
+}
+
+std::u16string textOf(int id) { return locale ? locale->fetch(id) : u""; }
+
+}  // namespace
+
+std::u16string yearOfDate(const std::string& formattedDate) {
+  const std::u16string date = Utf8ToCharCodes(formattedDate);
+  return date.size() <= 4 ? date : date.substr(date.size() - 4);
+}
+
+std::string todaysDate() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[64] = {};
+  const std::size_t length = std::strftime(text, sizeof text, "%d %b %Y", &local);
+  return std::string(text, length);
+}
+
+std::u16string outroText(const std::u16string& year, const std::u16string& playerName) {
+  return year + u", " + textOf(tOutro::YEAR_TEXT_ID) + u", " + playerName + u".%%" +
+         textOf(tOutro::CLOSING_TEXT_ID);
+}
+
+tOutro::tOutro() = default;
+
+int tOutro::Play() {
+  loadScreen();
+  startScreen();
+  const tScreenRegistration registration(
+      SCREEN_OUTRO, sequence::hooks(pauseState, [this](int paused) { pause(paused); }, [this] { requestContinue(); }));
+  tFrameLoop loop;
+  loop.updateLogic = [this] { updateLogic(); };
+  loop.drawScreen = [this] { drawScreen(); };
+  loop.finished = [this] { return skipClicked && fader->fadeStatus == 0; };
+  runFrameLoop(timing, loop);
+  audio->kill(1);
+  return 0;
+}
+
+void tOutro::loadScreen() {
+  currentScreen = SCREEN_OUTRO;
+  if (loader) loader->Reset();
+  musicHandler::cacheTrack("outro.ogg", true, true);
+  setLoader(2);
+  audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
+  setLoader(5);
+  imgOverlay = sequence::loadPicture("overlay.png");
+  setLoader(10);
+  fader = std::make_unique<tScreenFader>();
+}
+
+void tOutro::startScreen() {
+  if (gamePrefs) gamePrefs->refreshClsColor();
+  const std::u16string name = currentPlayer ? currentPlayer->name : u"";
+  sequence::setText(txt, txtYPos, txtYActualPos, outroText(yearOfDate(todaysDate()), name));
+  audio->playSnd("outro_traffic", sequence::TRAFFIC_VOLUME, 1, 1, 0);
+  if (gui) gui->GUIShowPage(PAGE_OUTRO, 1, 1, 1);
+  timing.resetTiming();
+  if (tickClock) tickClock->SetTicks(0);
+  // Made only now: its pan and its birds are timed from the tick count just set to 0.
+  background = tBigScrollingBackground::Create(1);
+  fader->fadeIn(FADE_IN_SPEED);
+  _nextSoundAt = RandomInt(sequence::AMBIENT_MIN_TICKS, sequence::AMBIENT_MAX_TICKS);
+}
+
+void tOutro::requestContinue() {
+  skipClicked = 1;
+  fader->fadeOut(FADE_OUT_SPEED);
+  if (gui) gui->GUI_RESET();
+}
+
+void tOutro::doAmbientSound() { sequence::doAmbientSound(audio.get(), _nextSoundAt, "ambient_out_"); }
+
+void tOutro::updateTextPos() { sequence::riseText(txtYActualPos, txtYPos); }
+
+void tOutro::drawOverlay() const { sequence::drawOverlay(imgOverlay); }
+
+void tOutro::pause(int paused) { pauseState.pause(paused, 1, timing, audio.get()); }
+
+void tOutro::drawPausedOverlay() const { sequence::drawPausedOverlay(); }
+
+void tOutro::drawTxt() const { sequence::drawText(txt, txtYActualPos, TEXT_ALPHA); }
+
+void tOutro::updateLogic() {
+  tScreenParts parts;
+  parts.kind = eScreenKind::INTRO_OUTRO;
+  parts.fader = fader.get();
+  parts.suspendPause = [this] { sequence::followSuspension(pauseState, [this](int paused) { pause(paused); }); };
+  parts.own = [this] {
+    if (!sequence::ownLogicRuns(pauseState)) return;
+    updateTextPos();
+    background->Update();
+    background->updateBirds();
+    doAmbientSound();
+  };
+  runScreenStep(parts);
+}
+
+void tOutro::drawScreen() {
+  background->Draw();
+  background->drawBirds();
+  drawOverlay();
+  drawTxt();
+  if (pauseState.isPaused) drawPausedOverlay();
+  tScreenParts parts;
+  parts.kind = eScreenKind::INTRO_OUTRO;
+  parts.fader = fader.get();
+  drawScreenOverlays(parts);
+}
