@@ -38,8 +38,8 @@ void keepRunReport(const std::string& name, const tRunOutcome& run) {
   std::ofstream(kReports / name / "table.txt") << summary;
 }
 
-std::string stuckText(const tRunOutcome& run) {
-  return run.stuck ? describeStuckPoint(*run.stuck, 0) : std::string("not stuck");
+std::string stuckText(const tRunOutcome& run, int seed) {
+  return run.stuck ? describeStuckPoint(*run.stuck, seed) : std::string("not stuck");
 }
 
 TEST(StuckWatchdog, CountsStepsWithoutProgressPerScreenAndOverTheCampaign) {
@@ -93,7 +93,7 @@ TEST_F(AutoPlayerRun, ANewGamePlaysCaseOneThroughTheLoopAndContinuesAfterARestar
   const tRunOutcome run = runAutoPlayer(options);
   keepRunReport("case_one", run);
 
-  ASSERT_FALSE(run.stuck) << stuckText(run) << "report in " << options.reportDir;
+  ASSERT_FALSE(run.stuck) << stuckText(run, options.seed) << "report in " << options.reportDir;
   EXPECT_EQ(run.missedTargets, 0) << "every click found an opaque pixel of its target";
   EXPECT_EQ(run.passes, 4);
   ASSERT_EQ(run.levelResults.size(), 4u) << "each pass played the first open scene";
