@@ -17,6 +17,7 @@ namespace {
 constexpr int kPageSettleSteps = 20;
 // A page still on top this long after an answer is answered again (a click lost to a fade).
 constexpr int kPageRetrySteps = 90;
+constexpr int kDragHoldSteps = 3;
 
 int suspectsWithStatus(int status) {
   int n = 0;
@@ -27,10 +28,14 @@ int suspectsWithStatus(int status) {
 
 }  // namespace
 
+bool tStuckPoint::sameCampaignAs(const tStuckPoint& o) const {
+  return caseNumber == o.caseNumber && day == o.day && cash == o.cash && requiredCash == o.requiredCash &&
+         cluesHeld == o.cluesHeld && cluesLeft == o.cluesLeft && suspectsLeft == o.suspectsLeft &&
+         openScenes == o.openScenes;
+}
+
 bool tStuckPoint::samePlaceAs(const tStuckPoint& o) const {
-  return step == o.step && screen == o.screen && page == o.page && caseNumber == o.caseNumber && day == o.day &&
-         cash == o.cash && requiredCash == o.requiredCash && cluesHeld == o.cluesHeld && cluesLeft == o.cluesLeft &&
-         suspectsLeft == o.suspectsLeft && openScenes == o.openScenes;
+  return sameCampaignAs(o) && step == o.step && screen == o.screen && page == o.page;
 }
 
 tAutoPlayer::tAutoPlayer(tPlayPlan plan, int clockStart, tWatchdogLimits limits)
@@ -56,7 +61,13 @@ void tAutoPlayer::step() {
   }
   followScreen();
   followPage();
-  if (policy_) policy_->step(*this);
+  if (!gesture_.empty()) {
+    const std::function<void()> part = std::move(gesture_.front());
+    gesture_.pop_front();
+    part();
+  } else if (policy_) {
+    policy_->step(*this);
+  }
   if (afterStep) afterStep();
 }
 
@@ -64,9 +75,14 @@ void tAutoPlayer::followScreen() {
   const int now = screen();
   if (now == lastScreen_) return;
   lastScreen_ = now;
-  const auto& policies = screenPolicies();
-  const auto it = policies.find(now);
-  policy_ = it == policies.end() ? nullptr : it->second();
+  const auto own = ownPolicies_.find(now);
+  const auto& registered = screenPolicies();
+  const auto it = registered.find(now);
+  if (own != ownPolicies_.end()) {
+    policy_ = own->second();
+  } else {
+    policy_ = it == registered.end() ? nullptr : it->second();
+  }
   if (policy_) policy_->enter(*this);
 }
 
@@ -123,6 +139,22 @@ void tAutoPlayer::pressKey(EKey key, const std::string& what) {
   pageActedAt_ = steps();
   ScriptKey(key);
   log(what);
+}
+
+void tAutoPlayer::drag(tGameSpot from, tGameSpot to, const std::string& what, int moveSteps) {
+  pageActedAt_ = steps();
+  log(what + " from (" + std::to_string(int(from.x)) + ", " + std::to_string(int(from.y)) + ") to (" +
+      std::to_string(int(to.x)) + ", " + std::to_string(int(to.y)) + ")");
+  movePointer(from);
+  holdButton(true);
+  // Held still for a moment first, as a hand does: the GUI takes a held button only from the
+  // step after the press.
+  for (int i = 0; i < kDragHoldSteps; ++i) gesture_.push_back([] {});
+  for (int i = 1; i <= moveSteps; ++i) {
+    const float t = float(i) / float(moveSteps);
+    gesture_.push_back([from, to, t] { movePointer({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}); });
+  }
+  gesture_.push_back([] { holdButton(false); });
 }
 
 tProgress tAutoPlayer::progress() const {

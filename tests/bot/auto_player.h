@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,7 +48,9 @@ struct tStuckPoint {
   int openScenes = 0;
   std::vector<tPlayerAction> lastActions;
 
-  // The same place in the game (the reason's wording aside).
+  // The same place in the campaign: case, day, cash, goal, clues, suspects and open scenes.
+  bool sameCampaignAs(const tStuckPoint& o) const;
+  // That, at the same step, screen and page (the reason's wording aside).
   bool samePlaceAs(const tStuckPoint& o) const;
 };
 
@@ -94,6 +97,14 @@ class tAutoPlayer {
   void clickAnywhere(tGameSpot at, const std::string& what);
   void typeText(const std::u16string& text, const std::string& what);
   void pressKey(EKey key, const std::string& what);
+  // A press at from, the pointer carried to `to` over moveSteps steps, and a release there: one
+  // gesture over several steps, during which the policy is not asked.
+  void drag(tGameSpot from, tGameSpot to, const std::string& what, int moveSteps = 8);
+  bool gestureRunning() const { return !gesture_.empty(); }
+
+  // This player plays a screen with its own policy instead of the registered one (a test's own
+  // moves); takes effect at the screen's next visit.
+  void usePolicy(int screenId, tPolicyFactory make) { ownPolicies_[screenId] = std::move(make); }
 
   const std::deque<tPlayerAction>& lastActions() const { return actions_; }
   int missedTargets() const { return missed_; }
@@ -116,6 +127,8 @@ class tAutoPlayer {
   int lastPage_ = -1;
   int pageSince_ = 0;
   int pageActedAt_ = -1000000;
+  std::map<int, tPolicyFactory> ownPolicies_;
+  std::deque<std::function<void()>> gesture_;
   std::deque<tPlayerAction> actions_;
   int actionCount_ = 0;
   int missed_ = 0;

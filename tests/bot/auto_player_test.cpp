@@ -12,6 +12,11 @@
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "cardplay/solitaire.h"
+#include "gui/gui.h"
+#include "gui/menu_pages.h"
+#include "gui/screen_registry.h"
+#include "shell/front_end.h"
+#include "shell/game_main.h"
 #include "profiles/player_profile.h"
 #include "stuck_report.h"
 #include "support/game_folder.h"
@@ -81,6 +86,61 @@ class AutoPlayerRun : public ::testing::Test {
     if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
   }
 };
+
+constexpr int kOptionsButton = 1006;
+
+// The music slider before and after the drag; thrown to stop the run once seen.
+struct tSeen {
+  int before = -1;
+  int after = -1;
+};
+
+// Creates the player, opens the options page and drags the music slider to its left end.
+class tSliderPolicy final : public tScreenPolicy {
+ public:
+  explicit tSliderPolicy(tSeen& seen) : seen_(seen) {}
+  void step(tAutoPlayer& player) override {
+    if (player.pageReady(PAGE_NEW_PLAYER)) {
+      player.typeText(player.plan.playerName, "type the player's name");
+      player.pressKey(EKey::ENTER, "confirm the name");
+    } else if (player.pageReady(PAGE_MAIN)) {
+      player.clickGadget(kOptionsButton, "options");
+    } else if (player.pageReady(PAGE_OPTIONS)) {
+      const tGUIGadget& slider = *gui->GUIGetGadgetHandle(SLIDER_MUSIC);
+      if (seen_.before >= 0) {
+        seen_.after = slider.slider_pos;
+        throw seen_;
+      }
+      const std::optional<tGameSpot> handle = gadgetSpot(SLIDER_MUSIC);
+      ASSERT_TRUE(handle) << "the slider's handle has an opaque pixel";
+      seen_.before = slider.slider_pos;
+      player.drag(*handle, {float(slider.x) - 30, handle->y}, "the music slider to its left end");
+    }
+  }
+
+ private:
+  tSeen& seen_;
+};
+
+// A drag through the real GUI: the options page's music slider, carried past its left end by the
+// player's drag gesture, ends at 0. The test's own policy stops the run there.
+TEST_F(AutoPlayerRun, ADragCarriesTheOptionsPagesMusicSliderToItsEnd) {
+  tScratchGame game;
+  game.enter();
+  tSeen seen;
+  tAutoPlayer player({}, 5000, {});
+  player.usePolicy(SCREEN_FRONTEND, [&seen] { return std::make_unique<tSliderPolicy>(seen); });
+  runStartUp();
+  screenLoopScreens() = {};
+  screenLoopScreens().frontEnd = runFrontEnd;
+  try {
+    runScreenLoopPass();
+  } catch (const tSeen&) {
+  }
+  EXPECT_GT(seen.before, 0) << "the music starts above silent";
+  EXPECT_EQ(seen.after, 0);
+  EXPECT_EQ(player.missedTargets(), 0);
+}
 
 TEST_F(AutoPlayerRun, ANewGamePlaysCaseOneThroughTheLoopAndContinuesAfterARestart) {
   // Each pass plays the first open scene and leads back to the front end: a new game, a
@@ -161,6 +221,16 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
                                                  << describeStuckPoint(point, options.seed) << "replay:\n"
                                                  << describeStuckPoint(*replay->stuck, options.seed);
   EXPECT_EQ(replay->levelResults, run.levelResults);
+
+  // Going on from the player's files as they were when it stuck gets nowhere either.
+  std::optional<tRunOptions> fromStuckFiles = readReportOptions(dir);
+  ASSERT_TRUE(fromStuckFiles);
+  fromStuckFiles->startFiles = dir / "files";
+  fromStuckFiles->reportDir = kReports / "planted_fault_from_stuck_files";
+  const tRunOutcome goingOn = runAutoPlayer(*fromStuckFiles);
+  ASSERT_TRUE(goingOn.stuck);
+  EXPECT_TRUE(goingOn.levelResults.empty()) << "no scene left to play";
+  EXPECT_TRUE(goingOn.stuck->sameCampaignAs(point)) << describeStuckPoint(*goingOn.stuck, options.seed);
 }
 
 }  // namespace
