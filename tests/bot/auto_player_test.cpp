@@ -1,0 +1,236 @@
+// The automated player through the real start-up and screen loop: a new game through case 1 as
+// far as the loop goes today, continued after a restart; and a case that cannot be finished,
+// caught by the watchdog, reported, and replayed from its report to the same stuck point.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "auto_run.h"
+#include "campaign/clue_cache.h"
+#include "campaign/crime_handler.h"
+#include "campaign/crime_scenes.h"
+#include "cardplay/solitaire.h"
+#include "gui/gui.h"
+#include "gui/menu_pages.h"
+#include "gui/screen_registry.h"
+#include "shell/front_end.h"
+#include "shell/game_main.h"
+#include "profiles/player_profile.h"
+#include "stuck_report.h"
+#include "support/game_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kReports = fs::path(QUARRENDEL_TEST_BINARY_DIR) / "auto_player";
+
+std::string readText(const fs::path& file) {
+  std::ostringstream text;
+  text << std::ifstream(file, std::ios::binary).rdbuf();
+  return text.str();
+}
+
+// The run's table as test output: on the console and in the test's XML record.
+void keepRunReport(const std::string& name, const tRunOutcome& run) {
+  const std::string summary = run.ledger.table() + "steps " + std::to_string(run.steps) + ", actions " +
+                              std::to_string(run.actions) + ", wall time " + std::to_string(run.wallSeconds) + " s\n";
+  std::cout << summary;
+  ::testing::Test::RecordProperty("run_table", summary);
+  fs::create_directories(kReports / name);
+  std::ofstream(kReports / name / "table.txt") << summary;
+}
+
+std::string stuckText(const tRunOutcome& run, int seed) {
+  return run.stuck ? describeStuckPoint(*run.stuck, seed) : std::string("not stuck");
+}
+
+TEST(StuckWatchdog, CountsStepsWithoutProgressPerScreenAndOverTheCampaign) {
+  struct tCase {
+    const char* what;
+    std::vector<tProgress> steps;  // one snapshot per step
+    tWatchdogLimits limits;
+    int stuckAt;  // the step the watchdog gives up at, -1 for never
+  };
+  const tProgress front{1}, level{3};
+  tProgress richer = level;
+  richer.cash = 10;
+  tProgress laterDay = front;
+  laterDay.day = 2;
+  auto repeat = [](std::vector<tProgress> cycle, int times) {
+    std::vector<tProgress> out;
+    for (int i = 0; i < times; ++i) out.insert(out.end(), cycle.begin(), cycle.end());
+    return out;
+  };
+  const std::vector<tCase> cases = {
+      {"one screen standing still", repeat({front}, 20), {5, {}, 100}, 6},
+      {"a screen's own limit", repeat({level}, 20), {5, {{3, 10}}, 100}, 11},
+      {"cash keeps a screen alive", repeat({level, richer}, 20), {5, {}, 100}, -1},
+      {"screens that change but get nowhere", repeat({front, front, level, level}, 20), {5, {}, 12}, 13},
+      {"a new day is campaign progress", repeat({front, front, laterDay, laterDay}, 10), {5, {}, 12}, -1},
+  };
+  for (const tCase& c : cases) {
+    tStuckWatchdog watchdog(c.limits);
+    int stuckAt = -1;
+    for (std::size_t i = 0; i < c.steps.size() && stuckAt < 0; ++i)
+      if (watchdog.observe(c.steps[i], int(i))) stuckAt = int(i);
+    EXPECT_EQ(stuckAt, c.stuckAt) << c.what;
+  }
+}
+
+class AutoPlayerRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
+  }
+};
+
+constexpr int kOptionsButton = 1006;
+
+// The music slider before and after the drag; thrown to stop the run once seen.
+struct tSeen {
+  int before = -1;
+  int after = -1;
+};
+
+// Creates the player, opens the options page and drags the music slider to its left end.
+class tSliderPolicy final : public tScreenPolicy {
+ public:
+  explicit tSliderPolicy(tSeen& seen) : seen_(seen) {}
+  void step(tAutoPlayer& player) override {
+    if (player.pageReady(PAGE_NEW_PLAYER)) {
+      player.typeText(player.plan.playerName, "type the player's name");
+      player.pressKey(EKey::ENTER, "confirm the name");
+    } else if (player.pageReady(PAGE_MAIN)) {
+      player.clickGadget(kOptionsButton, "options");
+    } else if (player.pageReady(PAGE_OPTIONS)) {
+      const tGUIGadget& slider = *gui->GUIGetGadgetHandle(SLIDER_MUSIC);
+      if (seen_.before >= 0) {
+        seen_.after = slider.slider_pos;
+        throw seen_;
+      }
+      const std::optional<tGameSpot> handle = gadgetSpot(SLIDER_MUSIC);
+      ASSERT_TRUE(handle) << "the slider's handle has an opaque pixel";
+      seen_.before = slider.slider_pos;
+      player.drag(*handle, {float(slider.x) - 30, handle->y}, "the music slider to its left end");
+    }
+  }
+
+ private:
+  tSeen& seen_;
+};
+
+// A drag through the real GUI: the options page's music slider, carried past its left end by the
+// player's drag gesture, ends at 0. The test's own policy stops the run there.
+TEST_F(AutoPlayerRun, ADragCarriesTheOptionsPagesMusicSliderToItsEnd) {
+  tScratchGame game;
+  game.enter();
+  tSeen seen;
+  tAutoPlayer player({}, 5000, {});
+  player.usePolicy(SCREEN_FRONTEND, [&seen] { return std::make_unique<tSliderPolicy>(seen); });
+  runStartUp();
+  screenLoopScreens() = {};
+  screenLoopScreens().frontEnd = runFrontEnd;
+  try {
+    runScreenLoopPass();
+  } catch (const tSeen&) {
+  }
+  EXPECT_GT(seen.before, 0) << "the music starts above silent";
+  EXPECT_EQ(seen.after, 0);
+  EXPECT_EQ(player.missedTargets(), 0);
+}
+
+TEST_F(AutoPlayerRun, ANewGamePlaysCaseOneThroughTheLoopAndContinuesAfterARestart) {
+  // Each pass plays the first open scene and leads back to the front end: a new game, a
+  // continue, then the game started again and continued twice more, through all four scenes.
+  tRunOptions options;
+  options.seed = 271828;
+  options.passes = 4;
+  options.restartEvery = 2;
+  options.reportDir = kReports / "case_one_stuck";
+  const tRunOutcome run = runAutoPlayer(options);
+  keepRunReport("case_one", run);
+
+  ASSERT_FALSE(run.stuck) << stuckText(run, options.seed) << "report in " << options.reportDir;
+  EXPECT_EQ(run.missedTargets, 0) << "every click found an opaque pixel of its target";
+  EXPECT_EQ(run.passes, 4);
+  ASSERT_EQ(run.levelResults.size(), 4u) << "each pass played the first open scene";
+  for (const int result : run.levelResults) EXPECT_EQ(result & RESULT_STATUS_MASK, LEVEL_COMPLETE);
+  ASSERT_EQ(run.ledger.cases().count(1), 1u);
+  const tCaseRow& case1 = run.ledger.cases().at(1);
+  EXPECT_EQ(case1.levelsPlayed, 4);
+  EXPECT_EQ(case1.levelsQuit, 0);
+  EXPECT_EQ(case1.restartsByClosing, 0);
+
+  // The game continued after the restart is the one played before it: the whole case is played
+  // through, every clue handed out, a day taken by each level.
+  EXPECT_EQ(currentPlayer->name, options.plan.playerName);
+  EXPECT_EQ(currentPlayer->showHelp, 0);
+  EXPECT_EQ(currentPlayer->difficultyLevel, 0);
+  EXPECT_EQ(currentPlayer->currentLevel, 1);
+  EXPECT_EQ(currentPlayer->currentDay, 5);
+  EXPECT_EQ(currentPlayer->completedLevels.size(), 4u);
+  EXPECT_EQ(currentPlayer->clues.size(), 3u);
+  EXPECT_TRUE(crimeHandler->clueCache->cache.empty());
+  EXPECT_EQ(crimeScenes->clickableSceneCount, 0);
+}
+
+TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSameStuckPoint) {
+  tRunOptions options;
+  options.seed = 31415;
+  options.crimesText = readText(fs::path(QUARRENDEL_SOURCE_DIR) / "tests/bot/fixtures/last_clue_stage_locked.xml");
+  ASSERT_FALSE(options.crimesText->empty());
+  // Front-end visits that lead nowhere take under a hundred steps each.
+  options.limits.campaignSteps = 600;
+  options.reportDir = kReports / "planted_fault";
+  const tRunOutcome run = runAutoPlayer(options);
+  keepRunReport("planted_fault", run);
+
+  ASSERT_TRUE(run.stuck) << "the watchdog caught the case that cannot be finished";
+  const tStuckPoint& point = *run.stuck;
+  // The open scene was played and its clue handed out; the locked stage's clues are left and no
+  // scene is open to win them.
+  EXPECT_EQ(run.levelResults.size(), 1u);
+  EXPECT_EQ(point.caseNumber, 1);
+  EXPECT_EQ(point.cluesHeld, 1);
+  EXPECT_EQ(point.cluesLeft, 2);
+  EXPECT_EQ(point.suspectsLeft, 2);
+  EXPECT_EQ(point.openScenes, 0);
+  EXPECT_EQ(point.day, 2);
+  EXPECT_NE(point.reason.find("campaign"), std::string::npos) << point.reason;
+  EXPECT_EQ(point.lastActions.size(), std::size_t(tAutoPlayer::kActionsKept));
+
+  // The report holds where it stood, a picture, the player's files and the run to replay.
+  const fs::path& dir = options.reportDir;
+  const std::string report = readText(dir / "report.txt");
+  EXPECT_NE(report.find("case 1, day 2"), std::string::npos) << report;
+  EXPECT_NE(report.find("clues held 1, clues left 2, suspects left 2, open scenes 0"), std::string::npos) << report;
+  EXPECT_NE(report.find("seed 31415"), std::string::npos) << report;
+  EXPECT_NE(report.find(point.lastActions.back().what), std::string::npos) << report;
+  EXPECT_GT(fs::file_size(dir / "screenshot.png"), 1000u);
+  EXPECT_TRUE(fs::exists(dir / "files" / "prefs.dat"));
+  EXPECT_FALSE(fs::is_empty(dir / "files" / "players"));
+  EXPECT_EQ(readText(dir / "crimes.xml"), *options.crimesText);
+
+  const std::optional<tRunOutcome> replay = replayReport(dir, kReports / "planted_fault_replay");
+  ASSERT_TRUE(replay);
+  ASSERT_TRUE(replay->stuck) << "the replay gets stuck as well";
+  EXPECT_TRUE(replay->stuck->samePlaceAs(point)) << "first:\n"
+                                                 << describeStuckPoint(point, options.seed) << "replay:\n"
+                                                 << describeStuckPoint(*replay->stuck, options.seed);
+  EXPECT_EQ(replay->levelResults, run.levelResults);
+
+  // Going on from the player's files as they were when it stuck gets nowhere either.
+  std::optional<tRunOptions> fromStuckFiles = readReportOptions(dir);
+  ASSERT_TRUE(fromStuckFiles);
+  fromStuckFiles->startFiles = dir / "files";
+  fromStuckFiles->reportDir = kReports / "planted_fault_from_stuck_files";
+  const tRunOutcome goingOn = runAutoPlayer(*fromStuckFiles);
+  ASSERT_TRUE(goingOn.stuck);
+  EXPECT_TRUE(goingOn.levelResults.empty()) << "no scene left to play";
+  EXPECT_TRUE(goingOn.stuck->sameCampaignAs(point)) << describeStuckPoint(*goingOn.stuck, options.seed);
+}
+
+}  // namespace
