@@ -67,6 +67,8 @@ std::vector<double> measureFrames(int& particles) {
     const auto now = std::chrono::steady_clock::now();
     if (frame == 0 && (hq->fader.fadeStatus != 0 || hq->fader.Alpha > 0)) return;
     if (frame == 0) ScriptMouseMove(float(hq->cAward[11].x + 15), float(hq->cAward[11].y + 20));
+    // The frames of the fade-out after the last measured one are not counted.
+    if (frame > kWarmUpFrames + kMeasuredFrames) return;
     if (frame > kWarmUpFrames) times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
     particles = hq->particleManager->particleCount();

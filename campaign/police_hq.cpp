@@ -20,6 +20,7 @@
 #include "shell/game_paths.h"
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
+#include "shell/screen_pause.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
 

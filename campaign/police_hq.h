@@ -13,7 +13,6 @@
 #include "shell/draw_routines.h"
 #include "shell/game_timing.h"
 #include "shell/screen_fader.h"
-#include "shell/screen_pause.h"
 
 class tSoundHandler;
 class tTopHud;
