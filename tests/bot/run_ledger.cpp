@@ -3,23 +3,25 @@
 #include <cstdio>
 
 #include "cardplay/solitaire.h"
+#include "gui/screen_registry.h"
 #include "profiles/player_profile.h"
 #include "profiles/profile_limits.h"
+#include "screen_policy.h"
 
 namespace {
 
 std::string screenName(int screen) {
   switch (screen) {
-    case -1: return "splash";
-    case 1: return "front";
-    case 2: return "map";
-    case 3: return "level";
-    case 4: return "hq";
-    case 5: return "computer";
-    case 7: return "paper";
-    case 8: return "charge";
-    case 10: return "intro";
-    case 11: return "outro";
+    case kSplashScreenId: return "splash";
+    case SCREEN_FRONTEND: return "front";
+    case SCREEN_MAP: return "map";
+    case SCREEN_LEVEL: return "level";
+    case SCREEN_HQ: return "hq";
+    case SCREEN_COMPUTER: return "computer";
+    case SCREEN_NEWSPAPER: return "paper";
+    case SCREEN_CHARGESHEET: return "charge";
+    case SCREEN_INTRO: return "intro";
+    case SCREEN_OUTRO: return "outro";
     default: return "screen" + std::to_string(screen);
   }
 }
@@ -37,6 +39,8 @@ void tRunLedger::onStep(int screen) {
   const double wall = lastStep_ == std::chrono::steady_clock::time_point{} ? 0.0
                                                                             : std::chrono::duration<double>(now - lastStep_).count();
   lastStep_ = now;
+  // The outro follows only the last case, whether or not its closing step was seen.
+  if (screen == SCREEN_OUTRO) campaignFinished_ = true;
   if (!currentPlayer || currentPlayer->currentLevel <= 0) return;
   const int caseNumber = currentPlayer->currentLevel;
   if (openCase_ != 0 && caseNumber == openCase_ + 1) {

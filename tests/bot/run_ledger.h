@@ -30,7 +30,7 @@ class tRunLedger {
   void onLevelResult(int result);
 
   const std::map<int, tCaseRow>& cases() const { return cases_; }
-  // Case 52 was closed (the campaign ran to its end).
+  // Case 52 was closed or the outro ran (the campaign ran to its end).
   bool campaignFinished() const { return campaignFinished_; }
   // One line per case, with a header and the run's totals.
   std::string table() const;
