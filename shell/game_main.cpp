@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "campaign/campaign_wiring.h"
+#include "campaign/charge_sheet.h"
 #include "campaign/map_graphics.h"
 #include "campaign/stand_in_map.h"
 #include "cardplay/solitaire.h"
@@ -207,5 +208,6 @@ int gameMain() {
   screens.frontEnd = runFrontEnd;
   installCampaignSteps(screens);
   installStandInMap(screens);
+  screens.chargeSheet = runChargeSheet;
   for (;;) runScreenLoopPass();
 }
