@@ -43,15 +43,26 @@ std::shared_ptr<tChargeSheet> tChargeSheet::Create(std::uint8_t convicted) {
   sheet->imgStamp = loadPicture("stamp.png");
   if (sheet->imgStamp) CentreImageHandle(sheet->imgStamp);
 
-  sheet->x = 256;
-  sheet->y = 256;
   sheet->yOffset = sheet->stampYOffset = kOffScreenOffset;
   sheet->isConvicted = convicted;
-  sheet->buildChargesheet();
-  sheet->x = 400;
-  sheet->y = 300;
+  if (IsWindowShowingNothing()) {
+    sheet->x = 400;
+    sheet->y = 300;
+    sheet->composePending_ = true;
+  } else {
+    sheet->composeSheet();
+  }
   sheet->stampTextWidth = newsBodyFont ? float(newsBodyFont->GetTxtWidth(sheet->verdictText())) : 0.0f;
   return sheet;
+}
+
+void tChargeSheet::composeSheet() {
+  x = 256;
+  y = 256;
+  buildChargesheet();
+  x = 400;
+  y = 300;
+  composePending_ = false;
 }
 
 std::uint8_t tChargeSheet::Play() {

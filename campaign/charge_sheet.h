@@ -75,9 +75,15 @@ class tChargeSheet {
   std::uint8_t isConvicted = 0;
 
  private:
+  // buildChargesheet with the sheet centred on (256, 256) for the grab, then on the screen.
+  void composeSheet();
   void playSound(const char* name) const;
   // Locale 3071 after a warrant, 3072 after a case closed without one.
   std::u16string verdictText() const;
+
+  // Nothing is drawn while the window shows nothing, so the grab would hold an old picture: the
+  // sheet is then composed at the first frame that shows.
+  bool composePending_ = false;
 };
 
 // The charge sheet being shown, while its Play runs.

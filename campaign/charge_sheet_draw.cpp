@@ -7,6 +7,7 @@
 #include "shell/screen_frame.h"
 
 void tChargeSheet::drawScreen() {
+  if (composePending_ && !IsWindowShowingNothing()) composeSheet();
   DrawBackground();
   drawchargesheet();
   drawStampImage();

@@ -141,9 +141,13 @@ TEST_F(ChargeSheetScreen, AWarrantChargesTheFelonAndAClosedCaseAddsTheSecondPara
     inkEnds[c.convicted] = lowestInkRow(sheet->imgChargeSheet->frame(0), 310, 410);
 
     std::string trackWhileShown;
-    bool verdictSeen = false, shotTaken = false;
+    bool verdictSeen = false, shotTaken = false, stampShotTaken = false;
     const int result = runSheet([&](tChargeSheet& running, int) {
       trackWhileShown = musicHandler::currentTrack();
+      if (running.Status == tChargeSheet::STAMP_LIFTING && running.stampHeight >= 0.5f && !stampShotTaken) {
+        keepScreenshot(std::string(c.screenshot) + "_stamp_lifting");
+        stampShotTaken = true;
+      }
       if (running.Status != tChargeSheet::DONE || shotTaken) return;
       // The frame drawn once the stamp has gone: the verdict alone on the sheet.
       keepScreenshot(c.screenshot);
@@ -400,6 +404,40 @@ TEST_F(ChargeSheetScreen, TheComposedSheetIgnoresWhatTheBackBufferHeld) {
   // Drawn with the missing pictures, the screen still draws.
   overNoise->Status = tChargeSheet::DONE;
   overNoise->drawScreen();
+}
+
+// Nothing is drawn into a minimised window, so a sheet made then would grab an old picture; it
+// is composed at the first frame that shows instead.
+TEST_F(ChargeSheetScreen, ASheetMadeWhileTheWindowShowsNothingIsComposedOnceItShows) {
+  const auto reference = tChargeSheet::Create(1);
+  SeedRandom(7);
+  for (int y = 0; y < 600; y += 20)
+    for (int x = 0; x < 800; x += 20) {
+      setDrawState(EBlend::SOLID, RandomInt(0, 255), RandomInt(0, 255), RandomInt(0, 255), 0, 1, 1, 1);
+      DrawRect(float(x), float(y), 20, 20);
+    }
+  (void)GrabBackBuffer(0, 0, 1, 1);  // the noise is now what the back buffer holds
+
+  ScriptMinimise(true);
+  PollSystem();
+  ASSERT_TRUE(IsWindowShowingNothing());
+  const auto hidden = tChargeSheet::Create(1);
+  ScriptMinimise(false);
+  PollSystem();
+  ASSERT_FALSE(IsWindowShowingNothing());
+  Cls();
+  hidden->drawScreen();
+
+  const TPixmap& a = hidden->imgChargeSheet->frame(0);
+  const TPixmap& b = reference->imgChargeSheet->frame(0);
+  ASSERT_EQ(a.width(), b.width());
+  ASSERT_EQ(a.height(), b.height());
+  int worst = 0;
+  for (int y = 0; y < b.height(); ++y)
+    for (int x = 0; x < b.width(); ++x) worst = std::max(worst, channelGap(a.ReadPixel(x, y), b.ReadPixel(x, y)));
+  EXPECT_LE(worst, 2);
+  EXPECT_EQ(hidden->x, 400);
+  EXPECT_EQ(hidden->y, 300);
 }
 
 // The sheet grabbed from the back buffer: see-through side columns and first and last rows,
