@@ -2,6 +2,7 @@
 
 #include "build_settings.h"
 #include "campaign/campaign_wiring.h"
+#include "campaign/charge_sheet.h"
 #include "campaign/intro_outro_screens.h"
 #include "campaign/map_graphics.h"
 #include "campaign/game_map.h"
@@ -212,5 +213,6 @@ int gameMain() {
   installGameMap(screens);
   installNewspaper(screens);
   installIntroOutro(screens);
+  screens.chargeSheet = runChargeSheet;
   for (;;) runScreenLoopPass();
 }
