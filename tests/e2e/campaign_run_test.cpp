@@ -6,10 +6,8 @@
 #include <optional>
 #include <tuple>
 
-#include "campaign/campaign_wiring.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
-#include "campaign/stand_in_map.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
 #include "gui/menu_pages.h"
@@ -82,15 +80,9 @@ struct tOpenCase {
 class CampaignRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
-    game.emplace();
-    game->enter();
-    runStartUp();
+    if (!startScratchGame(game)) GTEST_SKIP() << "the generated game folder is not built";
+    installGameScreens();
     tScreenLoopScreens& screens = screenLoopScreens();
-    screens = {};
-    screens.frontEnd = runFrontEnd;
-    installCampaignSteps(screens);
-    installStandInMap(screens);
     screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
       played.push_back(scene);
       sceneName = name;
@@ -103,10 +95,7 @@ class CampaignRun : public ::testing::Test {
   static void guard(tScriptedPlayer& player) {
     player.onPage[kLeaveLevelPage] = [&player] { player.clickGadget(kLeaveWithoutAsking); };
     player.beforeMove = [&player] {
-      if (player.frames() != kFrameLimit) return false;
-      ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
-      if (solitaire) solitaire->requestBackToMap();
-      if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
+      if (player.frames() == kFrameLimit) leaveStuckRun();
       return false;
     };
   }

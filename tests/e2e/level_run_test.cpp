@@ -10,8 +10,6 @@
 #include "cardplay/card_stack.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
-#include "campaign/campaign_wiring.h"
-#include "campaign/stand_in_map.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/input.h"
@@ -29,15 +27,9 @@ constexpr int kFrameLimit = 40000;
 class LevelRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
-    game.emplace();
-    game->enter();
-    runStartUp();
+    if (!startScratchGame(game)) GTEST_SKIP() << "the generated game folder is not built";
+    installGameScreens();
     tScreenLoopScreens& screens = screenLoopScreens();
-    screens = {};
-    screens.frontEnd = runFrontEnd;
-    installCampaignSteps(screens);
-    installStandInMap(screens);
     screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
       ++levelsPlayed;
       sceneName = name;
@@ -81,11 +73,7 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   };
   player.onPage[23] = [&player] { player.clickGadget(3673); };  // leave without asking again
   player.beforeMove = [&] {
-    if (player.frames() == kFrameLimit) {
-      ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
-      if (solitaire) solitaire->requestBackToMap();
-      if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
-    }
+    if (player.frames() == kFrameLimit) leaveStuckRun();
     return false;
   };
 
