@@ -90,6 +90,8 @@ class CampaignRun : public ::testing::Test {
       return levelResult;
     };
   }
+  // The level slot calls back into this fixture, which the next test in the process outlives.
+  void TearDown() override { screenLoopScreens() = {}; }
 
   // Leaves a stuck screen so that a fault fails the test instead of hanging it.
   static void guard(tScriptedPlayer& player) {

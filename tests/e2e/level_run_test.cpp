@@ -37,6 +37,8 @@ class LevelRun : public ::testing::Test {
       return levelResult;
     };
   }
+  // The level slot calls back into this fixture, which the next test in the process outlives.
+  void TearDown() override { screenLoopScreens() = {}; }
 
   std::optional<tScratchGame> game;
   int levelsPlayed = 0;
