@@ -300,9 +300,10 @@ void present() {
 }
 
 // Frames come slower (an event still wakes the loop at once) while the window is hidden, or
-// while it is in the background showing the same picture for half a second: nothing would show.
+// while it is in the background and its last frames showed nothing new (a blinking caret at
+// most): nothing would show, or only a little late.
 bool nobodyNeedsNewFrames() {
-  constexpr int kRepeatsBeforeQuiet = 30;
+  constexpr int kRepeatsBeforeQuiet = 2;
   return IsWindowShowingNothing() || (IsAppSuspended() && display.repeatedFrames >= kRepeatsBeforeQuiet);
 }
 
