@@ -11,17 +11,18 @@ cd build
 ctest --output-on-failure -j "$jobs" --timeout 300
 cd ..
 
-# The readers of the player's own files once more under AddressSanitizer and UBSan: a damaged
-# save must never read outside what it holds. Only the profile tests are built there.
-# Line tables are all a sanitizer's stack trace needs.
-cmake -S . -B build-asan -DQUARRENDEL_ASAN=ON -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DCMAKE_C_FLAGS_DEBUG=-g1 >/dev/null
-cmake --build build-asan -j "$jobs" --target test_profiles
-cd build-asan
+# The readers of the player's own files, and a case saved and continued (a save that no longer
+# fits among them), once more under AddressSanitizer and UBSan: a damaged save must never read
+# outside what it holds. Then every reader of outside data under libFuzzer for a few seconds
+# each (tests/fuzz/run.sh --seconds N runs them for as long as asked). One clang build serves
+# both, so the game library is compiled once for the two; the campaign tests read the game
+# folder generated above. Line tables are all a sanitizer's stack trace needs.
+CC=clang CXX=clang++ cmake -S . -B build-sanitize -DQUARRENDEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
+  -DQUARRENDEL_TEST_GAME_DIR="$PWD/build/game" >/dev/null
+cmake --build build-sanitize -j "$jobs" --target test_profiles test_campaign fuzzers
+cd build-sanitize
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs" --timeout 300 -E '_NOT_BUILT$'
-
 cd ..
-# Every reader of outside data under libFuzzer (clang, AddressSanitizer, UBSan) for a few seconds
-# each; tests/fuzz/run.sh --seconds N runs them for as long as asked.
-tests/fuzz/run.sh --seconds 4 --jobs "$jobs"
+tests/fuzz/run.sh --seconds 4 --jobs "$jobs" --build build-sanitize

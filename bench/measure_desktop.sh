@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
-game=build/game/quarrendel
+# QUARRENDEL_BENCH_GAME names another build of the game inside build/game (say, a saved earlier one).
+game=${QUARRENDEL_BENCH_GAME:-build/game/quarrendel}
 here=$(pwd)
 
 missing=()

@@ -35,14 +35,14 @@ class XImage(ctypes.Structure):
                 ("bits_per_pixel", ctypes.c_int)]
 
 
-def colours_on_root(display, root, width, height):
-    """Distinct colours in a sparse sample of the root window."""
-    ptr = x11.XGetImage(display, root, 0, 0, width, height, 0xFFFFFFFF, 2)
+def colours_on_root(display, root, x, y, width, height, step):
+    """Distinct colours in a sample of every step-th pixel of a part of the root window."""
+    ptr = x11.XGetImage(display, root, x, y, width, height, 0xFFFFFFFF, 2)
     if not ptr:
         return 0
     image = XImage.from_address(ptr)
     data = ctypes.string_at(image.data, image.bytes_per_line * image.height)
-    sample = {data[i:i + 3] for i in range(0, len(data) - 3, 4 * 37)}
+    sample = {data[i:i + 3] for i in range(0, len(data) - 3, 4 * step)}
     # XDestroyImage is a macro: free the pixels and the structure by hand.
     x11.XFree(image.data)
     x11.XFree(ptr)
@@ -55,8 +55,11 @@ def first_frame():
     root = x11.XDefaultRootWindow(display)
     deadline = time.time() + 30
     while time.time() < deadline:
-        # An empty root or a freshly mapped blank window has one or two colours; a drawn frame many.
-        if colours_on_root(display, root, 1024, 768) > 8:
+        # An empty root or a freshly mapped blank window has one or two colours; a drawn frame many,
+        # across the screen or in the bottom-right corner, where a game's first frame may be only
+        # its small loading indicator (the window sits at the top left of a screen of its size).
+        if colours_on_root(display, root, 0, 0, 1024, 768, 37) > 8 or \
+                colours_on_root(display, root, 1024 - 96, 768 - 96, 96, 96, 1) > 8:
             print((time.time_ns() - t0) // 1_000_000)
             return 0
         time.sleep(0.002)

@@ -45,7 +45,6 @@ constexpr int kTextCash = 2807;
 constexpr int kTextCard = 2808;
 constexpr int kTextCards = 2809;
 constexpr int kTextSegmentNames = 2815;
-constexpr int kTextPrizeBoxTooltip = 2827;
 
 std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 

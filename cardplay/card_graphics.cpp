@@ -33,36 +33,40 @@ TImagePtr loadCentred(const std::string& path) {
 
 std::shared_ptr<tCardGraphics> tCardGraphics::Create() {
   auto g = std::make_shared<tCardGraphics>();
-  g->face = loadStrip("graphics/cards/cards.png", CARD_FRAME_WIDTH, CARD_FRAME_HEIGHT, CARD_FACES);
-  g->undoHighlight = load("graphics/cards/undohighlight.png");
-  g->spin = loadCentred("graphics/cards/spincard.png");
-  g->wildCard = load("graphics/cards/wildcard.png");
-  g->exitcard = load("graphics/cards/exitcard.png");
-  g->highlight = load("graphics/cards/cardhighlight.png");
-  g->deckFrame = loadStrip("graphics/cards/deckframe.png", 32, 32, 9);
-  g->img_threeup = loadCentred("graphics/awardfx/3up.png");
-  g->img_fourup = loadCentred("graphics/awardfx/4up.png");
-  g->img_fiveup = loadCentred("graphics/awardfx/5up.png");
-  g->img_chain5 = loadCentred("graphics/awardfx/chain5.png");
-  g->img_chain10 = loadCentred("graphics/awardfx/chain10.png");
-  g->img_chain15 = loadCentred("graphics/awardfx/chain15.png");
-  g->img_chain20 = loadCentred("graphics/awardfx/chain20.png");
-  g->img_fullhouse = loadCentred("graphics/awardfx/fullhouse.png");
-  g->img_speedplay = loadCentred("graphics/awardfx/speedplay.png");
-  g->img_cleansweep = loadCentred("graphics/awardfx/cleansweep.png");
-  g->img_perfect = loadCentred("graphics/awardfx/perfect.png");
-  g->imgBullethole = loadCentred("graphics/cards/bullethole.png");
-  g->imgGlow = loadCentred("graphics/cards/star.png");
-  g->imgWheel = loadCentred("graphics/cards/wheel.png");
-  g->imgWheelBlur = loadCentred("graphics/cards/wheelblur.png");
-  g->imgFrame = loadCentred("graphics/cards/wheelframe.png");
-  g->imgWheelButtons = loadStrip("graphics/cards/wheelmiddle.png", 128, 128, 4);
-  CentreImageHandle(g->imgWheelButtons);
-  g->imgWheelArrow = loadCentred("graphics/cards/wheelarrow.png");
-  g->imgSegHighlight = load("graphics/cards/seghighlight.png");
-  SetImageHandle(g->imgSegHighlight, 25, 64);
-  g->imgBlues = load("graphics/cards/blues.png");
+  g->loadPictures();
   return g;
+}
+
+void tCardGraphics::loadPictures() {
+  face = loadStrip("graphics/cards/cards.png", CARD_FRAME_WIDTH, CARD_FRAME_HEIGHT, CARD_FACES);
+  undoHighlight = load("graphics/cards/undohighlight.png");
+  spin = loadCentred("graphics/cards/spincard.png");
+  wildCard = load("graphics/cards/wildcard.png");
+  exitcard = load("graphics/cards/exitcard.png");
+  highlight = load("graphics/cards/cardhighlight.png");
+  deckFrame = loadStrip("graphics/cards/deckframe.png", 32, 32, 9);
+  img_threeup = loadCentred("graphics/awardfx/3up.png");
+  img_fourup = loadCentred("graphics/awardfx/4up.png");
+  img_fiveup = loadCentred("graphics/awardfx/5up.png");
+  img_chain5 = loadCentred("graphics/awardfx/chain5.png");
+  img_chain10 = loadCentred("graphics/awardfx/chain10.png");
+  img_chain15 = loadCentred("graphics/awardfx/chain15.png");
+  img_chain20 = loadCentred("graphics/awardfx/chain20.png");
+  img_fullhouse = loadCentred("graphics/awardfx/fullhouse.png");
+  img_speedplay = loadCentred("graphics/awardfx/speedplay.png");
+  img_cleansweep = loadCentred("graphics/awardfx/cleansweep.png");
+  img_perfect = loadCentred("graphics/awardfx/perfect.png");
+  imgBullethole = loadCentred("graphics/cards/bullethole.png");
+  imgGlow = loadCentred("graphics/cards/star.png");
+  imgWheel = loadCentred("graphics/cards/wheel.png");
+  imgWheelBlur = loadCentred("graphics/cards/wheelblur.png");
+  imgFrame = loadCentred("graphics/cards/wheelframe.png");
+  imgWheelButtons = loadStrip("graphics/cards/wheelmiddle.png", 128, 128, 4);
+  CentreImageHandle(imgWheelButtons);
+  imgWheelArrow = loadCentred("graphics/cards/wheelarrow.png");
+  imgSegHighlight = load("graphics/cards/seghighlight.png");
+  SetImageHandle(imgSegHighlight, 25, 64);
+  imgBlues = load("graphics/cards/blues.png");
 }
 
 int tCardGraphics::loadCardBacks(int cardColor, int exclude) {

@@ -45,6 +45,9 @@ class tCardGraphics {
 
   // Loads every image but the backs; a missing file ends the program naming it.
   static std::shared_ptr<tCardGraphics> Create();
+  // What Create loads, for an object made before the pictures are wanted: the start-up makes
+  // the object before the window opens and loads the pictures behind the loading bar.
+  void loadPictures();
 
   // Loads the backs of cardColor (1 to 8, or 9 for a random one that is not exclude unless
   // exclude is -1) and returns the colour chosen.

@@ -22,6 +22,10 @@ constexpr int kSlotSpacing = 7;
 constexpr int kSmallCardSize = 32;
 constexpr int kValues = 13;
 constexpr int TEXT_TIME = 2103, TEXT_LAST_RUN = 2101, TEXT_LONGEST_RUN = 2102;
+constexpr float kTextScale = 0.4f;
+// The right bar's labels start 102 left of its edge and end, outlines included, before the
+// counters' boxes 44 left of it.
+constexpr float kLabelRoom = 54;
 
 TImagePtr loadWithHandle(const std::string& file, float hx, float hy) {
   TImagePtr image = LoadImage(dataPath + file);
@@ -64,6 +68,16 @@ std::u16string numberText(int n) {
 }
 
 std::u16string fetchText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+
+// A label too long for the room before the boxes is drawn smaller, on the same middle line,
+// rather than running under a counter.
+void drawLabel(TBitmapFont& font, const std::u16string& text, float x, float y) {
+  const float width = float(font.GetTxtWidth(text));
+  const float scale = width * kTextScale > kLabelRoom ? kLabelRoom / width : kTextScale;
+  SetDrawScale(scale, scale);
+  font.DrawText(text, x, y + (kTextScale - scale) * float(font.GetFontHeight()) / 2, 1, 0);
+  SetDrawScale(kTextScale, kTextScale);
+}
 
 }  // namespace
 
@@ -123,7 +137,7 @@ void tSidebar::Draw() const {
   setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
   drawIfLoaded(imgLeft, float(xLeft), float(y));
   drawIfLoaded(imgRight, float(xRight), float(y));
-  SetDrawScale(0.4f, 0.4f);
+  SetDrawScale(kTextScale, kTextScale);
   const tGameStats* stats = table ? table->stats.get() : nullptr;
   if (uiFont) {
     TBitmapFont& font = *uiFont;
@@ -135,8 +149,8 @@ void tSidebar::Draw() const {
       font.DrawText(numberText(stats->lastRun), float(xRight - 26), fy + 9, 1, 1);
       font.DrawText(numberText(stats->longestRun), float(xRight - 26), fy + 36, 1, 1);
     }
-    font.DrawText(fetchText(TEXT_LAST_RUN), float(xRight - 102), fy + 9, 1, 0);
-    font.DrawText(fetchText(TEXT_LONGEST_RUN), float(xRight - 102), fy + 36, 1, 0);
+    drawLabel(font, fetchText(TEXT_LAST_RUN), float(xRight - 102), fy + 9);
+    drawLabel(font, fetchText(TEXT_LONGEST_RUN), float(xRight - 102), fy + 36);
   }
   drawSmallCards();
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr float kUndoHighlight = 2.0f;
-
 std::vector<tCardPtr> copiesOf(const std::vector<tCardPtr>& cards) {
   std::vector<tCardPtr> copies;
   copies.reserve(cards.size());

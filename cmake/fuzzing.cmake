@@ -1,6 +1,7 @@
 # The libFuzzer harnesses under tests/fuzz/<reader>/harness.cpp, one executable fuzz_<reader>
 # each. Configure a separate build folder with clang and QUARRENDEL_FUZZ=ON: everything is then
 # built with AddressSanitizer, UBSan and the fuzzer's coverage; tests/fuzz/run.sh runs them.
+# Tests built in the same folder run under the same sanitizers (test.sh's sanitizer pass).
 option(QUARRENDEL_FUZZ "Build the libFuzzer harnesses (clang only)" OFF)
 
 if(QUARRENDEL_FUZZ)
@@ -11,19 +12,21 @@ if(QUARRENDEL_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined
                       -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
-  # FatalError throws instead of ending the process (platform/fatal.h).
-  add_compile_definitions(QUARRENDEL_FUZZING)
 
   function(quarrendel_add_fuzzers)
     file(GLOB fuzz_support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/support/*.cpp)
     file(GLOB fuzz_harnesses CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*/harness.cpp)
+    # Compiled once for every harness; objects, not an archive, so that the support's own
+    # FatalError is linked ahead of the game library's.
+    add_library(fuzz_support OBJECT ${fuzz_support_sources})
+    target_include_directories(fuzz_support PUBLIC ${CMAKE_SOURCE_DIR}/tests/fuzz)
+    target_link_libraries(fuzz_support PUBLIC quarrendel PkgConfig::ZLIB)
     set(fuzz_targets "")
     foreach(harness ${fuzz_harnesses})
       get_filename_component(dir ${harness} DIRECTORY)
       get_filename_component(reader ${dir} NAME)
-      add_executable(fuzz_${reader} ${harness} ${fuzz_support_sources})
-      target_include_directories(fuzz_${reader} PRIVATE ${CMAKE_SOURCE_DIR}/tests/fuzz)
-      target_link_libraries(fuzz_${reader} PRIVATE quarrendel PkgConfig::ZLIB)
+      add_executable(fuzz_${reader} ${harness})
+      target_link_libraries(fuzz_${reader} PRIVATE fuzz_support quarrendel PkgConfig::ZLIB)
       target_link_options(fuzz_${reader} PRIVATE -fsanitize=fuzzer)
       set_target_properties(fuzz_${reader} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
       list(APPEND fuzz_targets fuzz_${reader})

@@ -29,6 +29,7 @@ struct tDisplay {
   bool softwareRenderer = false;
   bool windowNeedsPicture = true;  // what the window shows was lost (shown again, exposed, resized)
   long long presentedFrames = 0;
+  int repeatedFrames = 0;  // flips in a row that showed nothing new
   std::string title = "Quarrendel";
   TPixmap icon;
 };
@@ -197,6 +198,8 @@ bool OpenDisplay(const tDisplaySettings& settings) {
   }
   if (!createWindow(settings)) return false;
   display.open = true;
+  // The event stays queued for the next poll; the wait only ends early for it.
+  display.pacer.setEventWait([](long long micros) { SDL_WaitEventTimeout(nullptr, int((micros + 999) / 1000)); });
   if (!makeBackBuffer(settings.width, settings.height)) {
     CloseDisplay();
     return false;
@@ -296,6 +299,14 @@ void present() {
   ++display.presentedFrames;
 }
 
+// Frames come slower (an event still wakes the loop at once) while the window is hidden, or
+// while it is in the background and its last frames showed nothing new (a blinking caret at
+// most): nothing would show, or only a little late.
+bool nobodyNeedsNewFrames() {
+  constexpr int kRepeatsBeforeQuiet = 2;
+  return IsWindowShowingNothing() || (IsAppSuspended() && display.repeatedFrames >= kRepeatsBeforeQuiet);
+}
+
 // A frame nobody can see is not drawn, and one that repeats the last is not drawn or shown
 // again; either way a synchronised flip still takes its refresh period, so the game's steps
 // and timing run on as before.
@@ -311,8 +322,11 @@ void Flip(bool sync) {
     display.windowNeedsPicture = true;
   } else if (EndQueuedFrame(c.renderer) || display.windowNeedsPicture) {
     present();
+    display.repeatedFrames = 0;
+  } else {
+    ++display.repeatedFrames;
   }
-  if (sync) display.pacer.afterPresent();
+  if (sync) display.pacer.afterPresent(nobodyNeedsNewFrames());
   CountTextureFrame();
   if (++display.flipsSinceSweep >= 120) {
     display.flipsSinceSweep = 0;

@@ -3,7 +3,8 @@
 
 // A new window mode starts unmaximised.
 void ForgetWindowMaximised();
-// A window just made is shown, neither hidden nor minimised, whatever the last one was.
+// A window just made is shown and has the focus, neither hidden nor minimised, whatever the
+// last one was.
 void WindowShownAfresh();
 // Window coordinates to back-buffer pixels through the letterbox; false with no display.
 bool WindowToBackBuffer(int windowX, int windowY, float& x, float& y);

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -142,6 +144,39 @@ void runOne(SDL_Renderer* renderer, const tDrawCommand& c) {
   }
 }
 
+// The renderer places a copy at its target rectangle with each coordinate truncated; only there
+// does it write every pixel, and only on the processor is that sure to the pixel.
+bool placesCopiesByTruncation(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+}
+
+// Whether the copies right after position `from` overwrite the whole target without blending, so
+// a clear before them changes no pixel that stays: a row of opaque pictures, each as tall as the
+// target (the menu's sky). Only on a renderer that places copies by truncation.
+bool overwrittenWhole(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from) {
+  if (from >= list.size() || list[from].kind != tDrawCommand::eKind::COPY || !placesCopiesByTruncation(renderer))
+    return false;
+  SDL_Rect whole{0, 0, 0, 0};
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  if (!target || SDL_QueryTexture(target, nullptr, nullptr, &whole.w, &whole.h) != 0) return false;
+  std::vector<std::pair<int, int>> spans;
+  for (std::size_t i = from; i < list.size(); ++i) {
+    const tDrawCommand& c = list[i];
+    if (c.kind != tDrawCommand::eKind::COPY || c.blend != SDL_BLENDMODE_NONE) break;
+    const int x = int(c.target.x), y = int(c.target.y), w = int(c.target.w), h = int(c.target.h);
+    if (y > 0 || y + h < whole.h) break;
+    spans.emplace_back(x, x + w);
+  }
+  std::sort(spans.begin(), spans.end());
+  int coveredTo = 0;
+  for (const auto& [left, right] : spans) {
+    if (left > coveredTo) break;
+    coveredTo = std::max(coveredTo, right);
+  }
+  return coveredTo >= whole.w;
+}
+
 // Draws the frame into the part that changed only; the rest of the back buffer already holds it.
 bool redrawChangedArea(SDL_Renderer* renderer) {
   SDL_Rect whole{0, 0, 0, 0};
@@ -175,7 +210,11 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
   }
   queue.changed = true;
   if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedArea(renderer)) return;
-  for (; queue.run < queue.current.size(); ++queue.run) runOne(renderer, queue.current[queue.run]);
+  for (; queue.run < queue.current.size(); ++queue.run) {
+    const tDrawCommand& c = queue.current[queue.run];
+    if (c.kind == tDrawCommand::eKind::CLEAR && overwrittenWhole(renderer, queue.current, queue.run + 1)) continue;
+    runOne(renderer, c);
+  }
 }
 
 bool EndQueuedFrame(SDL_Renderer* renderer) {

@@ -1,12 +1,10 @@
+// Ending the game on an error it cannot run past.
 #include "platform/fatal.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 void FatalError(const std::string& text) {
-#ifdef QUARRENDEL_FUZZING
-  throw tFatalError{text};
-#endif
   std::fputs(text.c_str(), stderr);
   std::fputc('\n', stderr);
   std::fflush(stderr);

@@ -5,8 +5,8 @@
 
 [[noreturn]] void FatalError(const std::string& text);
 
-// In the fuzzing build only, FatalError throws this instead of ending the process, so that a
-// harness can tell a file the game refuses from a crash.
+// In the fuzz harnesses only, FatalError throws this instead of ending the process, so that a
+// harness can tell a file the game refuses from a crash (tests/fuzz/support).
 struct tFatalError {
   std::string text;
 };

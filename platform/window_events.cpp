@@ -25,7 +25,15 @@ void updateSuspension(bool& flag, bool value) {
   if (suspended() != before) FeedWindowEvent(suspended() ? EVENT_APP_SUSPEND : EVENT_APP_RESUME);
 }
 
+// Events still queued for a window already destroyed (its focus going as it closes) would
+// otherwise leave the next window's game suspended.
+bool isCurrentWindow(Uint32 windowID) {
+  const tDisplayContext* display = OpenDisplayContext();
+  return display && display->window && SDL_GetWindowID(display->window) == windowID;
+}
+
 void handleWindowEvent(const SDL_WindowEvent& e) {
+  if (!isCurrentWindow(e.windowID)) return;
   switch (e.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST: updateSuspension(flags.focusLost, true); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: updateSuspension(flags.focusLost, false); break;
@@ -112,7 +120,9 @@ void ForgetWindowMaximised() { flags.maximised = false; }
 
 void WindowShownAfresh() {
   flags.hidden = false;
+  flags.maximised = false;
   updateSuspension(flags.minimised, false);
+  updateSuspension(flags.focusLost, false);
 }
 
 void PollSystem() {

@@ -56,9 +56,9 @@ void readTexts() {
   crimesText = LoadText("zip::data/data.bin//crimes/crimes.xml");
 }
 
-// The card graphics are pictures kept in memory until drawn, so they need no display yet.
+// The card pictures load behind the loading bar (loadBehindTheBar), so the window opens sooner.
 void createSingletons() {
-  cardGraphics = tCardGraphics::Create();
+  cardGraphics = std::make_shared<tCardGraphics>();
   mousePointer = std::make_shared<tMousePointer>();
   toolTip = std::make_shared<tToolTip>();
   gamePrefs = std::make_shared<tGamePrefs>();
@@ -92,6 +92,7 @@ void loadBehindTheBar() {
   loader->Reset();
   loader->setVal(1);
   mapGraphics = std::make_shared<tMapGraphics>();
+  cardGraphics->loadPictures();
   loader->setVal(3);
   loadFonts();
   audioCache = std::make_shared<tAudioCache>();

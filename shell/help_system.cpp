@@ -22,7 +22,6 @@ std::shared_ptr<tHelpSystem> helpSystem;
 namespace {
 
 constexpr int PAGE_HELP = 40;
-constexpr int PAGE_BACK = 99;
 constexpr int HELP_PANEL = 3601;
 constexpr int HELP_SHOW_CHECKBOX = 3602;
 constexpr int HELP_CLOSE_BUTTON = 3603;

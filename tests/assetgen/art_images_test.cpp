@@ -9,13 +9,8 @@
 
 namespace {
 
-struct tStripLayout {
-  const char* path;
-  int frameWidth, frameHeight, frames;
-};
-
 // The names, frame sizes and counts the game's loaders ask for.
-const tStripLayout kNamedStrips[] = {
+const tArtStrip kNamedStrips[] = {
     {"graphics/gui/mousepointer.png", 64, 64, 2},
     {"graphics/gui/tooltip.png", 8, 8, 9},
     {"graphics/loader.png", 64, 64, 10},
@@ -83,13 +78,7 @@ bool samePixels(const TPixmap& a, const TPixmap& b) {
 }
 
 TEST(ArtImages, EveryNamedStripLoadsAsExactlyItsFramesInOneRow) {
-  for (const tStripLayout& strip : kNamedStrips) {
-    SCOPED_TRACE(strip.path);
-    const TPixmap whole = loadRenderedPicture(strip.path);
-    EXPECT_EQ(whole.width(), strip.frameWidth * strip.frames);
-    EXPECT_EQ(whole.height(), strip.frameHeight);
-    loadRenderedStrip(strip.path, strip.frameWidth, strip.frameHeight, strip.frames);
-  }
+  for (const tArtStrip& strip : kNamedStrips) expectLoadsAsItsFrames(strip);
 }
 
 TEST(ArtImages, PicturesOfChosenSizeFitWhereTheGameDrawsThem) {
@@ -103,7 +92,7 @@ TEST(ArtImages, PicturesOfChosenSizeFitWhereTheGameDrawsThem) {
 }
 
 TEST(ArtImages, EveryFrameShowsSomething) {
-  for (const tStripLayout& strip : kNamedStrips) {
+  for (const tArtStrip& strip : kNamedStrips) {
     const TImagePtr image = loadRenderedStrip(strip.path, strip.frameWidth, strip.frameHeight, strip.frames);
     ASSERT_NE(image, nullptr);
     for (int f = 0; f < image->frameCount(); ++f) {

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <set>
+
+#include "build_settings.h"
 
 #include "tools/assetgen/art/interface_art_catalogue.h"
 #include "tools/assetgen/hq/hq_art.h"
@@ -85,4 +88,38 @@ int opaquePixelCount(const TPixmap& pixmap) {
   for (int y = 0; y < pixmap.height(); ++y)
     for (int x = 0; x < pixmap.width(); ++x) count += isOpaque(pixmap.ReadPixel(x, y));
   return count;
+}
+
+void expectLoadsAsItsFrames(const tArtStrip& strip, int blankFrame) {
+  SCOPED_TRACE(strip.path);
+  const TPixmap whole = loadRenderedPicture(strip.path);
+  EXPECT_EQ(whole.width(), strip.frameWidth * strip.frames);
+  EXPECT_EQ(whole.height(), strip.frameHeight);
+  const TImagePtr image = loadRenderedStrip(strip.path, strip.frameWidth, strip.frameHeight, strip.frames);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->frameCount(), strip.frames);
+  for (int f = 0; f < strip.frames; ++f)
+    if (f != blankFrame) EXPECT_GT(opaquePixelCount(image->frame(f)), 0) << "frame " << f;
+}
+
+void expectGameFolderHoldsAsDrawn(const std::vector<art::tInterfaceImage>& images) {
+  const std::filesystem::path gameDir = QUARRENDEL_GAME_DIR;
+  if (images.empty() || !std::filesystem::exists(gameDir / images.front().path)) {
+    GTEST_SKIP() << "game folder not generated";
+  }
+  const auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  for (const art::tInterfaceImage& image : images)
+    EXPECT_EQ(bytes(gameDir / image.path), bytes(renderedArtFile(image.path))) << image.path;
+}
+
+double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
+
+double meanLuminance(const TPixmap& picture, int x0, int y0, int x1, int y1) {
+  double sum = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x) sum += luminance(picture.ReadPixel(x, y));
+  return sum / ((x1 - x0) * (y1 - y0));
 }

@@ -13,20 +13,11 @@
 
 namespace {
 
-struct tHudStrip {
-  const char* path;
-  int frameWidth, frameHeight, frames;
-};
-
-const tHudStrip kHudStrips[] = {
+const tArtStrip kHudStrips[] = {
     {"graphics/hud/tophud.png", 64, 64, 13},
     {"graphics/hud/insignia.png", 64, 64, 7},
     {"graphics/hud/rankometer.png", 128, 32, 2},
 };
-
-double luminance(tPixel p) {
-  return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0;
-}
 
 int differingPixels(const TPixmap& a, const TPixmap& b) {
   int count = 0;
@@ -38,16 +29,7 @@ int differingPixels(const TPixmap& a, const TPixmap& b) {
 }  // namespace
 
 TEST(HudArt, EachFileIsExactlyItsFramesInOneRow) {
-  for (const tHudStrip& strip : kHudStrips) {
-    SCOPED_TRACE(strip.path);
-    const TPixmap whole = loadRenderedPicture(strip.path);
-    EXPECT_EQ(whole.width(), strip.frameWidth * strip.frames);
-    EXPECT_EQ(whole.height(), strip.frameHeight);
-    const TImagePtr image = loadRenderedStrip(strip.path, strip.frameWidth, strip.frameHeight, strip.frames);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->frameCount(), strip.frames);
-    for (int f = 0; f < strip.frames; ++f) EXPECT_GT(opaquePixelCount(image->frame(f)), 0) << "frame " << f;
-  }
+  for (const tArtStrip& strip : kHudStrips) expectLoadsAsItsFrames(strip);
 }
 
 TEST(HudArt, TopBarIsSolidAcrossTheScreenWithDarkPlatesUnderItsTexts) {
@@ -125,7 +107,7 @@ TEST(HudArt, CataloguePicturesAreWrittenWhereTheGameLooksAndListed) {
   const std::vector<std::string> listed = {"graphics/hud/tophud.png", "graphics/hud/insignia.png",
                                            "graphics/hud/rankometer.png", "zip:splash/tiny.png"};
   EXPECT_EQ(ctx.imagesWritten, listed);
-  for (const tHudStrip& strip : kHudStrips) {
+  for (const tArtStrip& strip : kHudStrips) {
     const std::optional<TPixmap> written = LoadPixmap((dir.path() / strip.path).string());
     ASSERT_TRUE(written) << strip.path;
     EXPECT_EQ(written->width(), strip.frameWidth * strip.frames);

@@ -5,24 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "art_rendered_images.h"
-#include "build_settings.h"
 
 namespace {
 
-struct tStrip {
-  const char* path;
-  int frameWidth, frameHeight, frames;
-};
-
 // What the game's loaders ask for; single pictures are strips of one frame.
-const tStrip kStrips[] = {
+const tArtStrip kStrips[] = {
     {"graphics/hud/gamehud.png", 64, 64, 13},        {"graphics/hud/sidebar_left.png", 128, 128, 1},
     {"graphics/hud/sidebar_right.png", 128, 128, 1}, {"graphics/hud/cardsmall.png", 32, 32, 52},
     {"graphics/hud/cardsmallblank.png", 32, 32, 2},  {"graphics/hud/bonuswheel.png", 64, 64, 2},
@@ -45,15 +36,6 @@ const tWhole kWholes[] = {
     {"graphics/hud/bulletundo.png", 32, 64},  // over one clip slot
 };
 
-double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
-
-double meanLuminance(const TPixmap& picture, int x0, int y0, int x1, int y1) {
-  double sum = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) sum += luminance(picture.ReadPixel(x, y));
-  return sum / ((x1 - x0) * (y1 - y0));
-}
-
 bool samePixels(const TPixmap& a, const TPixmap& b, int x0, int x1) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = x0; x < x1; ++x)
@@ -62,18 +44,9 @@ bool samePixels(const TPixmap& a, const TPixmap& b, int x0, int x1) {
 }
 
 TEST(LevelHudArt, EveryStripLoadsAsExactlyItsFramesAndEveryPictureFits) {
-  for (const tStrip& strip : kStrips) {
-    SCOPED_TRACE(strip.path);
-    const TPixmap whole = loadRenderedPicture(strip.path);
-    EXPECT_EQ(whole.width(), strip.frameWidth * strip.frames);
-    EXPECT_EQ(whole.height(), strip.frameHeight);
-    const TImagePtr image = loadRenderedStrip(strip.path, strip.frameWidth, strip.frameHeight, strip.frames);
-    ASSERT_TRUE(image);
-    for (int f = 0; f < strip.frames; ++f) {
-      // The wheel icon without a token is only a faint outline, never a click shape.
-      if (std::string(strip.path) == "graphics/hud/bonuswheel.png" && f == 0) continue;
-      EXPECT_GT(opaquePixelCount(image->frame(f)), 0) << "frame " << f;
-    }
+  for (const tArtStrip& strip : kStrips) {
+    // The wheel icon without a token is only a faint outline, never a click shape.
+    expectLoadsAsItsFrames(strip, std::string(strip.path) == "graphics/hud/bonuswheel.png" ? 0 : -1);
   }
   for (const tWhole& picture : kWholes) {
     SCOPED_TRACE(picture.path);
@@ -225,15 +198,6 @@ TEST(LevelHudArt, NoPictureHoldsAVisiblePureBlackPixel) {
 }
 
 // The build runs the generator into the game folder; when it has, the pictures are there.
-TEST(LevelHudArt, TheGameFolderHoldsEveryPictureAsDrawn) {
-  const std::filesystem::path gameDir = QUARRENDEL_GAME_DIR;
-  if (!std::filesystem::exists(gameDir / "graphics/hud/gamehud.png")) GTEST_SKIP() << "game folder not generated";
-  const auto bytes = [](const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
-  for (const art::tInterfaceImage& image : art::levelHudImages())
-    EXPECT_EQ(bytes(gameDir / image.path), bytes(renderedArtFile(image.path))) << image.path;
-}
+TEST(LevelHudArt, TheGameFolderHoldsEveryPictureAsDrawn) { expectGameFolderHoldsAsDrawn(art::levelHudImages()); }
 
 }  // namespace

@@ -2,42 +2,17 @@
 // buttons, dark grounds where white text is written and light paper under the black day.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "art_rendered_images.h"
-#include "build_settings.h"
 #include "tools/assetgen/maphud/map_hud_art.h"
 
 namespace {
 
-double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
-
-double meanLuminance(const TPixmap& picture, int x0, int y0, int x1, int y1) {
-  double sum = 0;
-  for (int y = y0; y < y1; ++y)
-    for (int x = x0; x < x1; ++x) sum += luminance(picture.ReadPixel(x, y));
-  return sum / ((x1 - x0) * (y1 - y0));
-}
-
 TEST(MapHudArt, StripsCutIntoTheFramesTheGameAsksFor) {
-  struct tStrip {
-    const char* path;
-    int frameWidth, frameHeight, frames;
-  } strips[] = {{"graphics/hud/maphud.png", 64, 64, 13},
-                {"graphics/hud/clickmouse.png", 32, 32, 3},
-                {"graphics/hud/hudhover.png", 64, 64, 1}};
-  for (const tStrip& strip : strips) {
-    SCOPED_TRACE(strip.path);
-    const TPixmap whole = loadRenderedPicture(strip.path);
-    EXPECT_EQ(whole.width(), strip.frameWidth * strip.frames);
-    EXPECT_EQ(whole.height(), strip.frameHeight);
-    const TImagePtr image = loadRenderedStrip(strip.path, strip.frameWidth, strip.frameHeight, strip.frames);
-    ASSERT_TRUE(image);
-    for (int f = 0; f < strip.frames; ++f) EXPECT_GT(opaquePixelCount(image->frame(f)), 0) << "frame " << f;
-  }
+  const tArtStrip strips[] = {{"graphics/hud/maphud.png", 64, 64, 13},
+                              {"graphics/hud/clickmouse.png", 32, 32, 3},
+                              {"graphics/hud/hudhover.png", 64, 64, 1}};
+  for (const tArtStrip& strip : strips) expectLoadsAsItsFrames(strip);
 }
 
 TEST(MapHudArt, BarIsSolidWithDarkGroundsUnderWhiteTextAndPaperUnderTheDay) {
@@ -81,15 +56,6 @@ TEST(MapHudArt, ClickIconBlinksBetweenTwoDifferentFramesWithTheSameShape) {
   EXPECT_LT(meanLuminance(icon->frame(0), 12, 16, 20, 26), 0.3);
 }
 
-TEST(MapHudArt, TheGameFolderHoldsEveryPictureAsDrawn) {
-  const std::filesystem::path gameDir = QUARRENDEL_GAME_DIR;
-  if (!std::filesystem::exists(gameDir / "graphics/hud/maphud.png")) GTEST_SKIP() << "game folder not generated";
-  const auto bytes = [](const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
-  for (const art::tInterfaceImage& image : art::mapHudImages())
-    EXPECT_EQ(bytes(gameDir / image.path), bytes(renderedArtFile(image.path))) << image.path;
-}
+TEST(MapHudArt, TheGameFolderHoldsEveryPictureAsDrawn) { expectGameFolderHoldsAsDrawn(art::mapHudImages()); }
 
 }  // namespace

@@ -2,41 +2,29 @@
 // kept as cardplay_level.png in the build folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "build_settings.h"
 #include "card_table_fixture.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
-#include "platform/stream.h"
+#include "support/generated_drawing.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class LevelDrawingTest : public CardTableTest {
  protected:
-  fs::path savedDir = fs::current_path();
   std::shared_ptr<tCardGraphics> savedGraphics = cardGraphics;
-  TPixmap screen;
+  tGeneratedDrawing drawing;
+  const TPixmap& screen = drawing.screen;
 
   void SetUp() override {
-    const fs::path game = QUARRENDEL_GAME_DIR;
-    if (!fs::exists(game / "graphics/cards/cards.png") || !fs::exists(game / "data/data.bin")) {
+    if (!tGeneratedDrawing::folderHolds({"graphics/cards/cards.png", "data/data.bin"})) {
       GTEST_SKIP() << "the game folder has not been generated";
     }
     CardTableTest::SetUp();
-    fs::current_path(game);
-    RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
-    ASSERT_TRUE(OpenDisplay({1024, 768, false, 60}));
-    SetVirtualResolution(800, 600);
+    ASSERT_TRUE(drawing.open());
     cardGraphics = tCardGraphics::Create();
     cardGraphics->loadCardBacks(2);
   }
-  void TearDown() override {
-    fs::current_path(savedDir);
-    cardGraphics = savedGraphics;
-  }
+  void TearDown() override { cardGraphics = savedGraphics; }
 
   // Deals the layout as a level starts and lets the opening turn finish.
   void dealLevel(int deckID, std::uint32_t seed) {
@@ -56,13 +44,11 @@ class LevelDrawingTest : public CardTableTest {
     grid().Draw();
     stack().drawDeckFrame();
     stack().Draw();
-    screen = GrabBackBuffer(0, 0, GetDisplayWidth(), GetDisplayHeight());
+    drawing.grab();
   }
 
   // The pixel at a virtual point.
-  tPixel at(float x, float y) const {
-    return screen.ReadPixel(int(x * GetDisplayWidth() / 800.0f), int(y * GetDisplayHeight() / 600.0f));
-  }
+  tPixel at(float x, float y) const { return drawing.at(x, y); }
   static bool whiteish(tPixel p) { return pixelRed(p) > 235 && pixelGreen(p) > 235 && pixelBlue(p) > 235; }
   static bool backBlue(tPixel p) { return pixelBlue(p) > pixelRed(p) + 30; }
 };
@@ -97,7 +83,7 @@ TEST_F(LevelDrawingTest, DeckFrameSlicesMeetWithoutShowingTheTable) {
   SetClsColour(128, 0, 0);
   Cls();
   stack().drawDeckFrame();
-  screen = GrabBackBuffer(0, 0, GetDisplayWidth(), GetDisplayHeight());
+  drawing.grab();
   const tPixel table = makePixel(255, 128, 0, 0);
   const float inset = 12;  // clear of the rounded corners, well short of the 32-unit slices
   const float left = stack().x - 160 + inset, right = stack().x + 132 - inset;

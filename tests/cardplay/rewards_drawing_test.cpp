@@ -2,61 +2,36 @@
 // picture is kept as cardplay_rewards.png in the build folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "build_settings.h"
 #include "card_table_fixture.h"
 #include "cardplay/award_bits.h"
 #include "cardplay/award_fx.h"
 #include "cardplay/cash_text.h"
-#include "fonts/bitmap_font.h"
 #include "platform/graphics.h"
-#include "platform/stream.h"
-#include "shell/game_fonts.h"
 #include "shell/locale.h"
+#include "support/generated_drawing.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class RewardsDrawingTest : public CardTableTest {
  protected:
-  fs::path savedDir = fs::current_path();
   std::shared_ptr<tCardGraphics> savedGraphics = cardGraphics;
-  std::shared_ptr<tLocale> savedLocale = locale;
-  TBitmapFontPtr savedFont = uiFont;
-  TPixmap screen;
+  tGeneratedDrawing drawing;
 
   void SetUp() override {
-    const fs::path game = QUARRENDEL_GAME_DIR;
-    if (!fs::exists(game / "graphics/awardfx/perfect.png") || !fs::exists(game / "data/data.bin")) {
+    if (!tGeneratedDrawing::folderHolds({"graphics/awardfx/perfect.png", "data/data.bin"})) {
       GTEST_SKIP() << "the game folder has not been generated";
     }
     CardTableTest::SetUp();
-    fs::current_path(game);
-    RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
-    ASSERT_TRUE(OpenDisplay({1024, 768, false, 60}));
-    SetVirtualResolution(800, 600);
+    ASSERT_TRUE(drawing.open());
     cardGraphics = tCardGraphics::Create();
-    uiFont = LoadBitmapFont("graphics/fonts/uifont.fmf");
-    locale = std::make_shared<tLocale>(LoadText("zip::data/data.bin//locale/locale.xml"));
+    drawing.loadTexts();
   }
-  void TearDown() override {
-    fs::current_path(savedDir);
-    cardGraphics = savedGraphics;
-    locale = savedLocale;
-    uiFont = savedFont;
-  }
+  void TearDown() override { cardGraphics = savedGraphics; }
 
-  tPixel at(float x, float y) const {
-    return screen.ReadPixel(int(x * GetDisplayWidth() / 800.0f), int(y * GetDisplayHeight() / 600.0f));
-  }
+  tPixel at(float x, float y) const { return drawing.at(x, y); }
   // Pixels of a virtual rectangle that are not the table's colour.
   int changedIn(float x0, float y0, float x1, float y1) const {
-    int n = 0;
-    for (float y = y0; y < y1; y += 1)
-      for (float x = x0; x < x1; x += 1) n += at(x, y) != makePixel(255, 128, 0, 0);
-    return n;
+    return drawing.pixelsOtherThan(makePixel(255, 128, 0, 0), x0, y0, x1, y1);
   }
   int yellowIn(float x0, float y0, float x1, float y1) const {
     int n = 0;
@@ -87,7 +62,7 @@ TEST_F(RewardsDrawingTest, APopUpShowsItsPictureAndNameAndCashTextsTheirGlows) {
   fx.Draw();
   cash.Draw(0);
   cash.Draw(1);
-  screen = GrabBackBuffer(0, 0, GetDisplayWidth(), GetDisplayHeight());
+  drawing.grab();
   ASSERT_TRUE(SaveScreenshot(std::string(QUARRENDEL_TEST_BINARY_DIR) + "/cardplay_rewards.png"));
 
   EXPECT_GT(changedIn(340, popY - 40, 460, popY + 40), 2000) << "the perfect picture";

@@ -6,6 +6,7 @@
 #include "cardplay/sidebar.h"
 #include "platform/graphics.h"
 #include "shell/game_fonts.h"
+#include "support/generated_drawing.h"
 #include "support/picture_folder.h"
 
 namespace {
@@ -224,6 +225,32 @@ TEST_F(SidebarPictures, BarsHangFromTheirHandlesAtTheScreenEdges) {
   EXPECT_EQ(shot.ReadPixel(660, 450), makePixel(255, 0, 0, 0));
   // The blank slots over the left bar, from (4, 470).
   EXPECT_EQ(shot.ReadPixel(5, 471), makePixel(255, 90, 90, 90));
+}
+
+// The game's own font and texts: the right bar's labels end before the counters' boxes, which
+// start 44 left of the bar's edge, however long the text.
+TEST_F(SidebarPictures, TheRightBarsLabelsEndBeforeTheCounterBoxes) {
+  tGeneratedDrawing drawing;
+  if (!tGeneratedDrawing::folderHolds({"graphics/fonts/uifont.fmf", "data/data.bin"})) {
+    GTEST_SKIP() << "the game folder has not been generated";
+  }
+  ASSERT_TRUE(drawing.open());
+  drawing.loadTexts();
+  auto bar = tSidebar::Create(300, table.get());
+  bar->imgLeft = bar->imgRight = bar->imgSmallcards = bar->imgSmallCardBlank = bar->imgHighlight = nullptr;
+  bar->xLeft = -400;
+  bar->xRight = 700;
+  stats().longestRun = 0;
+  stats().lastRun = 0;
+  SetClsColour(0, 0, 0);
+  Cls();
+  bar->Draw();
+  drawing.grab();
+  const tPixel black = makePixel(255, 0, 0, 0);
+  for (float labelY : {309.0f, 336.0f}) {
+    EXPECT_GT(drawing.pixelsOtherThan(black, 598, labelY, 640, labelY + 20), 20) << "a label at y " << labelY;
+    EXPECT_EQ(drawing.pixelsOtherThan(black, 656, labelY, 667, labelY + 20), 0) << "past the label at y " << labelY;
+  }
 }
 
 }  // namespace

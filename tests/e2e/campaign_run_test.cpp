@@ -6,7 +6,6 @@
 #include <optional>
 #include <tuple>
 
-#include "campaign/campaign_wiring.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
@@ -83,15 +82,9 @@ struct tOpenCase {
 class CampaignRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
-    game.emplace();
-    game->enter();
-    runStartUp();
+    if (!startScratchGame(game)) GTEST_SKIP() << "the generated game folder is not built";
+    installGameScreens();
     tScreenLoopScreens& screens = screenLoopScreens();
-    screens = {};
-    screens.frontEnd = runFrontEnd;
-    installCampaignSteps(screens);
-    installGameMap(screens);
     screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
       played.push_back(scene);
       sceneName = name;
@@ -99,6 +92,8 @@ class CampaignRun : public ::testing::Test {
       return levelResult;
     };
   }
+  // The level slot calls back into this fixture, which the next test in the process outlives.
+  void TearDown() override { screenLoopScreens() = {}; }
 
   // Leaves a stuck screen so that a fault fails the test instead of hanging it. On the map the
   // player clicks the highest scene's pin on the first visit of the run and leaves for the
@@ -110,11 +105,7 @@ class CampaignRun : public ::testing::Test {
     walker = tMapWalker{};
     player.beforeMove = [this, &player, playedBefore] {
       if (played.size() == playedBefore && currentScreen == SCREEN_MAP) walker.walkTo(player, firstScenePin());
-      if (player.frames() != kFrameLimit) return false;
-      ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
-      if (solitaire) solitaire->requestBackToMap();
-      if (currentScreen == SCREEN_MAP && gameMap) gameMap->requestBackToMenu();
-      if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
+      if (player.frames() == kFrameLimit) leaveStuckRun();
       return false;
     };
   }

@@ -85,6 +85,8 @@ TEST_F(FrontEndRun, AFirstStartCreatesAPlayerAndStartsANewGameWithHelpOn) {
       default: break;
     }
   });
+  // The front end alone: no campaign screen runs after it.
+  screenLoopScreens() = {};
   screenLoopScreens().frontEnd = runFrontEnd;
   runScreenLoopPass();
 

@@ -10,7 +10,6 @@
 #include "cardplay/card_stack.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
-#include "campaign/campaign_wiring.h"
 #include "campaign/game_map.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
@@ -30,15 +29,9 @@ constexpr int kFrameLimit = 40000;
 class LevelRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
-    game.emplace();
-    game->enter();
-    runStartUp();
+    if (!startScratchGame(game)) GTEST_SKIP() << "the generated game folder is not built";
+    installGameScreens();
     tScreenLoopScreens& screens = screenLoopScreens();
-    screens = {};
-    screens.frontEnd = runFrontEnd;
-    installCampaignSteps(screens);
-    installGameMap(screens);
     screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
       ++levelsPlayed;
       sceneName = name;
@@ -46,6 +39,8 @@ class LevelRun : public ::testing::Test {
       return levelResult;
     };
   }
+  // The level slot calls back into this fixture, which the next test in the process outlives.
+  void TearDown() override { screenLoopScreens() = {}; }
 
   std::optional<tScratchGame> game;
   int levelsPlayed = 0;
@@ -86,12 +81,7 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   answerMapWithLeaveToMenu(player, [this] { return levelsPlayed > 0; });
   player.beforeMove = [&] {
     if (levelsPlayed == 0 && currentScreen == SCREEN_MAP) walker.walkTo(player, firstScenePin());
-    if (player.frames() == kFrameLimit) {
-      ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
-      if (solitaire) solitaire->requestBackToMap();
-      if (currentScreen == SCREEN_MAP && gameMap) gameMap->requestBackToMenu();
-      if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
-    }
+    if (player.frames() == kFrameLimit) leaveStuckRun();
     return false;
   };
 

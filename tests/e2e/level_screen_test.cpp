@@ -68,10 +68,7 @@ tDeal freshDeal() {
 class LevelScreen : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
-    game.emplace();
-    game->enter();
-    runStartUp();
+    if (!startScratchGame(game)) GTEST_SKIP() << "the generated game folder is not built";
     currentPlayer->Reset();
     currentPlayer->cardColor = 3;
     cardGraphics->loadCardBacks(3);

@@ -1,4 +1,6 @@
 #include "scripted_player.h"
+
+#include <gtest/gtest.h>
 #include "shell/screen_fader.h"
 
 #include "cardplay/card_grid.h"
@@ -8,6 +10,7 @@
 #include "gui/screen_registry.h"
 #include "platform/input.h"
 #include "shell/current_screen.h"
+#include "shell/front_end.h"
 #include "shell/screen_fader.h"
 
 namespace {
@@ -83,6 +86,13 @@ class tTablePlanner {
 };
 
 int topPage() { return gui && !gui->visiblePages.empty() ? gui->visiblePages.back()->pageID : 0; }
+
+void leaveStuckRun() {
+  ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
+  if (solitaire) solitaire->requestBackToMap();
+  if (currentScreen == SCREEN_MAP && gameMap) gameMap->requestBackToMenu();
+  if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
+}
 
 void answerFirstStartWithANewGame(tScriptedPlayer& player, const std::u16string& name) {
   player.onPage[3] = [name] {

@@ -56,6 +56,10 @@ class tScriptedPlayer {
 // The page on top of the GUI's stack, 0 when none is shown.
 int topPage();
 
+// For a run past its frame limit: fails the test naming the screen and page it is stuck on and
+// asks the level or the front end to move on, so that a fault fails the test instead of hanging it.
+void leaveStuckRun();
+
 // A first start's pages answered: the new player's name, play, help off, the easier cases.
 void answerFirstStartWithANewGame(tScriptedPlayer& player, const std::u16string& name);
 // The main page's play, then continue on the saved-game page.

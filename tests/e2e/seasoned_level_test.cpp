@@ -46,10 +46,7 @@ struct tMove {
 class SeasonedRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
-    game.emplace();
-    game->enter();
-    runStartUp();
+    if (!startScratchGame(game)) GTEST_SKIP() << "the generated game folder is not built";
     currentPlayer->Reset();
     currentPlayer->rank = 6;
     currentPlayer->rankProgress = 100;

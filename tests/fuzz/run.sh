@@ -31,8 +31,10 @@ launcher=()
 if command -v ccache >/dev/null; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
-CC=clang CXX=clang++ cmake -S . -B "$build" -DQUARRENDEL_FUZZ=ON -DQUARRENDEL_TESTS=OFF \
-  -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+# A folder configured before (test.sh's sanitizer build, which also builds tests) keeps its settings.
+settings=(-DQUARRENDEL_FUZZ=ON)
+[ -f "$build/CMakeCache.txt" ] || settings+=(-DQUARRENDEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+CC=clang CXX=clang++ cmake -S . -B "$build" "${settings[@]}" "${launcher[@]}" >/dev/null
 targets=()
 for reader in "${readers[@]}"; do targets+=("fuzz_$reader"); done
 cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null

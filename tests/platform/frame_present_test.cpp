@@ -108,6 +108,65 @@ TEST_F(FramePresent, ANewWindowIsShownWhateverTheLastOneWas) {
   EXPECT_EQ(PixelAt(6, 11), 0xFFFF8000u);
 }
 
+TEST_F(FramePresent, EventsLeftByAClosedWindowDoNotReachTheNext) {
+  // The old window loses the focus as it goes; that must not suspend the game in the new one.
+  ScriptFocusChange(false);
+  CloseDisplay();
+  ASSERT_TRUE(OpenDisplay({WIDTH, HEIGHT, false, 60}));
+  PollSystem();
+  EXPECT_FALSE(IsAppSuspended());
+  // A window that lost the focus before it closed leaves none of that to the next.
+  ScriptFocusChange(false);
+  PollSystem();
+  ASSERT_TRUE(IsAppSuspended());
+  CloseDisplay();
+  ASSERT_TRUE(OpenDisplay({WIDTH, HEIGHT, false, 60}));
+  EXPECT_FALSE(IsAppSuspended());
+  // The new window's own events still count.
+  ScriptFocusChange(false);
+  PollSystem();
+  EXPECT_TRUE(IsAppSuspended());
+  ScriptFocusChange(true);
+  PollSystem();
+  EXPECT_FALSE(IsAppSuspended());
+}
+
+// A clear followed by opaque pictures that cover the whole back buffer may be left out; where
+// they leave a gap, even one pixel wide, the clear must still show there.
+TEST_F(FramePresent, AClearIsLeftOutOnlyWhereOpaquePicturesCoverEverything) {
+  const tPixel tile = 0xFF2040C0u;
+  struct tCase {
+    const char* name;
+    float secondX;    // where the second of two tiles 32 wide and the full height starts
+    bool gapAt32;     // the clear's colour shows in column 32
+  } cases[] = {{"abutting tiles", 32, false}, {"a gap of one pixel", 33, true}, {"overlapping tiles", 30, false}};
+  const TImagePtr half = SolidImage(WIDTH / 2 + 2, HEIGHT, tile);
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A frame of another colour first, so that a clear left out wrongly shows its pixels.
+    SetClsColour(0, 255, 0);
+    Cls();
+    Flip(false);
+    SetClsColour(255, 0, 0);
+    Cls();
+    DrawImage(half, -2, 0);
+    DrawImage(half, c.secondX, 0);
+    EXPECT_EQ(PixelAt(32, 20), c.gapAt32 ? 0xFFFF0000u : tile);
+    EXPECT_EQ(PixelAt(0, 0), tile);
+    EXPECT_EQ(PixelAt(WIDTH - 1, HEIGHT - 1), tile);
+    Flip(false);
+  }
+  // Pictures not the full height never stand in for the clear.
+  SetClsColour(0, 255, 0);
+  Cls();
+  Flip(false);
+  SetClsColour(255, 0, 0);
+  Cls();
+  DrawImage(SolidImage(WIDTH, HEIGHT - 1, tile), 0, 1);
+  EXPECT_EQ(PixelAt(10, 0), 0xFFFF0000u);
+  EXPECT_EQ(PixelAt(10, 1), tile);
+}
+
 // A picture of soft edges and mixed alpha, so that both scalers and every blend show.
 TImagePtr gradientImage(int flags) {
   TPixmap p(24, 16);

@@ -2,56 +2,29 @@
 // texts; the picture is kept as shell_level_end.png in the build folder.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "build_settings.h"
-#include "fonts/bitmap_font.h"
 #include "platform/graphics.h"
-#include "platform/stream.h"
-#include "shell/game_fonts.h"
 #include "shell/info_box.h"
 #include "shell/level_end_icons.h"
 #include "shell/locale.h"
+#include "support/generated_drawing.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class LevelEndDrawingTest : public ::testing::Test {
  protected:
-  fs::path savedDir = fs::current_path();
-  std::shared_ptr<tLocale> savedLocale = locale;
-  TBitmapFontPtr savedFont = uiFont;
-  TPixmap screen;
+  tGeneratedDrawing drawing;
   int tick = 0;
 
   void SetUp() override {
-    const fs::path game = QUARRENDEL_GAME_DIR;
-    if (!fs::exists(game / "graphics/gui/windialog.png") || !fs::exists(game / "graphics/gui/award.png") ||
-        !fs::exists(game / "data/data.bin")) {
+    if (!tGeneratedDrawing::folderHolds({"graphics/gui/windialog.png", "graphics/gui/award.png", "data/data.bin"})) {
       GTEST_SKIP() << "the game folder has not been generated";
     }
-    fs::current_path(game);
-    RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
-    ASSERT_TRUE(OpenDisplay({1024, 768, false, 60}));
-    SetVirtualResolution(800, 600);
-    uiFont = LoadBitmapFont("graphics/fonts/uifont.fmf");
-    locale = std::make_shared<tLocale>(LoadText("zip::data/data.bin//locale/locale.xml"));
-  }
-  void TearDown() override {
-    fs::current_path(savedDir);
-    locale = savedLocale;
-    uiFont = savedFont;
-  }
-  tPixel at(float x, float y) const {
-    return screen.ReadPixel(int(x * GetDisplayWidth() / 800.0f), int(y * GetDisplayHeight() / 600.0f));
+    ASSERT_TRUE(drawing.open());
+    drawing.loadTexts();
   }
   // Pixels of a virtual rectangle that differ from the background.
   int changedIn(float x0, float y0, float x1, float y1) const {
-    int n = 0;
-    for (float y = y0; y < y1; y += 1)
-      for (float x = x0; x < x1; x += 1) n += at(x, y) != makePixel(255, 40, 40, 60);
-    return n;
+    return drawing.pixelsOtherThan(makePixel(255, 40, 40, 60), x0, y0, x1, y1);
   }
 };
 
@@ -86,7 +59,7 @@ TEST_F(LevelEndDrawingTest, RowsAndABoxWithTheGeneratedPictures) {
   win.Draw();
   awards.Draw();
   boxes.Draw();
-  screen = GrabBackBuffer(0, 0, GetDisplayWidth(), GetDisplayHeight());
+  drawing.grab();
   ASSERT_TRUE(SaveScreenshot(std::string(QUARRENDEL_TEST_BINARY_DIR) + "/shell_level_end.png"));
 
   // Three icons of each row, 16 apart, right ends at 560; nothing beyond the third.

@@ -1,5 +1,10 @@
 #include "support/game_folder.h"
 
+#include "campaign/campaign_wiring.h"
+#include "campaign/game_map.h"
+#include "shell/front_end.h"
+#include "shell/game_main.h"
+
 #include <unistd.h>
 
 #include <cstdio>
@@ -51,4 +56,20 @@ int tScratchGame::runExecutable(std::string& standardError, int timeoutSeconds) 
   text << std::ifstream(errFile).rdbuf();
   standardError = text.str();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool startScratchGame(std::optional<tScratchGame>& game) {
+  if (!generatedGameExists()) return false;
+  game.emplace();
+  game->enter();
+  runStartUp();
+  return true;
+}
+
+void installGameScreens() {
+  tScreenLoopScreens& screens = screenLoopScreens();
+  screens = {};
+  screens.frontEnd = runFrontEnd;
+  installCampaignSteps(screens);
+  installGameMap(screens);
 }

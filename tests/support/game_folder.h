@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class tScratchGame {
@@ -24,3 +25,10 @@ class tScratchGame {
 };
 
 bool generatedGameExists();
+
+// Makes a scratch copy into game, enters it and runs the game's start-up there (the window
+// opens headless); false, with nothing made, when the generated game folder is not built.
+bool startScratchGame(std::optional<tScratchGame>& game);
+// The screen loop's screens as the game installs them: the front end, the campaign's steps and
+// the stand-in map; every other slot empty.
+void installGameScreens();

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cardplay/award_bits.h"
+#include "cardplay/award_table.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/game_stats.h"
@@ -33,16 +34,10 @@ struct tCountingPlayer : iCardPlayer {
   void copyGaugeValsToHUD() override {}
 };
 
-// What each award's pop-up pays.
+// What each award's pop-up pays, from the game's own award table.
 int awardCash(std::uint64_t award) {
-  for (int step = 1; step <= CHAIN_STEPS; ++step)
-    if (award == chainAwardForRun(step * CHAIN_STEP)) return 10 * step;
-  if (award == AWARD_3UP) return 50;
-  if (award == AWARD_4UP || award == AWARD_SPEEDPLAY) return 100;
-  if (award == AWARD_5UP) return 150;
-  if (award == AWARD_FULLHOUSE) return 200;
-  if (award == AWARD_CLEANSWEEP || award == AWARD_PERFECT) return 250;
-  return 0;
+  const tAwardRow* row = findAwardRow(award);
+  return row ? row->cash : 0;
 }
 
 // The card body's outline at the grid's scale: 77.5 by 117.5 around the card's handle.
