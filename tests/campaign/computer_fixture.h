@@ -22,7 +22,15 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "profiles/player_profile.h"
+#include "profiles/game_prefs.h"
+#include "shell/audio_cache.h"
 #include "shell/current_screen.h"
+#include "shell/game_clock.h"
+#include "shell/game_fonts.h"
+#include "shell/help_system.h"
+#include "shell/locale.h"
+#include "shell/mouse_pointer.h"
+#include "shell/tooltip.h"
 #include "shell/game_main.h"
 #include "shell/sound_handler.h"
 #include "support/game_folder.h"
@@ -61,16 +69,29 @@ class tComputerCase {
     return true;
   }
 
-  // The start-up runs once per test program; every case gets a fresh player and case handler.
+  // The start-up runs once per test program; every case gets a fresh player and case handler
+  // from the game's own texts, whatever other tests left in the globals.
   static void startOnce() {
     static std::optional<tScratchGame> game;
+    static std::string gameLocale, gameCases;
+    static std::shared_ptr<tLocale> gameTexts;
     if (!game) {
       game.emplace();
       game->enter();
       runStartUp();
+      gameLocale = localeText;
+      gameCases = crimesText;
+      gameTexts = locale;
     } else {
       game->enter();
-      createCampaign();
+      localeText = gameLocale;
+      crimesText = gameCases;
+      locale = gameTexts;
+      if (!gui || !helpSystem || !toolTip || !mousePointer || !uiFont || !audioCache || !tickClock || !gamePrefs) {
+        runStartUp();
+      } else {
+        createCampaign();
+      }
     }
     SetDrivenClock(true, 100000);
   }

@@ -3,8 +3,13 @@
 // the plaques, the hover fields, the power animation and the pause.
 #include "campaign/computer_fixture.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "gui/menu_pages.h"
 #include "shell/game_clock.h"
+#include "shell/help_system.h"
+#include "shell/tooltip.h"
 #include "shell/locale.h"
 
 namespace {
@@ -390,6 +395,91 @@ TEST_F(Computer, PoweringOnANeverPausedScreenBringsBackNoOldTickCount) {
   computer.turnOn();
   EXPECT_LT(tickClock->Ticks(), 5);
   EXPECT_FALSE(computer.isPaused);
+}
+
+struct tStartupCase {
+  const char* name;
+  bool match;       // a culprit clue matches a suspect whose clue is held
+  bool newClue;
+  int felonCash;    // -1 no felon; else the cash against a goal of 100
+  int scenes;
+  std::vector<int> events;
+};
+
+class ComputerStartup : public ::testing::TestWithParam<tStartupCase> {};
+
+TEST_P(ComputerStartup, OpensWithTheHelpThatFitsTheCase) {
+  const tStartupCase& t = GetParam();
+  tComputerCase c;
+  if (!c.open()) GTEST_SKIP() << "the generated game folder is not built";
+  currentPlayer->requiredCash = 100;
+  crimeScenes->clickableSceneCount = t.scenes;
+  if (t.match) {
+    c.giveSuspectClue(0, t.newClue);
+    c.giveCulpritClue(0);
+  }
+  if (t.felonCash >= 0) {
+    currentPlayer->cash = t.felonCash;
+    c.suspect(1).Status = 2;
+    c.suspect(2).Status = 2;
+  }
+  tComputer& computer = c.build();
+  currentPlayer->firedHelpEvents.clear();
+  computer.doStartupEvents();
+  std::vector<int> fired;
+  for (const auto& [key, value] : currentPlayer->firedHelpEvents) fired.push_back(std::stoi(key));
+  std::vector<int> expected = t.events;
+  std::sort(expected.begin(), expected.end());
+  std::sort(fired.begin(), fired.end());
+  EXPECT_EQ(fired, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByCase, ComputerStartup,
+    ::testing::Values(tStartupCase{"NothingToMatch", false, false, -1, 2, {4001, 4003, 4002}},
+                      tStartupCase{"AMatch", true, false, -1, 2, {4001, 4004, 40041, 40046, 4005, 4002}},
+                      tStartupCase{"ANewClue", true, true, -1, 2, {4001, 4009, 4004, 40041, 40046, 4005, 4002}},
+                      tStartupCase{"FelonWithCash", false, false, 100, 2, {4001, 4003, 4006, 4002}},
+                      tStartupCase{"FelonShortWithScenes", false, false, 99, 2, {4001, 4003, 4008, 4002}},
+                      tStartupCase{"FelonShortNoScenes", false, false, 0, 0, {4001, 4003, 4007, 4002}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Computer, TheHelpOnAMatchNamesTheSuspectAndTheClue) {
+  c.giveSuspectClue(1);
+  c.giveCulpritClue(1);
+  tComputer& computer = c.build();
+  const tHelpComputerView view = computer.helpView();
+  ASSERT_EQ(view.suspectPanels.size(), 3u);
+  EXPECT_TRUE(view.suspectPanels[1].playerHasClue);
+  EXPECT_EQ(view.suspectPanels[1].surname, c.suspect(1).surname);
+  ASSERT_TRUE(view.smallFelonPanel[0] && view.smallFelonPanel[0]->clueText);
+  EXPECT_EQ(*view.smallFelonPanel[0]->clueText, currentPlayer->clues.back()->txt + u".");
+  const std::u16string help = composeHelpText40041(view, [](int id) { return std::u16string(u"<") + char16_t(u'0' + id % 10) + u">"; });
+  EXPECT_NE(help.find(c.suspect(1).firstname + u" " + c.suspect(1).surname), std::u16string::npos);
+}
+
+TEST_F(Computer, TheInfoIconsExplainTheCasesSolvedAndTheWarrantCost) {
+  currentPlayer->requiredCash = 100;
+  currentPlayer->currentLevel = 4;
+  tComputer& computer = c.build();
+  EXPECT_EQ(computer.info_crimesSolved->clueText->notifyBox->fullText, u"3");
+  const std::vector<std::tuple<tGameSpot, int, std::u16string>> table = {
+      {{626, 116}, 0, text(2474)}, {{442, 116}, 0, text(2476)}, {{442, 116}, 100, text(2477)}};
+  for (const auto& [spot, cash, expected] : table) {
+    currentPlayer->cash = cash;
+    movePointer(spot);
+    c.step();
+    ASSERT_TRUE(toolTip->visible);
+    if (spot.x > 600) {
+      EXPECT_EQ(toolTip->txt, expected);
+    } else {
+      EXPECT_EQ(toolTip->txt, text(2475));
+      EXPECT_EQ(toolTip->_bodyText, expected);
+    }
+  }
+  movePointer({300, 560});
+  c.step();
+  EXPECT_FALSE(toolTip->visible);
 }
 
 }  // namespace

@@ -199,4 +199,36 @@ TEST_F(ComputerVerdict, ThePowerButtonGoesBackToTheDeskAndSavesThePlayer) {
   EXPECT_LT(stepper.frames, 60) << "ten steps of bars each way";
 }
 
+TEST_F(ComputerVerdict, TheMenuAsksThroughTheDispatcherAndLeavesThroughHeadquarters) {
+  tComputer& computer = c.build();
+  tFrameStepper stepper;
+  bool asked = false;
+  stepper.everyFrame = [&] {
+    if (stepper.frames > kFrameLimit) {
+      ADD_FAILURE() << "the computer did not hand back";
+      computer.BACKTODESK = 1;
+      return;
+    }
+    if (asked || computer.onState != tComputer::ON_IDLE || stepper.frames < 15) return;
+    tScreenHooks* hooks = screenHooks(SCREEN_COMPUTER);
+    ASSERT_TRUE(hooks);
+    EXPECT_FALSE(isScreenPaused(hooks));
+    pauseScreen(hooks, 1, 1);
+    EXPECT_TRUE(isScreenPaused(hooks));
+    pauseScreen(hooks, 0, 1);
+    EXPECT_FALSE(hooks->closeCaseButtonShown()) << "the felon's button is a warrant with the cash goal reached";
+    hooks->requestMenu();
+    EXPECT_TRUE(hooks->backToMenu());
+    asked = true;
+  };
+  currentPlayer->cash = 400;
+  computer.Play();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(c.back.hqBackToMenu, 1);
+  EXPECT_EQ(c.back.hqBackToMap, 0);
+  EXPECT_EQ(computer.fader.Alpha, 1.0f);
+  EXPECT_FALSE(screenHooks(SCREEN_COMPUTER)) << "the hooks go with the screen";
+  EXPECT_EQ(computer.CONVICTED, 0);
+}
+
 }  // namespace
