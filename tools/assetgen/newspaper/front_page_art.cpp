@@ -1,6 +1,4 @@
 // The empty front page: newsprint with everything the page prints around the game's texts.
-#include <cmath>
-
 #include "tools/assetgen/newspaper/newspaper_art.h"
 
 namespace newsart {
@@ -19,24 +17,6 @@ void horizontalRule(cairo_t* cr, double y, double x1, double x2, double width, d
   cairo_line_to(cr, x2, y);
   ink(cr, alpha);
   cairo_stroke(cr);
-}
-
-// The masthead's two ears: a compass star in a ring, the paper's emblem.
-void emblem(cairo_t* cr, double cx, double cy) {
-  cairo_set_line_width(cr, 1);
-  cairo_arc(cr, cx, cy, 13, 0, 2 * M_PI);
-  ink(cr, 0.55);
-  cairo_stroke(cr);
-  for (int i = 0; i < 8; ++i) {
-    const double a = i * M_PI / 4 - M_PI / 2, r = i % 2 ? 5.5 : 10.5;
-    cairo_move_to(cr, cx, cy);
-    cairo_line_to(cr, cx + std::cos(a - 0.28) * 2.6, cy + std::sin(a - 0.28) * 2.6);
-    cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
-    cairo_line_to(cr, cx + std::cos(a + 0.28) * 2.6, cy + std::sin(a + 0.28) * 2.6);
-    cairo_close_path(cr);
-  }
-  ink(cr, 0.7);
-  cairo_fill(cr);
 }
 
 void crimeBoxFrame(cairo_t* cr) {
@@ -60,8 +40,6 @@ void crimeBoxFrame(cairo_t* cr) {
 }  // namespace
 
 void drawPageFurniture(cairo_t* cr, const art::tCanvas& photo) {
-  emblem(cr, 64, 26);
-  emblem(cr, 448, 26);
   horizontalRule(cr, 52.5, kMastheadLine.x, kMastheadLine.right(), 1, 0.55);
   // The page's fold, faint.
   horizontalRule(cr, 255.5, kPaperLeft, kPaperRight, 1, 0.05);

@@ -1,5 +1,5 @@
-// The newspaper screen's pictures: the empty front page (masthead ornaments, the photograph and
-// the crime box's frame, around the places where the game writes its texts), the small copy
+// The newspaper screen's pictures: the empty front page (rules, the photograph and the crime
+// box's frame, around the places where the game writes its texts), the small copy
 // that spins in, and the desk it lands on; with the list the generator writes.
 #pragma once
 
@@ -31,7 +31,8 @@ inline constexpr tBox kCrimeBoxText{200, 290, 266, 190};
 inline constexpr tBox kMastheadLine{46, 0, 420, 72};
 // What the page draws around them.
 inline constexpr tBox kPhoto{202, 84, 262, 176};
-inline constexpr tBox kCrimeBoxFrame{194, 272, 278, 214};
+// Its left side lies on the column's rule.
+inline constexpr tBox kCrimeBoxFrame{190, 272, 282, 214};
 
 // The spinning copy stands for the page at 1.25 times its size, so it is the paper scaled down.
 constexpr double kSpinScale = 1.25;
@@ -49,8 +50,8 @@ art::tCanvas drawDesk();
 // The photograph of the front page, a harbour street at night with a police car, as the ink
 // that prints it: ink colour, its coverage in the alpha. To be painted over paper.
 art::tCanvas pressPhoto(int width, int height);
-// What the page prints besides the game's texts: masthead ornaments, rules, the photograph
-// and the crime box's frame, in page-picture pixels.
+// What the page prints besides the game's texts: rules, the photograph and the crime box's
+// frame, in page-picture pixels.
 void drawPageFurniture(cairo_t* cr, const art::tCanvas& photo);
 
 // Newsprint: cream paper, a little darker and warmer towards its edges, with fibre grain.
