@@ -89,6 +89,9 @@ tComputerLinks tPoliceHQ::computerLinks() {
   l.mapCentreOnNode = [this](int node, bool instant) {
     if (links.mapCentreOnNode) links.mapCentreOnNode(node, instant);
   };
+  l.hqTopHud = [this] { return topHUD; };
+  l.mapMessages = links.mapMessages;
+  l.mapRenewNodes = links.mapRenewNodes;
   return l;
 }
 

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+
+#include "campaign/crime_scenes.h"
+
+class tMessageQueue;
 
 struct tPoliceHQLinks {
   // The map's bottom bar, drawn and run on headquarters too.
@@ -17,4 +22,7 @@ struct tPoliceHQLinks {
   // What the computer's hand-back does to the map.
   std::function<void()> mapReloadNeeded;
   std::function<void(int nodeId, bool instant)> mapCentreOnNode;
+  // The bottom bar's ticker, told of a verdict; and a new node table for the next case's pins.
+  std::function<std::shared_ptr<tMessageQueue>()> mapMessages;
+  std::function<tMapSpotLookup()> mapRenewNodes;
 };

@@ -1,14 +1,14 @@
 #include "game_screens.h"
 
 #include "campaign/campaign_wiring.h"
-#include "campaign/stand_in_map.h"
+#include "scene_picking_map.h"
 #include "shell/front_end.h"
 
-// Kept in step with gameMain(): as the map, headquarters, newspaper, charge sheet, intro and
-// outro take their slots there, they take them here.
+// The loop the automated player runs: the game's front end and campaign steps with a map double
+// that hands it the case's first open scene, until its policies cover the real city map.
 void installGameScreens(tScreenLoopScreens& screens) {
   screens = {};
   screens.frontEnd = runFrontEnd;
   installCampaignSteps(screens);
-  installStandInMap(screens);
+  installScenePickingMap(screens);
 }
