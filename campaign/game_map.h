@@ -53,6 +53,9 @@ class tGameMap {
   // Once a scene was clicked, the main menu asked for or headquarters entered, the pins and
   // pointers no longer answer: the map is on its way out.
   bool isLeaving() const;
+  // What the visit's headquarters and the bottom bar reach of the map, and of each other.
+  tPoliceHQLinks headquartersLinks();
+  tMapHudLinks hudLinks();
   // Where a pin's handle lies on screen for the camera as it stands (what a click aims at).
   tCoordPair pinScreenPosition(const tCrimeScene& scene) const;
 
@@ -95,8 +98,6 @@ class tGameMap {
   void pauseForSuspension();
   void moveParticleOrigins();
   void drawOverlaysOfScreen();
-  tPoliceHQLinks headquartersLinks();
-  tMapHudLinks hudLinks();
 
   enum class eVisitEnd { NONE, FADED_OUT, MENU_FROM_HEADQUARTERS, CASE_CLOSED };
   eVisitEnd end_ = eVisitEnd::NONE;

@@ -1,0 +1,115 @@
+// Frame time of the city map on the software renderer, headless, from the real start-up with a
+// new case's pins: the corner with the water, and the camera gliding corner to corner over the
+// traffic, the chimney smoke and the fountain. Each run measures 240 frames and reports the
+// median and the 95th percentile in milliseconds.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "campaign/crime_handler.h"
+#include "campaign/crime_scenes.h"
+#include "campaign/game_map.h"
+#include "gui/gui.h"
+#include "gui/screen_registry.h"
+#include "platform/clock.h"
+#include "profiles/player_profile.h"
+#include "shell/current_screen.h"
+#include "shell/game_main.h"
+#include "shell/screen_frame.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kMeasuredFrames = 240;
+constexpr int kWarmUpFrames = 40;
+
+void startGameOnce() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("QUARRENDEL_HEADLESS", "1", 1);
+  const fs::path home = fs::temp_directory_path() / "quarrendel_bench_home";
+  fs::create_directories(home);
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  fs::current_path(QUARRENDEL_GAME_DIR);
+  runStartUp();
+  currentPlayer->Reset();
+  crimeHandler->startNewInvestigation(1);
+  crimeScenes->populateMapNodes();
+}
+
+struct tLoad {
+  int vehicles = 0, smokeParticles = 0, waterParticles = 0;
+} lastLoad;
+
+int vehiclesOf(const tGameMap& map) {
+  int n = 0;
+  for (const auto& route : map.roads->roadVehicles) n += int(route.size());
+  return n;
+}
+
+std::vector<double> measureFrames(const std::function<void(tGameMap&, int frame)>& eachFrame) {
+  startGameOnce();
+  std::vector<double> times;
+  int frame = 0;
+  auto last = std::chrono::steady_clock::now();
+  SetDrivenClock(true, 100000);
+  sharedServices().frameDriver = [&] {
+    AdvanceDrivenClock(16);
+    const auto now = std::chrono::steady_clock::now();
+    if (!gameMap || currentScreen != SCREEN_MAP || gameMap->fader.fadeStatus != 0) return;
+    tGameMap& map = *gameMap;
+    if (frame > kWarmUpFrames) times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+    eachFrame(map, frame);
+    lastLoad = {vehiclesOf(map), map.smoke->particleManager->particleCount(), map.waterParticleManager->particleCount()};
+    if (++frame >= kWarmUpFrames + kMeasuredFrames + 1) map.requestBackToMenu();
+  };
+  gui->GUI_RESET();
+  gameMap = std::make_shared<tGameMap>();
+  gameMap->Play(0);
+  gameMap.reset();
+  sharedServices().frameDriver = nullptr;
+  return times;
+}
+
+void report(benchmark::State& state, std::vector<double> times) {
+  std::sort(times.begin(), times.end());
+  state.counters["frames"] = double(times.size());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p95_ms"] = times[times.size() * 95 / 100];
+  state.counters["vehicles"] = lastLoad.vehicles;
+  state.counters["smoke_particles"] = lastLoad.smokeParticles;
+  state.counters["water_particles"] = lastLoad.waterParticles;
+}
+
+void BM_MapFrameAtTheWater(benchmark::State& state) {
+  for (auto _ : state) {
+    report(state, measureFrames([](tGameMap& map, int frame) {
+      if (frame == 0) map.centreOnMapPosition(1653, 1346, true);
+    }));
+  }
+}
+
+void BM_MapFrameGlidingOverTheCity(benchmark::State& state) {
+  for (auto _ : state) {
+    report(state, measureFrames([](tGameMap& map, int) {
+      if (map.moveSpeed != 0) return;
+      const bool atTopLeft = map.mapX < 100;
+      map.centreOnMapPosition(atTopLeft ? 2048 : 0, atTopLeft ? 1536 : 0, false);
+    }));
+  }
+}
+
+}  // namespace
+
+BENCHMARK(BM_MapFrameAtTheWater)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrameGlidingOverTheCity)->Iterations(1)->Unit(benchmark::kMillisecond);
