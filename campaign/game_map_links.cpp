@@ -1,6 +1,7 @@
 // What the map hands to the headquarters of its visit and to its bottom bar: both reach each
 // other, and the map's sounds and fader, only through these links.
 #include "campaign/game_map.h"
+#include "campaign/campaign_wiring.h"
 #include "shell/sound_handler.h"
 
 tPoliceHQLinks tGameMap::headquartersLinks() {
@@ -23,6 +24,11 @@ tPoliceHQLinks tGameMap::headquartersLinks() {
   links.fadeOutMap = [this](float speed) { fader.fadeOut(speed); };
   links.mapReloadNeeded = [this] { reloadNeeded = 1; };
   links.mapCentreOnNode = [this](int nodeId, bool instant) { centreOnNode(nodeId, instant); };
+  links.mapMessages = [this] { return mapHUD ? mapHUD->messageQueue : nullptr; };
+  links.mapRenewNodes = [this] {
+    nodes = std::make_shared<tMapNodes>();
+    return spotsOf(nodes);
+  };
   return links;
 }
 

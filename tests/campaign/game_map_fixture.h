@@ -21,6 +21,14 @@
 
 class GameMapWorld : public ::testing::Test {
  protected:
+  // Headquarters as the map sees it, its flags and requests, without the office's pictures and
+  // sounds that its Create loads.
+  static std::shared_ptr<tPoliceHQ> bareHeadquarters(const tPoliceHQLinks& links) {
+    auto hq = std::make_shared<tPoliceHQ>();
+    hq->links = links;
+    return hq;
+  }
+
   static void SetUpTestSuite() {
     SetDrivenClock(true, 7200);
     ASSERT_TRUE(OpenDisplay({800, 600, false, 60}));

@@ -28,7 +28,7 @@ TEST_F(GameMapLinks, TheBarAsksAndRequestsThroughTheVisitsHeadquarters) {
   links.requestComputer();
   links.playHqSnd("hq_exit", 1, 1);
 
-  gameMap->hq = tPoliceHQ::Create(gameMap->headquartersLinks());
+  gameMap->hq = bareHeadquarters(gameMap->headquartersLinks());
   EXPECT_FALSE(links.hqLeavingForMap());
   links.requestComputer();
   EXPECT_TRUE(links.computerRequested());

@@ -152,7 +152,7 @@ TEST_F(MapPins, ClickingAScenePinChoosesItAndTheHeadquartersPinFadesTowardsIt) {
 }
 
 TEST_F(MapPins, OnTheWayOutPinsAndPointersNoLongerAnswer) {
-  gameMap->hq = tPoliceHQ::Create(tPoliceHQLinks{});
+  gameMap->hq = bareHeadquarters(tPoliceHQLinks{});
   enum { SCENE_CLICKED, MENU_REQUESTED, ENTERING_HQ, TO_COMPUTER };
   for (int way : {SCENE_CLICKED, MENU_REQUESTED, ENTERING_HQ, TO_COMPUTER}) {
     gameMap->CLICKED_SCENE = nullptr;

@@ -15,7 +15,7 @@ TEST_F(MapSuspension, TheMapPausesWhenSuspendedUnlessItIsOnItsWayOut) {
   ASSERT_TRUE(IsAppSuspended());
   for (int way : {RUNNING, SCENE_CLICKED, MENU_REQUESTED, ENTERING_HQ, TO_COMPUTER}) {
     gameMap = std::make_shared<tGameMap>();
-    gameMap->hq = tPoliceHQ::Create(tPoliceHQLinks{});
+    gameMap->hq = bareHeadquarters(tPoliceHQLinks{});
     gui->GUI_RESET();
     gui->GUIShowPage(PAGE_MAP_MENU, 1, 1, 0);
     if (way == SCENE_CLICKED) gameMap->CLICKED_SCENE = std::make_shared<tCrimeScene>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "shell/screen_fader.h"
 
+#include "campaign/game_map.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/solitaire.h"
