@@ -208,12 +208,16 @@ int gameMain() {
   runStartUp();
   tSplash().Play();
   SetParticleUpdateFrequency(60);
-  tScreenLoopScreens& screens = screenLoopScreens();
+  installScreenLoop(screenLoopScreens());
+  for (;;) runScreenLoopPass();
+}
+
+void installScreenLoop(tScreenLoopScreens& screens) {
+  screens = {};
   screens.frontEnd = runFrontEnd;
   installCampaignSteps(screens);
   installGameMap(screens);
   installNewspaper(screens);
   installIntroOutro(screens);
   screens.chargeSheet = runChargeSheet;
-  for (;;) runScreenLoopPass();
 }

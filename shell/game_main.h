@@ -58,6 +58,8 @@ struct tScreenLoopScreens {
   std::function<void()> outro;
 };
 tScreenLoopScreens& screenLoopScreens();
+// Every screen of the game in its slot, as the game runs them.
+void installScreenLoop(tScreenLoopScreens& screens);
 
 // One pass of the screen loop: the front end, then campaign cycles until one of them leads back.
 void runScreenLoopPass();
