@@ -12,7 +12,7 @@
 #include "campaign/assign_clues.h"
 #include "campaign/computer_links.h"
 #include "campaign/computer_off.h"
-#include "campaign/suspect_panel.h"
+#include "campaign/lineup_panel.h"
 #include "campaign/warrant_buttons.h"
 #include "platform/collision.h"
 #include "shell/body_text.h"

@@ -1,4 +1,4 @@
-#include "campaign/suspect_panel.h"
+#include "campaign/lineup_panel.h"
 
 std::shared_ptr<tSuspectPanel> tSuspectPanel::Create(float x, float y, int width, int height) {
   auto p = std::make_shared<tSuspectPanel>();
