@@ -3,13 +3,12 @@
 // the cup's smoke and both bars, with the pointer over a plaque. 240 frames are measured after
 // the fade-in; the median and the 95th percentile are reported in milliseconds.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <vector>
 
+#include "bench/support/headless_game.h"
 #include "campaign/crime_handler.h"
 #include "campaign/lineup.h"
 #include "campaign/map_hud.h"
@@ -21,30 +20,13 @@
 #include "shell/game_main.h"
 #include "shell/screen_frame.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kMeasuredFrames = 240;
 constexpr int kWarmUpFrames = 40;
 
-void startGameOnce() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("QUARRENDEL_HEADLESS", "1", 1);
-  const fs::path home = fs::temp_directory_path() / "quarrendel_bench_home";
-  fs::create_directories(home);
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  fs::current_path(QUARRENDEL_GAME_DIR);
-  runStartUp();
-  currentPlayer->Reset();
-}
-
 std::vector<double> measureFrames(int& particles) {
-  startGameOnce();
+  startHeadlessGameOnce();
   currentPlayer->awards = (1 << 20) - 1;
   currentPlayer->newAwards = {{"3", "3"}, {"11", "11"}, {"19", "19"}};
   crimeHandler->suspects->List.assign(4, std::make_shared<tCharacterProfile>());
@@ -84,10 +66,7 @@ void BM_HeadquartersFrame(benchmark::State& state) {
   for (auto _ : state) {
     int particles = 0;
     std::vector<double> times = measureFrames(particles);
-    std::sort(times.begin(), times.end());
-    state.counters["frames"] = double(times.size());
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["p95_ms"] = times[times.size() * 95 / 100];
+    reportFrameTimes(state, std::move(times));
     state.counters["smoke_particles"] = particles;
   }
 }

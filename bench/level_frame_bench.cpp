@@ -3,14 +3,13 @@
 // rockets bursting, both particle managers full, 50 cards, bars in). Each run measures 240
 // frames and reports the median and the 95th percentile in milliseconds.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "bench/support/headless_game.h"
 #include "cardplay/card_graphics.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
@@ -28,8 +27,6 @@
 #include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kMeasuredFrames = 240;
@@ -39,15 +36,7 @@ void startGameOnce() {
   static bool started = false;
   if (started) return;
   started = true;
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("QUARRENDEL_HEADLESS", "1", 1);
-  const fs::path home = fs::temp_directory_path() / "quarrendel_bench_home";
-  fs::create_directories(home);
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  fs::current_path(QUARRENDEL_GAME_DIR);
-  runStartUp();
-  currentPlayer->Reset();
+  startHeadlessGameOnce();
   currentPlayer->cardColor = 2;
   cardGraphics->loadCardBacks(2);
 }
@@ -135,10 +124,7 @@ std::vector<double> measureFrames(const std::function<void(tSolitaire&)>& setUp,
 }
 
 void report(benchmark::State& state, std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  state.counters["frames"] = double(times.size());
-  state.counters["median_ms"] = times[times.size() / 2];
-  state.counters["p95_ms"] = times[times.size() * 95 / 100];
+  reportFrameTimes(state, std::move(times));
   state.counters["cards"] = lastLoad.cards;
   state.counters["level_particles"] = lastLoad.levelParticles;
   state.counters["sky_particles"] = lastLoad.skyParticles;

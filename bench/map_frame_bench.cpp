@@ -3,14 +3,13 @@
 // traffic, the chimney smoke and the fountain. Each run measures 240 frames and reports the
 // median and the 95th percentile in milliseconds.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
+#include "bench/support/headless_game.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
@@ -22,8 +21,6 @@
 #include "shell/game_main.h"
 #include "shell/screen_frame.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
 constexpr int kMeasuredFrames = 240;
@@ -33,15 +30,7 @@ void startGameOnce() {
   static bool started = false;
   if (started) return;
   started = true;
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("QUARRENDEL_HEADLESS", "1", 1);
-  const fs::path home = fs::temp_directory_path() / "quarrendel_bench_home";
-  fs::create_directories(home);
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  fs::current_path(QUARRENDEL_GAME_DIR);
-  runStartUp();
-  currentPlayer->Reset();
+  startHeadlessGameOnce();
   crimeHandler->startNewInvestigation(1);
   crimeScenes->populateMapNodes();
 }
@@ -82,10 +71,7 @@ std::vector<double> measureFrames(const std::function<void(tGameMap&, int frame)
 }
 
 void report(benchmark::State& state, std::vector<double> times) {
-  std::sort(times.begin(), times.end());
-  state.counters["frames"] = double(times.size());
-  state.counters["median_ms"] = times[times.size() / 2];
-  state.counters["p95_ms"] = times[times.size() * 95 / 100];
+  reportFrameTimes(state, std::move(times));
   state.counters["vehicles"] = lastLoad.vehicles;
   state.counters["smoke_particles"] = lastLoad.smokeParticles;
   state.counters["water_particles"] = lastLoad.waterParticles;

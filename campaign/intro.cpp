@@ -41,14 +41,7 @@ tIntro::tIntro() = default;
 int tIntro::Play() {
   loadScreen();
   startScreen();
-  const tScreenRegistration registration(
-      SCREEN_INTRO, sequence::hooks(pauseState, [this](int paused) { pause(paused); }, [this] { requestContinue(); }));
-  tFrameLoop loop;
-  loop.updateLogic = [this] { updateLogic(); };
-  loop.drawScreen = [this] { drawScreen(); };
-  loop.finished = [this] { return skipClicked && fader->fadeStatus == 0; };
-  runFrameLoop(timing, loop);
-  audio->kill(1);
+  sequence::runSequence(*this, SCREEN_INTRO);
   return 0;
 }
 

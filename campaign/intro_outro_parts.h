@@ -10,6 +10,8 @@
 #include "gui/screen_registry.h"
 #include "platform/image.h"
 #include "shell/body_text.h"
+#include "shell/screen_frame.h"
+#include "shell/sound_handler.h"
 
 class tSoundHandler;
 struct tScreenPause;
@@ -54,5 +56,20 @@ bool ownLogicRuns(const tScreenPause& state);
 // The hooks the menus and the window handling reach a sequence by.
 tScreenHooks hooks(const tScreenPause& state, std::function<void(int paused)> pause,
                    std::function<void()> requestContinue);
+
+// Runs a loaded and started sequence under its screen id until its skip was clicked and its
+// fade has ended; then its sounds stop.
+template <class Sequence>
+void runSequence(Sequence& screen, int screenId) {
+  const tScreenRegistration registration(
+      screenId, hooks(screen.pauseState, [&screen](int paused) { screen.pause(paused); },
+                      [&screen] { screen.requestContinue(); }));
+  tFrameLoop loop;
+  loop.updateLogic = [&screen] { screen.updateLogic(); };
+  loop.drawScreen = [&screen] { screen.drawScreen(); };
+  loop.finished = [&screen] { return screen.skipClicked && screen.fader->fadeStatus == 0; };
+  runFrameLoop(screen.timing, loop);
+  screen.audio->kill(1);
+}
 
 }  // namespace sequence

@@ -53,14 +53,7 @@ tOutro::tOutro() = default;
 int tOutro::Play() {
   loadScreen();
   startScreen();
-  const tScreenRegistration registration(
-      SCREEN_OUTRO, sequence::hooks(pauseState, [this](int paused) { pause(paused); }, [this] { requestContinue(); }));
-  tFrameLoop loop;
-  loop.updateLogic = [this] { updateLogic(); };
-  loop.drawScreen = [this] { drawScreen(); };
-  loop.finished = [this] { return skipClicked && fader->fadeStatus == 0; };
-  runFrameLoop(timing, loop);
-  audio->kill(1);
+  sequence::runSequence(*this, SCREEN_OUTRO);
   return 0;
 }
 

@@ -1,0 +1,37 @@
+#include "bench/support/headless_game.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "profiles/player_profile.h"
+#include "shell/game_main.h"
+
+namespace fs = std::filesystem;
+
+void startHeadlessGameOnce() {
+  static bool started = false;
+  if (started) return;
+  started = true;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("QUARRENDEL_HEADLESS", "1", 1);
+  const fs::path home = fs::temp_directory_path() / "quarrendel_bench_home";
+  fs::create_directories(home);
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  fs::current_path(QUARRENDEL_GAME_DIR);
+  runStartUp();
+  currentPlayer->Reset();
+}
+
+void reportFrameTimes(benchmark::State& state, std::vector<double> times) {
+  if (times.empty()) {
+    state.SkipWithError("no frame was measured");
+    return;
+  }
+  std::sort(times.begin(), times.end());
+  state.counters["frames"] = double(times.size());
+  state.counters["median_ms"] = times[times.size() / 2];
+  state.counters["p95_ms"] = times[times.size() * 95 / 100];
+}
