@@ -7,6 +7,7 @@
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/lineup.h"
+#include "cardplay/solitaire.h"
 #include "gui/gui.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
@@ -74,6 +75,7 @@ void tAutoPlayer::step() {
 void tAutoPlayer::followScreen() {
   const int now = screen();
   if (now == lastScreen_) return;
+  previousScreen_ = lastScreen_;
   lastScreen_ = now;
   const auto own = ownPolicies_.find(now);
   const auto& registered = screenPolicies();
@@ -155,6 +157,12 @@ void tAutoPlayer::drag(tGameSpot from, tGameSpot to, const std::string& what, in
     gesture_.push_back([from, to, t] { movePointer({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}); });
   }
   gesture_.push_back([] { holdButton(false); });
+}
+
+void tAutoPlayer::onLevelResult(int result) {
+  ++levelResults;
+  if ((result & RESULT_STATUS_MASK) == LEVEL_COMPLETE && (result & (RESULT_CLUE | RESULT_CASH_GOAL)) != 0)
+    memory.computerDue = true;
 }
 
 tProgress tAutoPlayer::progress() const {

@@ -23,6 +23,22 @@
 struct tPlayPlan {
   std::u16string playerName = u"Auto Player";
   int difficulty = 0;  // 0 the easier cases, 1 the harder ones
+  // On the map of every quitEveryCases-th case the player goes to the main menu and continues,
+  // which exercises the saved game; 0 never.
+  int quitEveryCases = 3;
+  // Once the run has given this many verdicts (warrants and closed cases), the player leaves at
+  // the next map for the main menu and the run ends; 0 plays the whole campaign.
+  int leaveAfterVerdicts = 0;
+};
+
+// What the player remembers from one screen visit to the next (policies start each visit anew).
+struct tPlayMemory {
+  // A level since the last computer visit gave a clue or reached the cash goal.
+  bool computerDue = false;
+  // The case whose map last sent the player to the main menu.
+  int caseLeftToMenu = 0;
+  // Warrants issued and cases closed in this run.
+  int verdicts = 0;
 };
 
 struct tPlayerAction {
@@ -75,6 +91,9 @@ class tAutoPlayer {
   bool splashRunning = false;
   // Level results the screen loop handed on (counted by the run around the level step).
   int levelResults = 0;
+  tPlayMemory memory;
+  // Called by the run with each level result the screen loop hands on.
+  void onLevelResult(int result);
   // Before the run unwinds from a stuck point (the run writes its report there).
   std::function<void(const tStuckPoint&)> onStuck;
   // After every step's decision (the run keeps its ledger there).
@@ -83,6 +102,8 @@ class tAutoPlayer {
   int steps() const { return stepper_.frames; }
   // The running screen: currentScreen, or kSplashScreenId while the splash plays.
   int screen() const;
+  // The screen before the running one (the last different one seen).
+  int previousScreen() const { return previousScreen_; }
   // The page on top of the GUI's stack, 0 when none.
   int page() const;
   // The page is on top, has settled, and was not acted on within the retry gap.
@@ -93,6 +114,8 @@ class tAutoPlayer {
   bool clickCollider(tCollisionId id, std::uint32_t layers, float x, float y, float width, float height,
                      const std::string& what);
   bool clickImage(const TImagePtr& image, float x, float y, int frame, float scale, const std::string& what);
+  // A target that shows nowhere on screen: logged and counted as a miss.
+  void reportMiss(const std::string& what) { clickSpot(std::nullopt, what); }
   // Screens that take a click anywhere (the splash).
   void clickAnywhere(tGameSpot at, const std::string& what);
   void typeText(const std::u16string& text, const std::string& what);
@@ -123,6 +146,7 @@ class tAutoPlayer {
   tFrameStepper stepper_;
   tStuckWatchdog watchdog_;
   int lastScreen_ = -1000;
+  int previousScreen_ = -1000;
   std::unique_ptr<tScreenPolicy> policy_;
   int lastPage_ = -1;
   int pageSince_ = 0;

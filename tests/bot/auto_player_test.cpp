@@ -1,6 +1,7 @@
-// The automated player through the real start-up and screen loop: a new game through case 1 as
-// far as the loop goes today, continued after a restart; and a case that cannot be finished,
-// caught by the watchdog, reported, and replayed from its report to the same stuck point.
+// The automated player through the real start-up and screen loop: a new game through cases 1
+// and 2, continued after a restart; a saved case closed without a warrant; and a case that cannot
+// be finished, caught by the watchdog, reported, and replayed from its report to the same stuck
+// point.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,13 +11,18 @@
 #include "auto_run.h"
 #include "campaign/clue_cache.h"
 #include "campaign/crime_handler.h"
+#include "campaign/crime_level.h"
 #include "campaign/crime_scenes.h"
+#include "campaign/lineup.h"
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "shell/front_end.h"
 #include "shell/game_main.h"
+#include "profiles/data_folder.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_index.h"
 #include "profiles/player_profile.h"
 #include "stuck_report.h"
 #include "support/game_folder.h"
@@ -142,39 +148,101 @@ TEST_F(AutoPlayerRun, ADragCarriesTheOptionsPagesMusicSliderToItsEnd) {
   EXPECT_EQ(player.missedTargets(), 0);
 }
 
-TEST_F(AutoPlayerRun, ANewGamePlaysCaseOneThroughTheLoopAndContinuesAfterARestart) {
-  // Each pass plays the first open scene and leads back to the front end: a new game, a
-  // continue, then the game started again and continued twice more, through all four scenes.
+TEST_F(AutoPlayerRun, ANewGamePlaysCasesOneAndTwoAndContinuesCaseTwoAfterARestart) {
+  // The first pass plays case 1 to its warrant and leaves for the menu on case 2's map; the game
+  // is started again, case 2 continued and played to its warrant, and the player leaves on the
+  // map of case 3.
   tRunOptions options;
   options.seed = 271828;
-  options.passes = 4;
-  options.restartEvery = 2;
-  options.reportDir = kReports / "case_one_stuck";
+  options.plan.quitEveryCases = 1;
+  options.plan.leaveAfterVerdicts = 2;
+  options.restartEvery = 1;
+  options.reportDir = kReports / "cases_one_and_two_stuck";
   const tRunOutcome run = runAutoPlayer(options);
-  keepRunReport("case_one", run);
+  keepRunReport("cases_one_and_two", run);
 
   ASSERT_FALSE(run.stuck) << stuckText(run, options.seed) << "report in " << options.reportDir;
   EXPECT_EQ(run.missedTargets, 0) << "every click found an opaque pixel of its target";
-  EXPECT_EQ(run.passes, 4);
-  ASSERT_EQ(run.levelResults.size(), 4u) << "each pass played the first open scene";
+  EXPECT_EQ(run.passes, 2) << "one continue after the restart";
+  ASSERT_FALSE(run.levelResults.empty());
   for (const int result : run.levelResults) EXPECT_EQ(result & RESULT_STATUS_MASK, LEVEL_COMPLETE);
-  ASSERT_EQ(run.ledger.cases().count(1), 1u);
-  const tCaseRow& case1 = run.ledger.cases().at(1);
-  EXPECT_EQ(case1.levelsPlayed, 4);
-  EXPECT_EQ(case1.levelsQuit, 0);
-  EXPECT_EQ(case1.restartsByClosing, 0);
+  for (const int number : {1, 2}) {
+    ASSERT_EQ(run.ledger.cases().count(number), 1u) << "case " << number;
+    const tCaseRow& row = run.ledger.cases().at(number);
+    EXPECT_TRUE(row.closed) << "case " << number << " ended with its warrant";
+    EXPECT_GT(row.levelsPlayed, 0) << "case " << number;
+    EXPECT_EQ(row.levelsQuit, 0) << "case " << number;
+    EXPECT_GE(row.cash, row.goal) << "case " << number << ": the warrant needs the cash goal";
+  }
 
-  // The game continued after the restart is the one played before it: the whole case is played
-  // through, every clue handed out, a day taken by each level.
+  // The game continued after the restart is the one played before it, now on case 3.
   EXPECT_EQ(currentPlayer->name, options.plan.playerName);
   EXPECT_EQ(currentPlayer->showHelp, 0);
   EXPECT_EQ(currentPlayer->difficultyLevel, 0);
+  EXPECT_EQ(currentPlayer->currentLevel, 3);
+  constexpr std::int64_t kCaseOnePlaque = 0x800;
+  EXPECT_TRUE(currentPlayer->awards & kCaseOnePlaque) << "case 1's warrant earns its plaque";
+  EXPECT_EQ(currentPlayer->cash, 0) << "a new case starts without cash";
+  EXPECT_TRUE(crimeHandler->wasLastFelonConvicted);
+}
+
+// A saved game on case 1 with every scene played and every clue held, but short of the cash goal.
+// Built through the profile itself, in the folder the run starts from.
+fs::path caseShortOfCashProfile(const fs::path& folder, int cash) {
+  tScratchGame game;
+  game.enter();
+  runStartUp();
+  const std::u16string name = u"Auto Player";
+  playerIndex->addPlayerToIndex(name);
+  currentPlayer = std::make_shared<tPlayerProfile>();
+  currentPlayer->setCurrentPlayer(currentPlayer->getCodeForName(name));
+  currentPlayer->Reset();
+  currentPlayer->showHelp = 0;
+  gamePrefs->SetLastUsedPlayerID(currentPlayer->filename);
+  gamePrefs->savePrefs();
+  crimeHandler->startNewInvestigation(1);
+  crimeScenes->populateMapNodes();
+  const tCrimeLevel& level = *crimeScenes->levels.at("1");
+  for (int stage = 0; stage < int(level.stages.size()); ++stage)
+    if (level.stages[stage])
+      for (const auto& [deck, scene] : *level.stages[stage]) currentPlayer->addCompletedLevel(1, stage, scene->deckID);
+  while (!crimeHandler->clueCache->cache.empty()) crimeHandler->clueCache->awardClueToPlayer();
+  currentPlayer->currentDay = 6;
+  currentPlayer->hasSavedGame = 1;
+  currentPlayer->cash = cash;
+  currentPlayer->savePlayer();
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  fs::copy(findUserDataPath(), folder, fs::copy_options::recursive);
+  return folder;
+}
+
+TEST_F(AutoPlayerRun, ACaseShortOfItsCashGoalWithNoSceneLeftIsClosedAndStartsOver) {
+  constexpr int kCashShort = 10;
+  tRunOptions options;
+  options.seed = 161803;
+  options.startFiles = caseShortOfCashProfile(kReports / "short_of_cash_profile", kCashShort);
+  options.plan.leaveAfterVerdicts = 1;
+  options.reportDir = kReports / "case_closed_stuck";
+  const tRunOutcome run = runAutoPlayer(options);
+  keepRunReport("case_closed", run);
+
+  ASSERT_FALSE(run.stuck) << stuckText(run, options.seed) << "report in " << options.reportDir;
+  EXPECT_EQ(run.missedTargets, 0);
+  EXPECT_TRUE(run.levelResults.empty()) << "no scene was left to play";
+  ASSERT_EQ(run.ledger.cases().count(1), 1u);
+  EXPECT_EQ(run.ledger.cases().at(1).restartsByClosing, 1);
+  EXPECT_FALSE(run.ledger.cases().at(1).closed) << "no warrant";
+
+  // The same case again, with new suspects and no clues, the cash kept; it opened with its
+  // newspaper on the day it was closed.
+  EXPECT_FALSE(crimeHandler->wasLastFelonConvicted);
   EXPECT_EQ(currentPlayer->currentLevel, 1);
-  EXPECT_EQ(currentPlayer->currentDay, 5);
-  EXPECT_EQ(currentPlayer->completedLevels.size(), 4u);
-  EXPECT_EQ(currentPlayer->clues.size(), 3u);
-  EXPECT_TRUE(crimeHandler->clueCache->cache.empty());
-  EXPECT_EQ(crimeScenes->clickableSceneCount, 0);
+  EXPECT_EQ(currentPlayer->cash, kCashShort);
+  EXPECT_EQ(currentPlayer->clues.size(), 0u);
+  EXPECT_EQ(currentPlayer->investigationStartDay, 6);
+  EXPECT_GT(crimeScenes->clickableSceneCount, 0) << "its scenes are open again";
+  for (const auto& suspect : crimeHandler->suspects->List) EXPECT_EQ(suspect->Status, 1);
 }
 
 TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSameStuckPoint) {

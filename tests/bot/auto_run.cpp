@@ -30,7 +30,7 @@ class tRun {
         if (pass > 0 && options_.restartEvery > 0 && pass % options_.restartEvery == 0) startTheGame();
         runScreenLoopPass();
         ++outcome_.passes;
-        if (outcome_.ledger.campaignFinished()) break;
+        if (outcome_.ledger.campaignFinished() || verdictsGiven()) break;
       }
     } catch (const tRunStuck& stuck) {
       outcome_.stuck = stuck.point;
@@ -56,11 +56,15 @@ class tRun {
     installGameScreens(screens);
     screens.level = [this, play = screens.level](const tCrimeScenePtr& scene, const std::u16string& name) {
       const int result = play(scene, name);
-      ++player_.levelResults;
+      player_.onLevelResult(result);
       outcome_.levelResults.push_back(result);
       outcome_.ledger.onLevelResult(result);
       return result;
     };
+  }
+
+  bool verdictsGiven() const {
+    return options_.plan.leaveAfterVerdicts > 0 && player_.memory.verdicts >= options_.plan.leaveAfterVerdicts;
   }
 
   const tRunOptions& options_;

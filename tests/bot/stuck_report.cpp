@@ -32,6 +32,8 @@ std::string runText(const tRunOptions& o) {
   out << "seed " << o.seed << "\n"
       << "player " << narrow(o.plan.playerName) << "\n"
       << "difficulty " << o.plan.difficulty << "\n"
+      << "quit_every_cases " << o.plan.quitEveryCases << "\n"
+      << "leave_after_verdicts " << o.plan.leaveAfterVerdicts << "\n"
       << "passes " << o.passes << "\n"
       << "restart_every " << o.restartEvery << "\n"
       << "screen_steps " << o.limits.screenSteps << "\n"
@@ -84,6 +86,10 @@ std::optional<tRunOptions> readReportOptions(const fs::path& reportDir) {
       o.plan.playerName = widen(name);
     } else if (key == "difficulty") {
       in >> o.plan.difficulty;
+    } else if (key == "quit_every_cases") {
+      in >> o.plan.quitEveryCases;
+    } else if (key == "leave_after_verdicts") {
+      in >> o.plan.leaveAfterVerdicts;
     } else if (key == "passes") {
       in >> o.passes;
     } else if (key == "restart_every") {

@@ -16,30 +16,6 @@ constexpr int kClickGap = 6;
 
 }  // namespace
 
-tCrimeScenePtr firstScenePin() {
-  if (!crimeScenes || !crimeScenes->clickableScenes) return nullptr;
-  for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
-    if (scene->mapNodeID != tCrimeScene::hqNodeId) return scene;
-  return nullptr;
-}
-
-std::optional<tGameSpot> pinSpot(const tCrimeScene& scene) {
-  if (!gameMap || !gameMap->mapGraphics || !crimeScenes || !crimeScenes->isSceneInViewport(scene)) return std::nullopt;
-  const tCoordPair at = gameMap->pinScreenPosition(scene);
-  return imageSpot(gameMap->mapGraphics->imgMapPin, float(at.x), float(at.y), 0);
-}
-
-std::optional<tGameSpot> edgePointerSpot(const tCrimeScene& scene) {
-  if (!gameMap || !gameMap->mapGraphics || !crimeScenes || crimeScenes->isSceneInViewport(scene)) return std::nullopt;
-  return imageSpot(gameMap->mapGraphics->imgNodePointer, float(int(scene.nodePointerX)), float(int(scene.nodePointerY)),
-                   0);
-}
-
-bool mapIsSettled() {
-  return currentScreen == SCREEN_MAP && gameMap && gameMap->fader.fadeStatus == 0 && gameMap->fader.Alpha <= 0 &&
-         !gameMap->isPaused() && gameMap->moveSpeed == 0 && !gameMap->isLeaving();
-}
-
 bool tMapWalker::walkTo(tScriptedPlayer& player, const tCrimeScenePtr& scene) {
   if (!scene || !mapIsSettled() || player.frames() < waitUntil_) return false;
   waitUntil_ = player.frames() + kClickGap;

@@ -8,15 +8,7 @@
 
 #include "campaign/crime_scene.h"
 #include "scripted_player.h"
-
-// The first open scene's pin in the clickable list (the highest on the map); null without one.
-tCrimeScenePtr firstScenePin();
-// A point where a click hits the scene's pin on screen; none while it lies outside the window.
-std::optional<tGameSpot> pinSpot(const tCrimeScene& scene);
-// A point where a click hits the scene's edge pointer badge; none while its pin is in the window.
-std::optional<tGameSpot> edgePointerSpot(const tCrimeScene& scene);
-// True while the map runs, has faded in and stands still (no scroll under way, not paused).
-bool mapIsSettled();
+#include "support/map_spots.h"
 
 // One map move per call: clicks the scene's pin when it shows, else its edge pointer, then waits
 // for the camera to settle. Returns true once the pin was clicked.

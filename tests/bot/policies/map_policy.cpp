@@ -1,0 +1,77 @@
+// The city map: the first open scene's pin is clicked (through its edge pointer while it lies
+// outside the window); after a level that gave a clue or reached the cash goal, and once no
+// scene is left, the magnifier leads to the police computer; on the map of every few cases, and
+// once the run has given its verdicts, the player leaves for the main menu.
+#include "../auto_player.h"
+#include "campaign/crime_scenes.h"
+#include "campaign/game_map.h"
+#include "gui/menu_pages.h"
+#include "gui/screen_registry.h"
+#include "profiles/player_profile.h"
+#include "support/map_spots.h"
+
+namespace {
+
+constexpr int kMapMenuButton = 2000;
+constexpr int kResumeFromPause = 1124;
+constexpr int kConfirmLeave = 1131;
+// Steps between two moves, so each click is a press of its own and the camera starts moving.
+constexpr int kMoveGap = 6;
+
+class tMapPolicy final : public tScreenPolicy {
+ public:
+  void step(tAutoPlayer& player) override {
+    if (player.pageReady(PAGE_LEAVE_CONFIRM)) {
+      player.clickGadget(kConfirmLeave, "confirm leaving for the main menu");
+    } else if (player.pageReady(PAGE_PAUSE_MENU)) {
+      if (leaving_) {
+        player.clickGadget(PAUSE_LEAVE, "leave the map for the main menu");
+      } else {
+        player.clickGadget(kResumeFromPause, "resume the map");
+      }
+    } else if (mapIsSettled() && player.steps() >= nextMoveAt_) {
+      nextMoveAt_ = player.steps() + kMoveGap;
+      move(player);
+    }
+  }
+
+ private:
+  void move(tAutoPlayer& player) {
+    if (wantsMainMenu(player)) {
+      if (player.pageReady(PAGE_MAP_MENU) && player.clickGadget(kMapMenuButton, "the map's menu button")) {
+        leaving_ = true;
+        player.memory.caseLeftToMenu = currentPlayer->currentLevel;
+      }
+      return;
+    }
+    const tCrimeScenePtr scene = firstScenePin();
+    if (player.memory.computerDue || !scene) {
+      const tMapHud& hud = *gameMap->mapHUD;
+      player.clickImage(hud.imgHover, float(hud.magGlassX), 600, 0, 1, "the magnifier to the police computer");
+      return;
+    }
+    const std::string node = std::to_string(scene->mapNodeID);
+    if (crimeScenes->isSceneInViewport(*scene)) {
+      const tCoordPair at = gameMap->pinScreenPosition(*scene);
+      player.clickImage(gameMap->mapGraphics->imgMapPin, float(at.x), float(at.y), 0, 1, "the pin of node " + node);
+    } else {
+      player.clickImage(gameMap->mapGraphics->imgNodePointer, float(int(scene->nodePointerX)),
+                        float(int(scene->nodePointerY)), 0, 1, "the edge pointer of node " + node);
+    }
+  }
+
+  static bool wantsMainMenu(const tAutoPlayer& player) {
+    const int caseNumber = currentPlayer->currentLevel;
+    if (player.plan.leaveAfterVerdicts > 0 && player.memory.verdicts >= player.plan.leaveAfterVerdicts) return true;
+    const int every = player.plan.quitEveryCases;
+    return every > 0 && caseNumber > 1 && (caseNumber - 1) % every == 0 &&
+           player.memory.caseLeftToMenu != caseNumber;
+  }
+
+  bool leaving_ = false;
+  int nextMoveAt_ = 0;
+};
+
+const tPolicyRegistration registration{SCREEN_MAP, [] { return std::make_unique<tMapPolicy>(); }};
+
+}  // namespace
