@@ -55,11 +55,17 @@ bool tAutoPlayer::pageReady(int wanted) const {
 }
 
 void tAutoPlayer::step() {
-  if (const auto reason = watchdog_.observe(progress(), steps())) {
-    const tStuckPoint point = stuckPoint(*reason);
+  if (!stuckReason_) {
+    stuckReason_ = watchdog_.observe(progress(), steps());
+    stuckSince_ = steps();
+    if (stuckReason_ && onWatchdog) onWatchdog();
+  }
+  if (stuckReason_ && steps() >= stuckSince_ + stuckDelaySteps) {
+    const tStuckPoint point = stuckPoint(*stuckReason_);
     if (onStuck) onStuck(point);
     throw tRunStuck{point};
   }
+  if (beforeStep) beforeStep();
   followScreen();
   followPage();
   if (!gesture_.empty()) {

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,6 +97,12 @@ class tAutoPlayer {
   void onLevelResult(int result);
   // Before the run unwinds from a stuck point (the run writes its report there).
   std::function<void(const tStuckPoint&)> onStuck;
+  // As the watchdog gives up; the stuck point is taken stuckDelaySteps later (a hidden window
+  // shown again draws a frame for the report's picture in the meantime).
+  std::function<void()> onWatchdog;
+  int stuckDelaySteps = 0;
+  // Before every step's decision.
+  std::function<void()> beforeStep;
   // After every step's decision (the run keeps its ledger there).
   std::function<void()> afterStep;
 
@@ -145,6 +152,8 @@ class tAutoPlayer {
 
   tFrameStepper stepper_;
   tStuckWatchdog watchdog_;
+  std::optional<std::string> stuckReason_;
+  int stuckSince_ = 0;
   int lastScreen_ = -1000;
   int previousScreen_ = -1000;
   std::unique_ptr<tScreenPolicy> policy_;

@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <iostream>
+#include <set>
 #include <sstream>
 
 #include "auto_run.h"
@@ -18,6 +19,8 @@
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
+#include "platform/image.h"
+#include "platform/pixmap.h"
 #include "shell/front_end.h"
 #include "shell/game_main.h"
 #include "profiles/data_folder.h"
@@ -289,6 +292,27 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
                                                  << describeStuckPoint(point, options.seed) << "replay:\n"
                                                  << describeStuckPoint(*replay->stuck, options.seed);
   EXPECT_EQ(replay->levelResults, run.levelResults);
+
+  // With the window hidden the game draws nothing but plays the same: the same stuck point, a
+  // few steps later, once the window shown again has drawn the report's picture.
+  tRunOptions hidden = options;
+  hidden.hideWindow = true;
+  hidden.reportDir = kReports / "planted_fault_hidden";
+  const tRunOutcome hiddenRun = runAutoPlayer(hidden);
+  ASSERT_TRUE(hiddenRun.stuck);
+  EXPECT_TRUE(hiddenRun.stuck->sameCampaignAs(point)) << describeStuckPoint(*hiddenRun.stuck, hidden.seed);
+  EXPECT_EQ(hiddenRun.stuck->screen, point.screen);
+  EXPECT_GT(hiddenRun.stuck->step, point.step);
+  EXPECT_LT(hiddenRun.stuck->step, point.step + 10);
+  EXPECT_EQ(hiddenRun.levelResults, run.levelResults);
+  EXPECT_LT(hiddenRun.wallSeconds, run.wallSeconds) << "nothing drawn, less time taken";
+  const std::optional<TPixmap> picture = LoadPixmap((hidden.reportDir / "screenshot.png").string());
+  ASSERT_TRUE(picture && !picture->empty());
+  std::set<tPixel> colours;
+  for (int y = 0; y < picture->height(); y += 8)
+    for (int x = 0; x < picture->width(); x += 8) colours.insert(picture->ReadPixel(x, y));
+  EXPECT_GT(colours.size(), 20u) << "the report's picture shows the screen, not a blank buffer";
+  EXPECT_NE(readText(hidden.reportDir / "run.txt").find("hide_window 1"), std::string::npos);
 
   // Going on from the player's files as they were when it stuck gets nowhere either.
   std::optional<tRunOptions> fromStuckFiles = readReportOptions(dir);

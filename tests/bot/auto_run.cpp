@@ -1,11 +1,14 @@
 #include "auto_run.h"
 
 #include <chrono>
+#include <cstdio>
 
 #include "campaign/campaign_wiring.h"
 #include "game_screens.h"
+#include "hidden_window.h"
 #include "platform/particles.h"
 #include "profiles/data_folder.h"
+#include "profiles/player_profile.h"
 #include "shell/locale.h"
 #include "shell/splash.h"
 #include "stuck_report.h"
@@ -15,12 +18,28 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A window shown again draws from the next frame on.
+constexpr int kStepsToDrawAfterShowing = 3;
+
 class tRun {
  public:
   tRun(const tRunOptions& options, tRunOutcome& outcome)
       : options_(options), outcome_(outcome), player_(options.plan, options.seed, options.limits) {
     player_.onStuck = [this](const tStuckPoint& point) { writeStuckReport(options_, point, dataFolder_); };
-    player_.afterStep = [this] { outcome_.ledger.onStep(player_.screen()); };
+    if (options_.hideWindow) {
+      player_.stuckDelaySteps = kStepsToDrawAfterShowing;
+      player_.beforeStep = [this] {
+        if (keepHidden_) hideGameWindows();
+      };
+      player_.onWatchdog = [this] {
+        keepHidden_ = false;
+        showGameWindows();
+      };
+    }
+    player_.afterStep = [this] {
+      outcome_.ledger.onStep(player_.screen());
+      if (options_.reportProgress) reportNewCase();
+    };
   }
 
   void play() {
@@ -63,10 +82,21 @@ class tRun {
     };
   }
 
+  void reportNewCase() {
+    const int caseNumber = currentPlayer ? currentPlayer->currentLevel : 0;
+    if (caseNumber == reportedCase_) return;
+    reportedCase_ = caseNumber;
+    std::printf("case %d opens at step %d, after %d levels, %d verdicts\n", caseNumber, player_.steps(),
+                player_.levelResults, player_.memory.verdicts);
+    std::fflush(stdout);
+  }
+
   bool verdictsGiven() const {
     return options_.plan.leaveAfterVerdicts > 0 && player_.memory.verdicts >= options_.plan.leaveAfterVerdicts;
   }
 
+  int reportedCase_ = -1;
+  bool keepHidden_ = true;
   const tRunOptions& options_;
   tRunOutcome& outcome_;
   tScratchGame game_;

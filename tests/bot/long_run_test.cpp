@@ -44,6 +44,8 @@ TEST(AutoPlayerLongRun, DISABLED_WholeCampaignToTheOutro) {
   options.plan.difficulty = numberFromEnvironment("QUARRENDEL_LONG_RUN_DIFFICULTY", 0);
   options.seed = numberFromEnvironment("QUARRENDEL_LONG_RUN_SEED", 20261214 + options.plan.difficulty);
   options.restartEvery = numberFromEnvironment("QUARRENDEL_LONG_RUN_RESTART", 3);
+  options.reportProgress = true;
+  options.hideWindow = std::getenv("QUARRENDEL_LONG_RUN_SHOWN") == nullptr;
   const std::string name = "long_run_" + std::to_string(options.plan.difficulty);
   options.reportDir = kReports / (name + "_stuck");
   const tRunOutcome run = runAutoPlayer(options);

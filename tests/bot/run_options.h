@@ -23,6 +23,11 @@ struct tRunOptions {
   // The game is started again (a new run over the same data folder) before every passes-th pass.
   int restartEvery = 0;
   tWatchdogLimits limits;
+  // The game's window is kept hidden: the game draws nothing and a run takes a fraction of the
+  // time; shown again when the watchdog gives up, for the report's picture.
+  bool hideWindow = false;
+  // A line on the standard output whenever a new case opens (for long runs watched as they go).
+  bool reportProgress = false;
   // Where a stuck run writes its report (a folder made for it).
   std::filesystem::path reportDir;
 };

@@ -35,6 +35,7 @@ std::string runText(const tRunOptions& o) {
       << "quit_every_cases " << o.plan.quitEveryCases << "\n"
       << "leave_after_verdicts " << o.plan.leaveAfterVerdicts << "\n"
       << "passes " << o.passes << "\n"
+      << "hide_window " << (o.hideWindow ? 1 : 0) << "\n"
       << "restart_every " << o.restartEvery << "\n"
       << "screen_steps " << o.limits.screenSteps << "\n"
       << "campaign_steps " << o.limits.campaignSteps << "\n";
@@ -90,6 +91,10 @@ std::optional<tRunOptions> readReportOptions(const fs::path& reportDir) {
       in >> o.plan.quitEveryCases;
     } else if (key == "leave_after_verdicts") {
       in >> o.plan.leaveAfterVerdicts;
+    } else if (key == "hide_window") {
+      int hide = 0;
+      in >> hide;
+      o.hideWindow = hide != 0;
     } else if (key == "passes") {
       in >> o.passes;
     } else if (key == "restart_every") {
