@@ -41,7 +41,8 @@ void tRunLedger::onStep(int screen) {
   lastStep_ = now;
   // The outro follows only the last case, whether or not its closing step was seen.
   if (screen == SCREEN_OUTRO) campaignFinished_ = true;
-  if (!currentPlayer || currentPlayer->currentLevel <= 0) return;
+  // Past the end the player's campaign is reset to case 1: that is no new case of this run.
+  if (campaignFinished_ || !currentPlayer || currentPlayer->currentLevel <= 0) return;
   const int caseNumber = currentPlayer->currentLevel;
   if (openCase_ != 0 && caseNumber == openCase_ + 1) {
     // The open case was closed with a warrant: its last cash is the cash at the warrant.

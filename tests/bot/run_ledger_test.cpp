@@ -70,6 +70,11 @@ TEST_F(RunLedger, TheCampaignEndsWithTheLastCaseClosedOrTheOutro) {
   EXPECT_TRUE(ledger.campaignFinished());
   EXPECT_TRUE(ledger.cases().at(52).closed);
   EXPECT_EQ(ledger.cases().count(53), 0u) << "no row for the case after the last";
+  // The campaign reset after the outro puts the player on case 1 again: not a case of this run.
+  stepAt({1, 1, 1, 0, 200}, SCREEN_OUTRO);
+  stepAt({1, 1, 1, 0, 200}, SCREEN_FRONTEND);
+  EXPECT_EQ(ledger.cases().count(1), 0u);
+  EXPECT_EQ(ledger.cases().at(52).goal, 900);
 
   tRunLedger outroOnly;
   outroOnly.onStep(SCREEN_OUTRO);
