@@ -30,6 +30,8 @@ struct tPlayPlan {
   // Once the run has given this many verdicts (warrants and closed cases), the player leaves at
   // the next map for the main menu and the run ends; 0 plays the whole campaign.
   int leaveAfterVerdicts = 0;
+  // The same after this many level results; 0 for no such limit.
+  int leaveAfterLevels = 0;
 };
 
 // What the player remembers from one screen visit to the next (policies start each visit anew).
@@ -88,6 +90,11 @@ class tAutoPlayer {
   tAutoPlayer& operator=(const tAutoPlayer&) = delete;
 
   const tPlayPlan plan;
+  // The plan's verdicts or levels are played: the player leaves at the next map.
+  bool runPlanned() const {
+    return (plan.leaveAfterVerdicts > 0 && memory.verdicts >= plan.leaveAfterVerdicts) ||
+           (plan.leaveAfterLevels > 0 && levelResults >= plan.leaveAfterLevels);
+  }
   // Set by the run while the splash plays (it has no screen id).
   bool splashRunning = false;
   // Level results the screen loop handed on (counted by the run around the level step).

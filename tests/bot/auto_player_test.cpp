@@ -248,6 +248,27 @@ TEST_F(AutoPlayerRun, ACaseShortOfItsCashGoalWithNoSceneLeftIsClosedAndStartsOve
   for (const auto& suspect : crimeHandler->suspects->List) EXPECT_EQ(suspect->Status, 1);
 }
 
+// A saved game on case 31 whose map opens with the first open scene's edge pointer covered by
+// the badges of other open scenes: a click there scrolls to another scene, whose pin the player
+// then takes, instead of scrolling back and forth for ever.
+TEST_F(AutoPlayerRun, AnEdgePointerCoveredByOthersStillLeadsToAScene) {
+  tRunOptions options;
+  options.seed = 7002;
+  options.startFiles = fs::path(QUARRENDEL_SOURCE_DIR) / "tests/bot/fixtures/covered_edge_pointer";
+  options.plan.quitEveryCases = 0;
+  options.plan.leaveAfterLevels = 1;
+  options.hideWindow = true;
+  options.reportDir = kReports / "covered_edge_pointer_stuck";
+  const tRunOutcome run = runAutoPlayer(options);
+  keepRunReport("covered_edge_pointer", run);
+
+  ASSERT_FALSE(run.stuck) << stuckText(run, options.seed) << "report in " << options.reportDir;
+  EXPECT_EQ(run.missedTargets, 0);
+  ASSERT_EQ(run.levelResults.size(), 1u);
+  EXPECT_EQ(run.levelResults[0] & RESULT_STATUS_MASK, LEVEL_COMPLETE);
+  EXPECT_EQ(currentPlayer->currentLevel, 31);
+}
+
 TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSameStuckPoint) {
   tRunOptions options;
   options.seed = 31415;

@@ -49,7 +49,7 @@ class tRun {
         if (pass > 0 && options_.restartEvery > 0 && pass % options_.restartEvery == 0) startTheGame();
         runScreenLoopPass();
         ++outcome_.passes;
-        if (outcome_.ledger.campaignFinished() || verdictsGiven()) break;
+        if (outcome_.ledger.campaignFinished() || player_.runPlanned()) break;
       }
     } catch (const tRunStuck& stuck) {
       outcome_.stuck = stuck.point;
@@ -89,10 +89,6 @@ class tRun {
     std::printf("case %d opens at step %d, after %d levels, %d verdicts\n", caseNumber, player_.steps(),
                 player_.levelResults, player_.memory.verdicts);
     std::fflush(stdout);
-  }
-
-  bool verdictsGiven() const {
-    return options_.plan.leaveAfterVerdicts > 0 && player_.memory.verdicts >= options_.plan.leaveAfterVerdicts;
   }
 
   int reportedCase_ = -1;

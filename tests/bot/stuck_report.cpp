@@ -34,6 +34,7 @@ std::string runText(const tRunOptions& o) {
       << "difficulty " << o.plan.difficulty << "\n"
       << "quit_every_cases " << o.plan.quitEveryCases << "\n"
       << "leave_after_verdicts " << o.plan.leaveAfterVerdicts << "\n"
+      << "leave_after_levels " << o.plan.leaveAfterLevels << "\n"
       << "passes " << o.passes << "\n"
       << "hide_window " << (o.hideWindow ? 1 : 0) << "\n"
       << "restart_every " << o.restartEvery << "\n"
@@ -95,6 +96,8 @@ std::optional<tRunOptions> readReportOptions(const fs::path& reportDir) {
       int hide = 0;
       in >> hide;
       o.hideWindow = hide != 0;
+    } else if (key == "leave_after_levels") {
+      in >> o.plan.leaveAfterLevels;
     } else if (key == "passes") {
       in >> o.passes;
     } else if (key == "restart_every") {

@@ -12,6 +12,13 @@ tCrimeScenePtr firstScenePin() {
   return nullptr;
 }
 
+tCrimeScenePtr firstScenePinInView() {
+  if (!gameMap || !crimeScenes || !crimeScenes->clickableScenes) return nullptr;
+  for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
+    if (scene->mapNodeID != tCrimeScene::hqNodeId && crimeScenes->isSceneInViewport(*scene)) return scene;
+  return nullptr;
+}
+
 tCrimeScenePtr headquartersEntry() {
   if (!crimeScenes || !crimeScenes->clickableScenes) return nullptr;
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)

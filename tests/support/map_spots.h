@@ -9,6 +9,8 @@
 
 // The first open scene's pin in the clickable list (the highest on the map); null without one.
 tCrimeScenePtr firstScenePin();
+// The first open scene whose pin shows in the window (the highest such); null without one.
+tCrimeScenePtr firstScenePinInView();
 // The headquarters entry of the clickable list; null before the list is built.
 tCrimeScenePtr headquartersEntry();
 // A point where a click hits the scene's pin on screen; none while it lies outside the window.

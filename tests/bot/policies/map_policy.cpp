@@ -1,5 +1,6 @@
-// The city map: the first open scene's pin is clicked (through its edge pointer while it lies
-// outside the window); after a level that gave a clue or reached the cash goal, and once no
+// The city map: the first open scene's pin in the window is clicked; with none in the window, the
+// map scrolls by the first open scene's edge pointer (whichever badge the game finds under the
+// pointer there: edge pointers may cover one another, and any open scene will do); after a level that gave a clue or reached the cash goal, and once no
 // scene is left, the magnifier leads to the police computer; on the map of every few cases, and
 // once the run has given its verdicts, the player leaves for the main menu.
 #include "../auto_player.h"
@@ -50,19 +51,20 @@ class tMapPolicy final : public tScreenPolicy {
       player.clickImage(hud.imgHover, float(hud.magGlassX), 600, 0, 1, "the magnifier to the police computer");
       return;
     }
-    const std::string node = std::to_string(scene->mapNodeID);
-    if (crimeScenes->isSceneInViewport(*scene)) {
-      const tCoordPair at = gameMap->pinScreenPosition(*scene);
-      player.clickImage(gameMap->mapGraphics->imgMapPin, float(at.x), float(at.y), 0, 1, "the pin of node " + node);
+    if (const tCrimeScenePtr inView = firstScenePinInView()) {
+      const tCoordPair at = gameMap->pinScreenPosition(*inView);
+      player.clickImage(gameMap->mapGraphics->imgMapPin, float(at.x), float(at.y), 0, 1,
+                        "the pin of node " + std::to_string(inView->mapNodeID));
     } else {
       player.clickImage(gameMap->mapGraphics->imgNodePointer, float(int(scene->nodePointerX)),
-                        float(int(scene->nodePointerY)), 0, 1, "the edge pointer of node " + node);
+                        float(int(scene->nodePointerY)), 0, 1,
+                        "the edge pointer of node " + std::to_string(scene->mapNodeID));
     }
   }
 
   static bool wantsMainMenu(const tAutoPlayer& player) {
     const int caseNumber = currentPlayer->currentLevel;
-    if (player.plan.leaveAfterVerdicts > 0 && player.memory.verdicts >= player.plan.leaveAfterVerdicts) return true;
+    if (player.runPlanned()) return true;
     const int every = player.plan.quitEveryCases;
     return every > 0 && caseNumber > 1 && (caseNumber - 1) % every == 0 &&
            player.memory.caseLeftToMenu != caseNumber;
