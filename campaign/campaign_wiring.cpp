@@ -51,5 +51,9 @@ void installCampaignSteps(tScreenLoopScreens& screens) {
   screens.populateMapNodes = [] { crimeScenes->populateMapNodes(); };
   screens.level = playLevel;
   screens.applyLevelResult = applyPlayedLevel;
-  screens.releaseLevel = [] { solitaire.reset(); };
+  // The statistics point into the level's table, so they go with it.
+  screens.releaseLevel = [] {
+    solitaire.reset();
+    gameStats.reset();
+  };
 }

@@ -173,6 +173,8 @@ bool runCampaignCycle(tScreenLoopScreens& screens, int& lastResult) {
     if (screens.level) lastResult = screens.level(visit.scene, currentMapNode ? currentMapNode->name : u"");
     callIfSet(screens.applyLevelResult, visit, lastResult);
     callIfSet(screens.releaseLevel);
+    // The map lived through its level and the level's result; the next cycle makes a new one.
+    callIfSet(screens.releaseMap);
     return true;
   }
   callIfSet(screens.releaseMap);
@@ -214,7 +216,12 @@ int gameMain() {
 
 void installScreenLoop(tScreenLoopScreens& screens) {
   screens = {};
-  screens.frontEnd = runFrontEnd;
+  // The front end's backdrop and pages are not kept through the campaign.
+  screens.frontEnd = [] {
+    const int result = runFrontEnd();
+    frontEnd.reset();
+    return result;
+  };
   installCampaignSteps(screens);
   installGameMap(screens);
   installNewspaper(screens);

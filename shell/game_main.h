@@ -36,6 +36,8 @@ struct tMapVisit {
 // of the game yet and its step is skipped; a map that is unset gives no scene, which leads back
 // to the front end.
 struct tScreenLoopScreens {
+  // Each screen's slot plays it and lets its object go before returning, except the map and the
+  // level, which the loop lets go through releaseLevel and releaseMap.
   std::function<int()> frontEnd;
   // After the front end: crimeHandler.startNewInvestigation(1) for a new game,
   // resumeInvestigation() to continue, then crimeScenes.populateMapNodes() for either. A saved
@@ -47,9 +49,11 @@ struct tScreenLoopScreens {
   std::function<void()> intro;
   std::function<int()> newspaper;
   std::function<tMapVisit(int lastResult)> map;
-  // Once the map gave no scene: its sounds are killed and the map object released.
+  // Its sounds are killed and the map object released: once the map gave no scene, or once the
+  // level played from it has been applied.
   std::function<void()> releaseMap;
-  // The level is played and kept until its result has been applied, then released.
+  // The level is played and kept, with its statistics, until its result has been applied, then
+  // released.
   std::function<int(const tCrimeScenePtr& scene, const std::u16string& nodeName)> level;
   std::function<void(const tMapVisit& visit, int levelResult)> applyLevelResult;
   std::function<void()> releaseLevel;

@@ -40,6 +40,8 @@ class NewspaperCompose : public ::testing::Test {
 
   static TPixmap composeOver(std::uint32_t noiseSeed) {
     scribbleOverTheBackBuffer(noiseSeed);
+    // The same phrases both times, whatever locale an earlier test left loaded.
+    SeedRandom(7);
     tNewsPaper paper;
     paper.emptyPage = pageWithAWindow();
     paper.composeTexts({u"Missing Parrot", 2, 900});

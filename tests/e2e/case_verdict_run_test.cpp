@@ -1,26 +1,37 @@
-// The whole screen loop as the game runs it, played with the pointer: a new game through the
-// intro and the newspaper to the map, headquarters and the police computer, where the case's
-// clues are matched and the warrant issued; then the charge sheet and the next case's newspaper.
+// The whole screen loop as the game runs it, played with the pointer through headquarters and the
+// police computer: a new game's case solved with the warrant, the charge sheet and the next case's
+// newspaper; the last case's warrant to the outro; a saved case closed without a warrant and
+// restarted with new people. Every screen's objects must be gone when the next screen comes up.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 
-#include "campaign/assign_clues.h"
+#include "campaign/campaign_wiring.h"
+#include "campaign/charge_sheet.h"
 #include "campaign/clue_cache.h"
-#include "campaign/computer.h"
 #include "campaign/crime_handler.h"
+#include "campaign/crime_level.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
-#include "campaign/police_hq.h"
-#include "campaign/warrant_buttons.h"
+#include "campaign/map_nodes.h"
+#include "computer_player.h"
+#include "fonts/bitmap_font.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "map_player.h"
-#include "platform/input.h"
+#include "profiles/file_store.h"
+#include "profiles/game_prefs.h"
+#include "profiles/player_index.h"
 #include "profiles/player_profile.h"
+#include "profiles/player_record.h"
+#include "screen_release_watch.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
+#include "shell/game_fonts.h"
 #include "shell/game_main.h"
+#include "shell/locale.h"
+#include "shell/music_handler.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 
@@ -28,7 +39,9 @@ namespace {
 
 constexpr int kFrameLimit = 30000;
 constexpr int kSkipIntro = 3640, kCloseNewspaper = 3620, kCloseChargeSheet = 3630, kOutroContinue = 3650;
+constexpr int kConfirmCloseCase = 3502;
 constexpr int kLastCase = 52;
+constexpr int kWarrantVerdict = 3071, kClosedVerdict = 3072;
 
 class CaseVerdictRun : public ::testing::Test {
  protected:
@@ -47,26 +60,41 @@ void finishTheLegwork() {
   currentPlayer->cash = currentPlayer->requiredCash;
 }
 
-tCrimeScenePtr headquartersPin() {
-  for (const tCrimeScenePtr& s : crimeScenes->clickableScenes.value_or(std::vector<tCrimeScenePtr>{}))
-    if (s->mapNodeID == tMapNodes::hqNodeId) return s;
-  return nullptr;
-}
-
-// Clicks an opaque pixel of a drawn button; false while it shows none.
-bool clickImage(const TImagePtr& image, float x, float y, int frame, float scale) {
-  const auto spot = imageSpot(image, x, y, frame, scale);
-  if (!spot) return false;
-  ScriptClick(spot->x, spot->y);
-  return true;
-}
-
-// What one run saw: the screens in the order they came up, and the next case's newspaper.
+// What one run saw: the screens in the order they came up, the objects held too long, and the
+// next case's newspaper.
 struct tVerdictRun {
   std::vector<int> screens;  // each screen once per visit
+  tScreenReleaseWatch release;
   bool nextNewspaper = false;
   int cashOnNextCase = -1, cluesOnNextCase = -1;
+
+  // Once per frame; true when the run is past its frame limit.
+  void look(const tScriptedPlayer& player) {
+    if (screens.empty() || screens.back() != currentScreen) screens.push_back(currentScreen);
+    release.look();
+    if (player.frames() == kFrameLimit) leaveStuckRun();
+  }
+  std::vector<int> shownScreens() const {
+    std::vector<int> shown;
+    for (int s : screens)
+      if (s != SCREEN_NONE) shown.push_back(s);
+    return shown;
+  }
+  // The next case's newspaper: what the player holds, then the leave to the main menu ends the run.
+  void endAtNextNewspaper() {
+    nextNewspaper = true;
+    cashOnNextCase = currentPlayer->cash;
+    cluesOnNextCase = currentPlayer->clueCount;
+    if (tScreenHooks* paper = screenHooks(SCREEN_NEWSPAPER)) paper->requestClosePaper(1);
+  }
 };
+
+// The pages of headquarters' verdicts: the close-case confirmation, the charge sheet, the outro.
+void answerVerdictPages(tScriptedPlayer& player) {
+  player.onPage[PAGE_CLOSE_CASE] = [&player] { player.clickGadget(kConfirmCloseCase); };
+  player.onPage[PAGE_CHARGE_SHEET] = [&player] { player.clickGadget(kCloseChargeSheet); };
+  player.onPage[PAGE_OUTRO] = [&player] { player.clickGadget(kOutroContinue); };
+}
 
 // A new game played to the warrant: the intro skipped, the newspaper closed, the legwork handed
 // over on the map, then headquarters' pin, the monitor, the automatic button and the warrant.
@@ -74,15 +102,13 @@ struct tVerdictRun {
 // The run ends at the next case's newspaper (or, after the last case, at the outro's end).
 void playToTheWarrant(tScriptedPlayer& player, tVerdictRun& run, int caseToPlay) {
   answerFirstStartWithANewGame(player, u"Nell Harrow");
+  answerVerdictPages(player);
   player.onPage[PAGE_INTRO] = [&player] { player.clickGadget(kSkipIntro); };
-  player.onPage[PAGE_CHARGE_SHEET] = [&player] { player.clickGadget(kCloseChargeSheet); };
-  player.onPage[PAGE_OUTRO] = [&player] { player.clickGadget(kOutroContinue); };
   auto legworkDone = std::make_shared<bool>(false);
   auto walker = std::make_shared<tMapWalker>();
-  auto nextComputerMove = std::make_shared<int>(0);
-  player.beforeMove = [&player, &run, caseToPlay, legworkDone, walker, nextComputerMove] {
-    if (run.screens.empty() || run.screens.back() != currentScreen) run.screens.push_back(currentScreen);
-    if (player.frames() == kFrameLimit) leaveStuckRun();
+  auto computerPlayer = std::make_shared<tComputerPlayer>();
+  player.beforeMove = [&player, &run, caseToPlay, legworkDone, walker, computerPlayer] {
+    run.look(player);
     if (currentScreen == SCREEN_NEWSPAPER && topPage() == PAGE_NEWSPAPER) {
       if (!*legworkDone) {
         if (currentPlayer->currentLevel != caseToPlay) {
@@ -93,11 +119,7 @@ void playToTheWarrant(tScriptedPlayer& player, tVerdictRun& run, int caseToPlay)
         }
         player.clickGadget(kCloseNewspaper);
       } else if (!run.nextNewspaper) {
-        run.nextNewspaper = true;
-        run.cashOnNextCase = currentPlayer->cash;
-        run.cluesOnNextCase = currentPlayer->clueCount;
-        // The run ends here: the paper's leave asks for the main menu.
-        if (tScreenHooks* paper = screenHooks(SCREEN_NEWSPAPER)) paper->requestClosePaper(1);
+        run.endAtNextNewspaper();
       }
       return true;
     }
@@ -106,36 +128,11 @@ void playToTheWarrant(tScriptedPlayer& player, tVerdictRun& run, int caseToPlay)
         finishTheLegwork();
         *legworkDone = true;
       }
-      if (const tCrimeScenePtr hq = headquartersPin()) walker->walkTo(player, hq);
+      walker->walkTo(player, headquartersPin());
       return true;
     }
-    if (currentScreen == SCREEN_HQ && gameMap && gameMap->hq && gameMap->hq->fader.fadeStatus == 0 &&
-        player.frames() % 20 == 0) {
-      clickImage(gameMap->hq->imgMonitorHighlight, 0, 213, 0, 1);
-      return true;
-    }
-    if (currentScreen == SCREEN_COMPUTER && gameMap && gameMap->hq && player.frames() >= *nextComputerMove) {
-      const std::shared_ptr<tComputer> computer = gameMap->hq->computer;
-      if (computer->onState != tComputer::ON_IDLE) return true;
-      *nextComputerMove = player.frames() + 30;
-      const auto& assign = computer->assignClues;
-      if (assign->visible) {
-        clickImage(assign->IMG, assign->x, assign->y, 0, assign->scale);
-      } else if (computer->felonChar) {
-        const auto& warrant = computer->warrantButtons;
-        clickImage(warrant->IMG, warrant->x, warrant->y, warrant->buttonID, warrant->scale);
-      }
-      return true;
-    }
-    return false;
+    return computerPlayer->move(player);
   };
-}
-
-std::vector<int> shownScreens(const tVerdictRun& run) {
-  std::vector<int> shown;
-  for (int s : run.screens)
-    if (s != SCREEN_NONE) shown.push_back(s);
-  return shown;
 }
 
 TEST_F(CaseVerdictRun, ANewGameReachesTheWarrantThroughHeadquartersAndOpensTheNextCase) {
@@ -145,12 +142,13 @@ TEST_F(CaseVerdictRun, ANewGameReachesTheWarrantThroughHeadquartersAndOpensTheNe
   runScreenLoopPass();
 
   EXPECT_TRUE(player.misses.empty()) << player.misses.front();
+  EXPECT_TRUE(run.release.faults.empty()) << ::testing::PrintToString(run.release.faults);
   // After the warrant headquarters and the map hand back without another frame; no level was
   // played, so the next case still opens on day 1, with the intro again.
   const std::vector<int> expectedOrder = {SCREEN_FRONTEND, SCREEN_INTRO,    SCREEN_NEWSPAPER,
                                           SCREEN_MAP,      SCREEN_HQ,       SCREEN_COMPUTER,
                                           SCREEN_CHARGESHEET, SCREEN_INTRO, SCREEN_NEWSPAPER};
-  EXPECT_EQ(shownScreens(run), expectedOrder);
+  EXPECT_EQ(run.shownScreens(), expectedOrder);
   EXPECT_TRUE(run.nextNewspaper) << "the warrant opened case 2 with its newspaper";
   EXPECT_EQ(currentPlayer->currentLevel, 2);
   EXPECT_EQ(run.cashOnNextCase, 0) << "a new case starts without cash";
@@ -165,15 +163,187 @@ TEST_F(CaseVerdictRun, TheWarrantOnTheLastCasePlaysTheOutroAndStartsTheCampaignO
   runScreenLoopPass();
 
   EXPECT_TRUE(player.misses.empty()) << player.misses.front();
+  EXPECT_TRUE(run.release.faults.empty()) << ::testing::PrintToString(run.release.faults);
   const std::vector<int> expectedOrder = {SCREEN_FRONTEND, SCREEN_INTRO,       SCREEN_NEWSPAPER, SCREEN_MAP,
                                           SCREEN_HQ,       SCREEN_COMPUTER,    SCREEN_CHARGESHEET,
                                           SCREEN_OUTRO};
-  EXPECT_EQ(shownScreens(run), expectedOrder);
+  EXPECT_EQ(run.shownScreens(), expectedOrder);
   EXPECT_FALSE(run.nextNewspaper);
   // The campaign was reset and saved before the outro: the next game starts at case 1 again.
   currentPlayer->loadPlayer();
   EXPECT_EQ(currentPlayer->currentLevel, 1);
   EXPECT_EQ(currentPlayer->cash, 0);
 }
+
+// ---- A saved case closed without a warrant ----
+
+constexpr int kCaseToClose = 3;
+
+// The open case as the fixture wrote it.
+struct tCaseOnFile {
+  std::vector<tCharacterRecord> suspects;
+  tCharacterRecord culprit;
+  int cash = 0;
+  int openScenes = 0;
+};
+
+std::vector<tCharacterRecord> suspectRecords() {
+  std::vector<tCharacterRecord> records;
+  for (const tCharacterProfilePtr& s : crimeHandler->suspects->List) records.push_back(*s);
+  return records;
+}
+
+// A player part-way through case 3, written with the game's own profile writer: every clue in
+// hand, cash short of the goal, several days into the case, and either one scene of the first
+// stage still open or none at all.
+tCaseOnFile writeCaseToClose(bool oneSceneLeft) {
+  currentPlayer->setCurrentPlayer(playerIndex->addPlayerToIndex(u"Odile Brack"));
+  gamePrefs->savePrefs();
+  currentPlayer->Reset();
+  currentPlayer->currentLevel = kCaseToClose;
+  crimeHandler->startNewInvestigation(1);
+  crimeScenes->populateMapNodes();
+  bool keepOne = oneSceneLeft;
+  crimeScenes->findLevel(kCaseToClose)->forEachScene([&keepOne](const tCrimeScene& scene) {
+    if (keepOne && scene.parentStage == 0) {
+      keepOne = false;
+      return;
+    }
+    currentPlayer->addCompletedLevel(scene.parentLevel, scene.parentStage, scene.deckID);
+  });
+  crimeScenes->updateCompletedLevels();
+  crimeScenes->updateClickableScenes(spotsOf(std::make_shared<tMapNodes>()));
+  while (!crimeHandler->clueCache->cache.empty()) crimeHandler->clueCache->awardClueToPlayer();
+  currentPlayer->cash = currentPlayer->requiredCash / 2;
+  currentPlayer->currentDay = 7;
+  currentPlayer->investigationStartDay = 4;
+  currentPlayer->hasSavedGame = 1;
+  currentPlayer->savePlayer();
+  return {suspectRecords(), *crimeHandler->killer->killer, currentPlayer->cash, crimeScenes->clickableSceneCount};
+}
+
+// Every opaque pixel of the portrait is grey.
+bool isGrey(const TImagePtr& portrait) {
+  if (!portrait) return false;
+  const TPixmap& p = portrait->frame(0);
+  int opaque = 0;
+  for (int y = 0; y < p.height(); ++y) {
+    for (int x = 0; x < p.width(); ++x) {
+      const tPixel c = p.ReadPixel(x, y);
+      if ((c >> 24) == 0) continue;
+      ++opaque;
+      if (((c >> 16) & 0xff) != ((c >> 8) & 0xff) || ((c >> 8) & 0xff) != (c & 0xff)) return false;
+    }
+  }
+  return opaque > 0;
+}
+
+// What the charge sheet showed once its verdict was stamped.
+struct tSheetSeen {
+  bool convicted = true;
+  float verdictWidth = 0;
+  std::string music;
+  bool felonGrey = false;
+};
+
+struct tClosingCase {
+  bool oneSceneLeft;
+  const char* picture;
+};
+
+class CaseClosedRun : public CaseVerdictRun, public ::testing::WithParamInterface<tClosingCase> {};
+
+TEST_P(CaseClosedRun, TheCaseIsClosedStampedAndRestartedWithNewPeopleAndTheCashKept) {
+  const tClosingCase& param = GetParam();
+  const tCaseOnFile onFile = writeCaseToClose(param.oneSceneLeft);
+  ASSERT_EQ(onFile.openScenes, param.oneSceneLeft ? 1 : 0);
+  ASSERT_GT(onFile.cash, 0);
+  runStartUp();  // the game started again over the fixture's files
+  ASSERT_EQ(currentPlayer->name, u"Odile Brack");
+
+  tScriptedPlayer player;
+  player.playCards = false;
+  answerWithContinue(player);
+  answerVerdictPages(player);
+  // The sheet is left only once its stamp has pressed the verdict and gone.
+  player.onPage.erase(PAGE_CHARGE_SHEET);
+  bool sheetLeft = false;
+  tVerdictRun run;
+  tMapWalker walker;
+  tComputerPlayer computerPlayer;
+  std::optional<tSheetSeen> sheet;
+  std::vector<tCharacterRecord> newSuspects;
+  std::optional<tCharacterRecord> newCulprit;
+  int levelOnNextCase = 0, openScenesOnNextCase = -1, cachedCluesOnNextCase = -1;
+  player.beforeMove = [&] {
+    run.look(player);
+    if (currentScreen == SCREEN_MAP && mapIsSettled()) {
+      walker.walkTo(player, headquartersPin());
+      return true;
+    }
+    if (currentScreen == SCREEN_CHARGESHEET && chargeSheet && !sheet &&
+        chargeSheet->Status >= tChargeSheet::STAMP_LIFTING) {
+      keepScreenshot(param.picture);
+      sheet = tSheetSeen{chargeSheet->isConvicted != 0, chargeSheet->stampTextWidth, musicHandler::currentTrack(),
+                         crimeHandler->lastFelon && isGrey(crimeHandler->lastFelon->image)};
+    }
+    if (currentScreen == SCREEN_CHARGESHEET && chargeSheet && chargeSheet->Status == tChargeSheet::DONE &&
+        !sheetLeft) {
+      sheetLeft = player.clickGadget(kCloseChargeSheet);
+      return true;
+    }
+    if (currentScreen == SCREEN_NEWSPAPER && topPage() == PAGE_NEWSPAPER && !run.nextNewspaper) {
+      newSuspects = suspectRecords();
+      newCulprit = *crimeHandler->killer->killer;
+      levelOnNextCase = currentPlayer->currentLevel;
+      openScenesOnNextCase = crimeScenes->clickableSceneCount;
+      cachedCluesOnNextCase = int(crimeHandler->clueCache->cache.size());
+      run.endAtNextNewspaper();
+      return true;
+    }
+    return computerPlayer.move(player);
+  };
+  runScreenLoopPass();
+
+  EXPECT_TRUE(player.misses.empty()) << player.misses.front();
+  EXPECT_TRUE(run.release.faults.empty()) << ::testing::PrintToString(run.release.faults);
+  const std::vector<int> expectedOrder = {SCREEN_FRONTEND, SCREEN_MAP,         SCREEN_HQ,
+                                          SCREEN_COMPUTER, SCREEN_CHARGESHEET, SCREEN_NEWSPAPER};
+  EXPECT_EQ(run.shownScreens(), expectedOrder);
+  EXPECT_EQ(player.pagesSeen.count(PAGE_CLOSE_CASE), param.oneSceneLeft ? 1u : 0u)
+      << "closing asks first only while a scene is left to play";
+
+  ASSERT_TRUE(sheet) << "the charge sheet stamped its verdict";
+  EXPECT_FALSE(sheet->convicted);
+  EXPECT_FALSE(crimeHandler->wasLastFelonConvicted);
+  EXPECT_EQ(sheet->music, "closed.ogg");
+  EXPECT_EQ(sheet->verdictWidth, float(newsBodyFont->GetTxtWidth(locale->fetch(kClosedVerdict))));
+  EXPECT_NE(locale->fetch(kClosedVerdict), locale->fetch(kWarrantVerdict));
+  EXPECT_TRUE(sheet->felonGrey) << "the felon's portrait turned grey";
+
+  ASSERT_TRUE(run.nextNewspaper) << "the same case opened again with its newspaper";
+  EXPECT_EQ(levelOnNextCase, kCaseToClose);
+  EXPECT_EQ(run.cashOnNextCase, onFile.cash) << "closing a case keeps the cash";
+  EXPECT_EQ(run.cluesOnNextCase, 0);
+  const tCrimeLevelPtr level = crimeScenes->findLevel(kCaseToClose);
+  EXPECT_EQ(cachedCluesOnNextCase, 2 * level->numSuspects - 1) << "every clue of the case to find again";
+  EXPECT_EQ(openScenesOnNextCase, int(level->stage(0)->size())) << "the case's scenes are open again";
+  ASSERT_EQ(newSuspects.size(), onFile.suspects.size());
+  EXPECT_NE(newSuspects, onFile.suspects) << "new people";
+  ASSERT_TRUE(newCulprit);
+  EXPECT_NE(*newCulprit, onFile.culprit);
+
+  // The restarted case is what the files hold.
+  const tFileContent recordFile = readWholeFile(currentPlayer->playerRecordPath());
+  const auto record = decodePlayerRecord(recordFile.bytes);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->currentLevel, kCaseToClose);
+  EXPECT_EQ(record->cash, onFile.cash);
+}
+
+INSTANTIATE_TEST_SUITE_P(Closing, CaseClosedRun,
+                         ::testing::Values(tClosingCase{true, "chargesheet_closed_after_asking"},
+                                           tClosingCase{false, "chargesheet_closed_at_once"}),
+                         [](const auto& info) { return info.param.oneSceneLeft ? "SceneLeft" : "NoSceneLeft"; });
 
 }  // namespace

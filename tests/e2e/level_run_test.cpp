@@ -58,8 +58,10 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   bool skyFull = false, rocketsUp = false;
   int investigationIcons = 0, awardIcons = 0;
   std::uint64_t awardsWon = 0;
+  int longestRun = 0;
   player.onPage[LEVEL_PAGE_END] = [&] {
     sawLevelEnd = true;
+    longestRun = gameStats->longestRun;
     skyFull = solitaire->fireworks->Alpha >= 1;
     rocketsUp = solitaire->fireworks->canEmit != 0;
     awardsWon = solitaire->awards->awardsThisLevel;
@@ -105,6 +107,6 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   EXPECT_EQ(currentScreen, SCREEN_MAP) << "the loop left the map and stands before the next front end";
   EXPECT_FALSE(gameMap) << "a map that gives no scene is released";
   EXPECT_FALSE(solitaire) << "released after its Play";
-  ASSERT_TRUE(gameStats) << "kept until the next level";
-  EXPECT_GT(gameStats->longestRun, 0);
+  EXPECT_FALSE(gameStats) << "released with its level";
+  EXPECT_GT(longestRun, 0);
 }

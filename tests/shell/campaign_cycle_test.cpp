@@ -92,8 +92,8 @@ TEST_F(CampaignCycle, ANewGameOpensWithIntroAndNewspaperAndTheMapGetsEachLevelsR
   mapVisits = {scene(), scene()};
   runScreenLoopPass();
   EXPECT_EQ(log, (Log{"front end", "new case", "map nodes", "intro", "newspaper", "map 0", "level", "apply 65",
-                      "release level", "map 65", "level", "apply 65", "release level", "map 65",
-                      "release map"}));
+                      "release level", "release map", "map 65", "level", "apply 65", "release level",
+                      "release map", "map 65", "release map"}));
   EXPECT_EQ(currentPlayer->currentDay, 3);
 }
 
