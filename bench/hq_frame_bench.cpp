@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <vector>
 
 #include "bench/support/headless_game.h"
@@ -22,9 +21,6 @@
 
 namespace {
 
-constexpr int kMeasuredFrames = 240;
-constexpr int kWarmUpFrames = 40;
-
 std::vector<double> measureFrames(int& particles) {
   startHeadlessGameOnce();
   currentPlayer->awards = (1 << 20) - 1;
@@ -40,26 +36,20 @@ std::vector<double> measureFrames(int& particles) {
   hq = tPoliceHQ::Create(links);
   hud = tMapHud::Create(536, 0, tMapHudLinks{}.withGameServices());
 
-  std::vector<double> times;
-  int frame = 0;
-  auto last = std::chrono::steady_clock::now();
-  SetDrivenClock(true, 100000);
+  tFrameStopwatch watch;
   sharedServices().frameDriver = [&] {
-    AdvanceDrivenClock(16);
-    const auto now = std::chrono::steady_clock::now();
-    if (frame == 0 && (hq->fader.fadeStatus != 0 || hq->fader.Alpha > 0)) return;
-    if (frame == 0) ScriptMouseMove(float(hq->cAward[11].x + 15), float(hq->cAward[11].y + 20));
-    // The frames of the fade-out after the last measured one are not counted.
-    if (frame > kWarmUpFrames + kMeasuredFrames) return;
-    if (frame > kWarmUpFrames) times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
+    watch.stepClock();
+    if (watch.frame() == 0 && (hq->fader.fadeStatus != 0 || hq->fader.Alpha > 0)) return;
+    if (watch.frame() == 0) ScriptMouseMove(float(hq->cAward[11].x + 15), float(hq->cAward[11].y + 20));
+    if (watch.finished()) return;
+    watch.lap();
     particles = hq->particleManager->particleCount();
-    if (++frame == kWarmUpFrames + kMeasuredFrames + 1) hq->requestMap();
+    if (watch.finished()) hq->requestMap();
   };
   gui->GUI_RESET();
   hq->Play();
   sharedServices().frameDriver = nullptr;
-  return times;
+  return watch.times;
 }
 
 void BM_HeadquartersFrame(benchmark::State& state) {

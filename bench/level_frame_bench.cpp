@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -28,9 +27,6 @@
 #include "shell/screen_frame.h"
 
 namespace {
-
-constexpr int kMeasuredFrames = 240;
-constexpr int kWarmUpFrames = 40;
 
 void startGameOnce() {
   static bool started = false;
@@ -96,23 +92,18 @@ struct tLoad {
 std::vector<double> measureFrames(const std::function<void(tSolitaire&)>& setUp,
                                   const std::function<void(tSolitaire&)>& eachFrame) {
   startGameOnce();
-  std::vector<double> times;
-  int frame = 0;
-  auto last = std::chrono::steady_clock::now();
-  SetDrivenClock(true, 100000);
+  tFrameStopwatch watch;
   sharedServices().frameDriver = [&] {
-    AdvanceDrivenClock(16);
-    const auto now = std::chrono::steady_clock::now();
-    if (!solitaire || currentScreen != SCREEN_LEVEL || !solitaire->fader) return;
+    watch.stepClock();
+    if (!solitaire || currentScreen != SCREEN_LEVEL || !solitaire->fader || watch.finished()) return;
     tSolitaire& level = *solitaire;
-    if (level.fader->fadeStatus != 0 && frame == 0) return;
-    if (frame == 0) setUp(level);
-    if (frame > kWarmUpFrames) times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
+    if (level.fader->fadeStatus != 0 && watch.frame() == 0) return;
+    if (watch.frame() == 0) setUp(level);
+    watch.lap();
     eachFrame(level);
     lastLoad = {level.table.grid->cardCount(), level.particleManager->particleCount(),
                 level.fireworks->ParticleManager->particleCount()};
-    if (++frame >= kWarmUpFrames + kMeasuredFrames + 1) level.requestBackToMap();
+    if (watch.finished()) level.requestBackToMap();
   };
   gui->GUI_RESET();
   auto scene = std::make_shared<tCrimeScene>();
@@ -120,7 +111,7 @@ std::vector<double> measureFrames(const std::function<void(tSolitaire&)>& setUp,
   scene->mapNodeID = 7;
   runLevel(scene, u"Bench");
   sharedServices().frameDriver = nullptr;
-  return times;
+  return watch.times;
 }
 
 void report(benchmark::State& state, std::vector<double> times) {

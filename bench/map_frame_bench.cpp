@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
 #include <vector>
 
@@ -22,9 +21,6 @@
 #include "shell/screen_frame.h"
 
 namespace {
-
-constexpr int kMeasuredFrames = 240;
-constexpr int kWarmUpFrames = 40;
 
 void startGameOnce() {
   static bool started = false;
@@ -47,27 +43,23 @@ int vehiclesOf(const tGameMap& map) {
 
 std::vector<double> measureFrames(const std::function<void(tGameMap&, int frame)>& eachFrame) {
   startGameOnce();
-  std::vector<double> times;
-  int frame = 0;
-  auto last = std::chrono::steady_clock::now();
-  SetDrivenClock(true, 100000);
+  tFrameStopwatch watch;
   sharedServices().frameDriver = [&] {
-    AdvanceDrivenClock(16);
-    const auto now = std::chrono::steady_clock::now();
-    if (!gameMap || currentScreen != SCREEN_MAP || gameMap->fader.fadeStatus != 0) return;
+    watch.stepClock();
+    if (!gameMap || currentScreen != SCREEN_MAP || gameMap->fader.fadeStatus != 0 || watch.finished()) return;
     tGameMap& map = *gameMap;
-    if (frame > kWarmUpFrames) times.push_back(std::chrono::duration<double, std::milli>(now - last).count());
-    last = now;
+    const int frame = watch.frame();
+    watch.lap();
     eachFrame(map, frame);
     lastLoad = {vehiclesOf(map), map.smoke->particleManager->particleCount(), map.waterParticleManager->particleCount()};
-    if (++frame >= kWarmUpFrames + kMeasuredFrames + 1) map.requestBackToMenu();
+    if (watch.finished()) map.requestBackToMenu();
   };
   gui->GUI_RESET();
   gameMap = std::make_shared<tGameMap>();
   gameMap->Play(0);
   gameMap.reset();
   sharedServices().frameDriver = nullptr;
-  return times;
+  return watch.times;
 }
 
 void report(benchmark::State& state, std::vector<double> times) {

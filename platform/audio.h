@@ -2,6 +2,7 @@
 // streamed from a memory block, all mixed into one stereo output (silent when there is no device).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class TSound {
   // Channels cued with this sound loop unless told otherwise.
   bool looping() const { return looping_; }
   const float* data() const { return samples_.data(); }
+  // Memory the samples take.
+  std::size_t bytesHeld() const { return samples_.capacity() * sizeof(float); }
 
  private:
   std::vector<float> samples_;

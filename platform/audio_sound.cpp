@@ -10,7 +10,11 @@ TSound::TSound(std::vector<float> samples, int channels, int sampleRate, bool lo
       channels_(std::clamp(channels, 1, 2)),
       sampleRate_(std::max(sampleRate, 1)),
       frameCount_(std::int64_t(samples_.size()) / channels_),
-      looping_(looping) {}
+      looping_(looping) {
+  // Every sound of the game stays loaded for the whole run: room left over from decoding in
+  // chunks would be held as long.
+  samples_.shrink_to_fit();
+}
 
 TSoundPtr DecodeSound(const std::vector<std::uint8_t>& oggBytes, bool looping) {
   tOggMemoryFile file(oggBytes.data(), oggBytes.size());
@@ -21,7 +25,8 @@ TSoundPtr DecodeSound(const std::vector<std::uint8_t>& oggBytes, bool looping) {
   const std::int64_t claimedFrames = file.length();
   if (claimedFrames > kMaxSoundFrames) return nullptr;
   std::vector<float> samples;
-  if (claimedFrames > 0) samples.reserve(std::size_t(claimedFrames) * channels);
+  // Room for the last chunk too, so the vector is not doubled to take it.
+  if (claimedFrames > 0) samples.reserve((std::size_t(claimedFrames) + chunkFrames) * channels);
   for (;;) {
     if (std::int64_t(samples.size() / channels) > kMaxSoundFrames) return nullptr;
     std::size_t used = samples.size();

@@ -29,6 +29,7 @@ struct tDisplay {
   bool softwareRenderer = false;
   bool windowNeedsPicture = true;  // what the window shows was lost (shown again, exposed, resized)
   long long presentedFrames = 0;
+  long long presentedPixels = 0;
   int repeatedFrames = 0;  // flips in a row that showed nothing new
   std::string title = "Quarrendel";
   TPixmap icon;
@@ -279,6 +280,25 @@ void Cls() {
   QueueDraw(std::move(clear));
 }
 
+// Shows only the part of the back buffer that changed (a blinking caret, the pointer), where the
+// window shows the back buffer pixel for pixel through the processor's window surface; elsewhere
+// false, and the whole picture is shown instead.
+bool presentPart(const SDL_Rect& area) {
+  tDisplayContext& c = display.context;
+  if (!display.softwareRenderer || display.windowNeedsPicture || area.w <= 0 || area.h <= 0) return false;
+  const SDL_Rect target = letterbox();
+  if (target.w != c.width || target.h != c.height) return false;
+  SDL_SetRenderTarget(c.renderer, nullptr);
+  SDL_Rect shown{area.x + target.x, area.y + target.y, area.w, area.h};
+  SDL_SetTextureBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(c.renderer, c.backBuffer, &area, &shown);
+  SDL_RenderFlush(c.renderer);
+  const bool shownPart = SDL_UpdateWindowSurfaceRects(c.window, &shown, 1) == 0;
+  SDL_SetRenderTarget(c.renderer, c.backBuffer);
+  if (shownPart) display.presentedPixels += (long long)area.w * area.h;
+  return shownPart;
+}
+
 // The back buffer letterboxed into the window and shown.
 void present() {
   tDisplayContext& c = display.context;
@@ -296,7 +316,7 @@ void present() {
   SDL_RenderPresent(c.renderer);
   SDL_SetRenderTarget(c.renderer, c.backBuffer);
   display.windowNeedsPicture = false;
-  ++display.presentedFrames;
+  display.presentedPixels += (long long)outW * outH;
 }
 
 // Frames come slower (an event still wakes the loop at once) while the window is hidden, or
@@ -320,8 +340,9 @@ void Flip(bool sync) {
   if (IsWindowShowingNothing()) {
     DiscardQueuedFrame();
     display.windowNeedsPicture = true;
-  } else if (EndQueuedFrame(c.renderer) || display.windowNeedsPicture) {
-    present();
+  } else if (const tFrameChange change = EndQueuedFrame(c.renderer); change.changed || display.windowNeedsPicture) {
+    if (change.whole || !change.changed || !presentPart(change.area)) present();
+    ++display.presentedFrames;
     display.repeatedFrames = 0;
   } else {
     ++display.repeatedFrames;
@@ -335,6 +356,19 @@ void Flip(bool sync) {
 }
 
 long long PresentedFrameCount() { return display.presentedFrames; }
+long long PresentedPixelCount() { return display.presentedPixels; }
+
+TPixmap ReadWindowPicture() {
+  if (!display.open || !display.softwareRenderer) return TPixmap();
+  SDL_Surface* shown = SDL_GetWindowSurface(display.context.window);
+  if (!shown || SDL_LockSurface(shown) != 0) return TPixmap();
+  TPixmap out(shown->w, shown->h);
+  if (SDL_ConvertPixels(shown->w, shown->h, shown->format->format, shown->pixels, shown->pitch,
+                        SDL_PIXELFORMAT_ARGB8888, out.data(), shown->w * 4) != 0)
+    out = TPixmap();
+  SDL_UnlockSurface(shown);
+  return out;
+}
 
 void WindowNeedsPicture() { display.windowNeedsPicture = true; }
 

@@ -1,6 +1,8 @@
 // Between the display and its window-event pump (platform/ only).
 #pragma once
 
+#include "platform/pixmap.h"
+
 // A new window mode starts unmaximised.
 void ForgetWindowMaximised();
 // A window just made is shown and has the focus, neither hidden nor minimised, whatever the
@@ -16,3 +18,8 @@ bool DisplayUsesOpenGl();
 void WindowNeedsPicture();
 // Frames shown in the window since the start (a repeated or unseen frame is not shown).
 long long PresentedFrameCount();
+// Window pixels shown since the start: a frame shown in part counts only its changed rectangle.
+long long PresentedPixelCount();
+// What the window itself shows, where its picture is kept on the processor (the software
+// renderer); empty elsewhere.
+TPixmap ReadWindowPicture();

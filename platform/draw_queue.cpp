@@ -16,6 +16,8 @@ struct tQueue {
   std::size_t run = 0;             // commands of `current` already in the back buffer
   bool backBufferHoldsLast = false;  // the back buffer shows `lastDrawn` run whole
   bool changed = false;            // this frame drew something not in `lastDrawn`
+  bool drawnWhole = false;         // some of this frame was drawn over the whole back buffer
+  SDL_Rect redrawnArea{0, 0, 0, 0};  // where it was drawn when only its changed part was
 };
 
 tQueue queue;
@@ -194,6 +196,7 @@ bool redrawChangedArea(SDL_Renderer* renderer) {
     for (std::size_t i = 1; i < queue.current.size(); ++i) runOne(renderer, queue.current[i]);
     SDL_RenderSetClipRect(renderer, nullptr);
   }
+  queue.redrawnArea = unite(queue.redrawnArea, *area);
   queue.run = queue.current.size();
   return true;
 }
@@ -210,6 +213,7 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
   }
   queue.changed = true;
   if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedArea(renderer)) return;
+  queue.drawnWhole = true;
   for (; queue.run < queue.current.size(); ++queue.run) {
     const tDrawCommand& c = queue.current[queue.run];
     if (c.kind == tDrawCommand::eKind::CLEAR && overwrittenWhole(renderer, queue.current, queue.run + 1)) continue;
@@ -217,15 +221,21 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
   }
 }
 
-bool EndQueuedFrame(SDL_Renderer* renderer) {
+tFrameChange EndQueuedFrame(SDL_Renderer* renderer) {
   RunQueuedDraws(renderer);
-  const bool changed = queue.changed || !sameList(queue.current, queue.lastDrawn);
+  tFrameChange change;
+  change.changed = queue.changed || !sameList(queue.current, queue.lastDrawn);
+  // A frame that differs without having drawn anything (an empty list) is taken as whole.
+  change.whole = change.changed && (queue.drawnWhole || queue.redrawnArea.w <= 0);
+  change.area = change.whole ? SDL_Rect{0, 0, 0, 0} : queue.redrawnArea;
   queue.lastDrawn.swap(queue.current);
   queue.current.clear();
   queue.run = 0;
   queue.changed = false;
+  queue.drawnWhole = false;
+  queue.redrawnArea = SDL_Rect{0, 0, 0, 0};
   queue.backBufferHoldsLast = true;
-  return changed;
+  return change;
 }
 
 void DiscardQueuedFrame() {
@@ -233,6 +243,8 @@ void DiscardQueuedFrame() {
   queue.current.clear();
   queue.run = 0;
   queue.changed = false;
+  queue.drawnWhole = false;
+  queue.redrawnArea = SDL_Rect{0, 0, 0, 0};
 }
 
 void ForgetDrawnFrame() { queue.backBufferHoldsLast = false; }

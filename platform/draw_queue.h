@@ -28,8 +28,14 @@ void QueueDraw(tDrawCommand command);
 // Runs what is queued into the current render target. A frame that so far repeats the last drawn
 // frame whole is already in the back buffer and is not run again.
 void RunQueuedDraws(SDL_Renderer* renderer);
-// Ends the frame: runs what is left and tells whether the back buffer changed since the last frame.
-bool EndQueuedFrame(SDL_Renderer* renderer);
+// How the back buffer changed from the last frame to this one.
+struct tFrameChange {
+  bool changed = false;
+  bool whole = false;  // redrawn whole; otherwise only inside `area` (empty: no pixel changed)
+  SDL_Rect area{0, 0, 0, 0};
+};
+// Ends the frame: runs what is left and tells how the back buffer changed since the last frame.
+tFrameChange EndQueuedFrame(SDL_Renderer* renderer);
 // Drops the frame being queued without drawing it (nobody can see the window).
 void DiscardQueuedFrame();
 // The back buffer no longer holds the last drawn frame (remade, cleared, or its renderer gone).

@@ -20,7 +20,9 @@ class tFramePacer {
   void afterPresent(bool quiet = false);
   void setEventWait(tEventWait wait) { eventWait_ = std::move(wait); }
 
-  static constexpr int kQuietPeriods = 6;
+  // A quarter of a second: a blinking caret (250 ms a phase) still shows each phase, and the
+  // unchanged frames in between cost next to nothing.
+  static constexpr int kQuietPeriods = 15;
 
  private:
   int hertz_;

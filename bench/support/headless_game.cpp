@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/clock.h"
 #include "profiles/player_profile.h"
 #include "shell/game_main.h"
 
@@ -34,4 +35,23 @@ void reportFrameTimes(benchmark::State& state, std::vector<double> times) {
   state.counters["frames"] = double(times.size());
   state.counters["median_ms"] = times[times.size() / 2];
   state.counters["p95_ms"] = times[times.size() * 95 / 100];
+}
+
+namespace {
+constexpr int kStepMillis = 16;
+constexpr int kClockStart = 100000;
+}  // namespace
+
+tFrameStopwatch::tFrameStopwatch() { SetDrivenClock(true, kClockStart); }
+
+void tFrameStopwatch::stepClock() {
+  AdvanceDrivenClock(kStepMillis);
+  frameStart_ = tClock::now();
+}
+
+void tFrameStopwatch::lap() {
+  if (finished()) return;
+  if (frame_ > kWarmUpFrames) times.push_back(std::chrono::duration<double, std::milli>(frameStart_ - lastLap_).count());
+  lastLap_ = frameStart_;
+  ++frame_;
 }

@@ -43,6 +43,8 @@ TEST(DecodeSound, GivesTheEncodedSignal) {
     EXPECT_EQ(sound->sampleRate(), c.sampleRate);
     EXPECT_EQ(sound->frameCount(), frames);
     EXPECT_TRUE(sound->looping());
+    // Sounds stay loaded all game: what decoding in chunks reserved beyond the samples is let go.
+    EXPECT_EQ(sound->bytesHeld(), std::size_t(frames) * c.channels * sizeof(float));
     // 441 Hz over half a second: 441 crossings, on every channel.
     for (int ch = 0; ch < c.channels; ++ch) {
       EXPECT_NEAR(CountZeroCrossings(sound->data() + ch, frames, c.channels), 441, 3);

@@ -36,6 +36,38 @@ TEST_F(FramePresent, APausedScreenIsShownOnceAndAMovingOneEveryFrame) {
   EXPECT_EQ(PixelAt(24, 12), 0xFF000000u);
 }
 
+TEST_F(FramePresent, AFrameChangedInASmallPartIsShownThereOnlyAndTheWindowMatchesTheBackBuffer) {
+  const TImagePtr backdrop = SolidImage(WIDTH, HEIGHT, 0xFF203040u);
+  const TImagePtr caret = SolidImage(2, 6, 0xFFFFFFFFu);
+  auto frame = [&](bool caretShown) {
+    Cls();
+    DrawImage(backdrop, 0, 0);
+    if (caretShown) DrawImage(caret, 30, 20);
+    Flip(false);
+  };
+  frame(true);
+  frame(true);
+  const long long framesBefore = PresentedFrameCount(), pixelsBefore = PresentedPixelCount();
+  for (bool shown : {false, true, false}) {
+    frame(shown);
+    const TPixmap window = ReadWindowPicture();
+    const TPixmap drawn = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+    ASSERT_EQ(window.width(), WIDTH);
+    ASSERT_EQ(window.height(), HEIGHT);
+    for (int y = 0; y < HEIGHT; ++y)
+      for (int x = 0; x < WIDTH; ++x)
+        ASSERT_EQ(window.ReadPixel(x, y), drawn.ReadPixel(x, y)) << "caret " << shown << " at " << x << "," << y;
+  }
+  EXPECT_EQ(PresentedFrameCount() - framesBefore, 3) << "each blink is shown";
+  EXPECT_LE(PresentedPixelCount() - pixelsBefore, 3 * 2 * 6) << "only the caret's place is shown again";
+  // A change everywhere is shown whole.
+  const long long pixelsBeforeClear = PresentedPixelCount();
+  SetClsColour(90, 0, 0);
+  Cls();
+  Flip(false);
+  EXPECT_EQ(PresentedPixelCount() - pixelsBeforeClear, 1LL * WIDTH * HEIGHT);
+}
+
 TEST_F(FramePresent, ARepeatedFrameStillReadsBackWhole) {
   frameWithSquareAt(30);
   Cls();
