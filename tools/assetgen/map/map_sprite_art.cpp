@@ -156,10 +156,7 @@ void drawPin(cairo_t* cr, bool headquarters) {
     cairo_paint(c);
     cairo_pattern_destroy(light);
     // The needle in brass.
-    cairo_move_to(c, 9, 50);
-    cairo_line_to(c, 17.5, 33);
-    cairo_line_to(c, 25.5, 36.5);
-    cairo_close_path(c);
+    art::polygonPath(c, {{9, 50}, {17.5, 33}, {25.5, 36.5}});
     setColour(c, palette::kBrass);
     cairo_fill(c);
   });
@@ -237,10 +234,7 @@ void drawBadge(cairo_t* cr, bool headquarters) {
 void drawArrow(cairo_t* cr) {
   // The game turns it about (0, 32): it points outwards from the badge's centre.
   cairo_new_path(cr);
-  cairo_move_to(cr, 20, 24);
-  cairo_line_to(cr, 31, 32);
-  cairo_line_to(cr, 20, 40);
-  cairo_close_path(cr);
+  art::polygonPath(cr, {{20, 24}, {31, 32}, {20, 40}});
   setColour(cr, palette::kAmber);
   cairo_fill_preserve(cr);
   setColour(cr, palette::kInk, 0.8);
