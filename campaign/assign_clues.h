@@ -5,20 +5,14 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/image.h"
+#include "campaign/pulsing_button.h"
 
-class tAssignClues {
+// IMG: face, pulse, hover.
+class tAssignClues : public tPulsingButton {
  public:
   static std::shared_ptr<tAssignClues> Create(float x, float y, float scale);
   void Draw();
   void Update();
-  std::uint8_t clickCheck() const;
 
-  float x = 0;
-  float y = 0;
-  float scale = 1;
-  std::uint8_t mouseOver = 0;
   std::uint8_t visible = 0;
-  TImagePtr IMG;  // face, pulse, hover
-  float highlightAlpha = 0;
 };

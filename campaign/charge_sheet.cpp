@@ -1,6 +1,7 @@
 #include "campaign/charge_sheet.h"
 
 #include "campaign/crime_handler.h"
+#include "campaign/paper_screen_run.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
@@ -75,10 +76,7 @@ std::uint8_t tChargeSheet::Play() {
   const bool convicted = crimeHandler && crimeHandler->wasLastFelonConvicted == 1;
   musicHandler::cacheTrack(convicted ? "charged.ogg" : "closed.ogg", true, false);
   if (loader) loader->setVal(10.0f);
-  if (gamePrefs) gamePrefs->refreshClsColor();
-  if (gui) gui->GUIShowPage(PAGE_CHARGE_SHEET, 1, 1, 1);
-  timing.resetTiming();
-  if (tickClock) tickClock->SetTicks(0);
+  paperScreen::showPageFromTickZero(PAGE_CHARGE_SHEET, timing);
   _slideAt = (tickClock ? tickClock->Ticks() : 0) + kSlideDelayTicks;
   fader.fadeIn(kFadeSpeed);
 
@@ -86,15 +84,7 @@ std::uint8_t tChargeSheet::Play() {
   hooks.isPaused = [this] { return isPaused(); };
   hooks.pause = [this](int p, int) { pause(p); };
   hooks.requestClose = [this](int toMenu) { requestClose(toMenu); };
-  const tScreenRegistration registration(SCREEN_CHARGESHEET, std::move(hooks));
-
-  tFrameLoop loop;
-  loop.updateLogic = [this] { updateLogic(); };
-  loop.drawScreen = [this] { drawScreen(); };
-  loop.finished = [this] { return (continueClicked || REQUESTBACKTOMENU) && fader.fadeStatus == 0; };
-  runFrameLoop(timing, loop);
-
-  audio->kill(1);
+  paperScreen::runUntilClosed(*this, SCREEN_CHARGESHEET, std::move(hooks));
   return REQUESTBACKTOMENU;
 }
 

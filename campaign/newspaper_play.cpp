@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "campaign/newspaper.h"
+#include "campaign/paper_screen_run.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
@@ -37,10 +38,7 @@ bool tNewsPaper::Play() {
   currentScreen = SCREEN_NEWSPAPER;
   audio = tSoundHandler::Create(kSoundSet, kSoundChannels);
   musicHandler::cacheTrack("newinvestigation.ogg", false, true);
-  if (gamePrefs) gamePrefs->refreshClsColor();
-  if (gui) gui->GUIShowPage(PAGE_NEWSPAPER, 1, 1, 1);
-  timing.resetTiming();
-  if (tickClock) tickClock->SetTicks(0);
+  paperScreen::showPageFromTickZero(PAGE_NEWSPAPER, timing);
   _spinAt = ticks() + kTicksBeforeSpin;
   fader.fadeIn(kFadeSpeed);
 
@@ -48,14 +46,7 @@ bool tNewsPaper::Play() {
   hooks.isPaused = [this] { return isPaused(); };
   hooks.pause = [this](int p, int allChannels) { pause(p, allChannels); };
   hooks.requestClosePaper = [this](int toMenu) { requestClosePaper(toMenu); };
-  const tScreenRegistration registration(SCREEN_NEWSPAPER, std::move(hooks));
-
-  tFrameLoop loop;
-  loop.updateLogic = [this] { updateLogic(); };
-  loop.drawScreen = [this] { drawScreen(); };
-  loop.finished = [this] { return (continueClicked || REQUESTBACKTOMENU) && fader.fadeStatus == 0; };
-  runFrameLoop(timing, loop);
-  audio->kill(1);
+  paperScreen::runUntilClosed(*this, SCREEN_NEWSPAPER, std::move(hooks));
   return REQUESTBACKTOMENU != 0;
 }
 

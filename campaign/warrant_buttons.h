@@ -2,12 +2,12 @@
 // reached, else closing the case without one.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 
-#include "platform/image.h"
+#include "campaign/pulsing_button.h"
 
-class tWarrantButtons {
+// IMG: close-case face, warrant face, pulse, hover.
+class tWarrantButtons : public tPulsingButton {
  public:
   static constexpr int CLOSE_CASE = 0;
   static constexpr int WARRANT = 1;
@@ -15,13 +15,6 @@ class tWarrantButtons {
   static std::shared_ptr<tWarrantButtons> Create(float x, float y, float scale);
   void Draw();
   void Update();
-  std::uint8_t clickCheck() const;
 
-  float x = 0;
-  float y = 0;
-  float scale = 1;
   int buttonID = CLOSE_CASE;
-  std::uint8_t mouseOver = 0;
-  TImagePtr IMG;  // close-case face, warrant face, pulse, hover
-  float highlightAlpha = 0;
 };

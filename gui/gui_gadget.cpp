@@ -8,7 +8,8 @@ std::map<std::string, tGUIGadgetPtr> gadgetMap;
 
 namespace {
 
-// Buttons, text boxes and sliders are one cap high; their centre follows from that height.
+// Buttons, check boxes, text boxes and sliders are one cap high; their centre follows from that
+// height and their width.
 void placeOneCapHigh(tGUIGadget& g) {
   g.Height = 32;
   g._centreX = int(float(g.x) + float(g.width) * 0.5f);
@@ -44,9 +45,7 @@ tGUIGadgetPtr tGUIGadget::Create(int owner, int type, int id, int x, int y, int 
   switch (type) {
     case GADGET_CHECKBOX:
       g->width = 32;
-      g->Height = 32;
-      g->_centreX = int(float(x) + 32.0f * 0.5f);
-      g->_centreY = int(float(y) + 32.0f * scale * 0.5f);
+      placeOneCapHigh(*g);
       break;
     case GADGET_BUTTON:
       placeOneCapHigh(*g);

@@ -1,11 +1,23 @@
 // Pixels read back from the headless display after drawing in each blend mode and transform.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "headless_display.h"
 
 namespace {
 
-using DrawingTest = HeadlessDisplay;
+class DrawingTest : public HeadlessDisplay {
+ protected:
+  struct tSpot {
+    int x, y;
+    tPixel colour;
+  };
+  // The back buffer at each spot, named by its place where it differs.
+  static void expectPixels(std::initializer_list<tSpot> spots) {
+    for (const tSpot& s : spots) EXPECT_EQ(PixelAt(s.x, s.y), s.colour) << "at " << s.x << "," << s.y;
+  }
+};
 
 struct tBlendCase {
   const char* name;
@@ -131,38 +143,22 @@ TEST_F(DrawingTest, ImagePlacedByItsHandle) {
   TImagePtr image = markedImage();
   image->setHandle(1, 1);
   DrawImage(image, 10, 10);
-  EXPECT_EQ(PixelAt(9, 9), RED);
-  EXPECT_EQ(PixelAt(12, 9), WHITE);
-  EXPECT_EQ(PixelAt(9, 10), YELLOW);
-  EXPECT_EQ(PixelAt(13, 9), BLACK);
-  EXPECT_EQ(PixelAt(9, 11), BLACK);
+  expectPixels({{9, 9, RED}, {12, 9, WHITE}, {9, 10, YELLOW}, {13, 9, BLACK}, {9, 11, BLACK}});
 }
 
 TEST_F(DrawingTest, ScaleStretchesAndNegativeScaleMirrors) {
   TImagePtr image = markedImage();
   SetDrawScale(2, 3);
   DrawImage(image, 0, 0);
-  EXPECT_EQ(PixelAt(0, 0), RED);
-  EXPECT_EQ(PixelAt(1, 2), RED);
-  EXPECT_EQ(PixelAt(2, 0), GREEN);
-  EXPECT_EQ(PixelAt(7, 2), WHITE);
-  EXPECT_EQ(PixelAt(7, 3), YELLOW);
-  EXPECT_EQ(PixelAt(8, 0), BLACK);
-  EXPECT_EQ(PixelAt(0, 6), BLACK);
+  expectPixels({{0, 0, RED}, {1, 2, RED}, {2, 0, GREEN}, {7, 2, WHITE}, {7, 3, YELLOW}, {8, 0, BLACK}, {0, 6, BLACK}});
 
   SetDrawScale(-1, 1);
   DrawImage(image, 30, 20);  // mirrored about the handle at the left edge: x 26..29
-  EXPECT_EQ(PixelAt(29, 20), RED);
-  EXPECT_EQ(PixelAt(28, 20), GREEN);
-  EXPECT_EQ(PixelAt(27, 20), BLUE);
-  EXPECT_EQ(PixelAt(26, 20), WHITE);
-  EXPECT_EQ(PixelAt(30, 20), BLACK);
+  expectPixels({{29, 20, RED}, {28, 20, GREEN}, {27, 20, BLUE}, {26, 20, WHITE}, {30, 20, BLACK}});
 
   SetDrawScale(1, -1);
   DrawImage(image, 40, 30);  // flipped upward: y 28..29
-  EXPECT_EQ(PixelAt(40, 29), RED);
-  EXPECT_EQ(PixelAt(40, 28), YELLOW);
-  EXPECT_EQ(PixelAt(40, 30), BLACK);
+  expectPixels({{40, 29, RED}, {40, 28, YELLOW}, {40, 30, BLACK}});
 }
 
 TEST_F(DrawingTest, RotationTurnsClockwiseAboutTheHandle) {
@@ -171,21 +167,14 @@ TEST_F(DrawingTest, RotationTurnsClockwiseAboutTheHandle) {
   SetDrawRotation(90);
   DrawImage(image, 20, 10);
   // The top row runs down column 19, the bottom row down column 18.
-  EXPECT_EQ(PixelAt(19, 10), RED);
-  EXPECT_EQ(PixelAt(19, 11), GREEN);
-  EXPECT_EQ(PixelAt(19, 12), BLUE);
-  EXPECT_EQ(PixelAt(19, 13), WHITE);
-  EXPECT_EQ(PixelAt(18, 10), YELLOW);
-  EXPECT_EQ(PixelAt(20, 10), BLACK);
-  EXPECT_EQ(PixelAt(19, 14), BLACK);
+  expectPixels({{19, 10, RED}, {19, 11, GREEN}, {19, 12, BLUE}, {19, 13, WHITE}, {18, 10, YELLOW}, {20, 10, BLACK},
+                {19, 14, BLACK}});
 
   Cls();
   image->setHandle(2, 1);  // turning about the centre keeps the centre in place
   SetDrawRotation(180);
   DrawImage(image, 30, 30);
-  EXPECT_EQ(PixelAt(31, 30), RED);
-  EXPECT_EQ(PixelAt(28, 30), WHITE);
-  EXPECT_EQ(PixelAt(28, 29), YELLOW);
+  expectPixels({{31, 30, RED}, {28, 30, WHITE}, {28, 29, YELLOW}});
 }
 
 TEST_F(DrawingTest, AnyAngleTurnsTheQuad) {
@@ -214,50 +203,30 @@ TEST_F(DrawingTest, OriginShiftsEverything) {
   DrawImage(markedImage(), 10, 10);
   SetDrawColour(0, 0, 255);
   DrawRect(30, 30, 1, 1);
-  EXPECT_EQ(PixelAt(15, 13), RED);
-  EXPECT_EQ(PixelAt(10, 10), BLACK);
-  EXPECT_EQ(PixelAt(35, 33), BLUE);
+  expectPixels({{15, 13, RED}, {10, 10, BLACK}, {35, 33, BLUE}});
 }
 
 TEST_F(DrawingTest, VirtualUnitsScaleToDisplayPixels) {
   SetVirtualResolution(WIDTH / 2.f, HEIGHT / 4.f);  // 2 pixels across and 4 down per unit
   DrawImage(SolidImage(1, 1, RED), 5, 5);
-  EXPECT_EQ(PixelAt(10, 20), RED);
-  EXPECT_EQ(PixelAt(11, 23), RED);
-  EXPECT_EQ(PixelAt(12, 20), BLACK);
-  EXPECT_EQ(PixelAt(10, 24), BLACK);
-  EXPECT_EQ(PixelAt(9, 20), BLACK);
+  expectPixels({{10, 20, RED}, {11, 23, RED}, {12, 20, BLACK}, {10, 24, BLACK}, {9, 20, BLACK}});
 }
 
 TEST_F(DrawingTest, StretchedAndPartialImages) {
   DrawImageStretched(markedImage(), 0, 0, 8, 8);
-  EXPECT_EQ(PixelAt(1, 3), RED);
-  EXPECT_EQ(PixelAt(7, 0), WHITE);
-  EXPECT_EQ(PixelAt(7, 4), YELLOW);
-  EXPECT_EQ(PixelAt(8, 0), BLACK);
+  expectPixels({{1, 3, RED}, {7, 0, WHITE}, {7, 4, YELLOW}, {8, 0, BLACK}});
   // Green and blue of the top row, each drawn 2 by 2.
   DrawSubImage(markedImage(), 20, 20, 4, 2, 1, 0, 2, 1);
-  EXPECT_EQ(PixelAt(20, 20), GREEN);
-  EXPECT_EQ(PixelAt(21, 21), GREEN);
-  EXPECT_EQ(PixelAt(22, 20), BLUE);
-  EXPECT_EQ(PixelAt(24, 20), BLACK);
-  EXPECT_EQ(PixelAt(20, 22), BLACK);
+  expectPixels({{20, 20, GREEN}, {21, 21, GREEN}, {22, 20, BLUE}, {24, 20, BLACK}, {20, 22, BLACK}});
 }
 
 TEST_F(DrawingTest, LinesCoverBothEndsAtTheirWidth) {
   SetDrawColour(255, 0, 0);
   DrawLine(5, 5, 15, 5);
-  EXPECT_EQ(PixelAt(5, 5), RED);
-  EXPECT_EQ(PixelAt(15, 5), RED);
-  EXPECT_EQ(PixelAt(16, 5), BLACK);
-  EXPECT_EQ(PixelAt(10, 4), BLACK);
-  EXPECT_EQ(PixelAt(10, 6), BLACK);
+  expectPixels({{5, 5, RED}, {15, 5, RED}, {16, 5, BLACK}, {10, 4, BLACK}, {10, 6, BLACK}});
   SetLineWidth(3);
   DrawLine(30, 10, 30, 30);
-  EXPECT_EQ(PixelAt(29, 20), RED);
-  EXPECT_EQ(PixelAt(31, 20), RED);
-  EXPECT_EQ(PixelAt(32, 20), BLACK);
-  EXPECT_EQ(PixelAt(28, 20), BLACK);
+  expectPixels({{29, 20, RED}, {31, 20, RED}, {32, 20, BLACK}, {28, 20, BLACK}});
 }
 
 TEST_F(DrawingTest, TilingFillsTheScreenFromTheOffset) {
@@ -275,8 +244,7 @@ TEST_F(DrawingTest, ChangedFrameShowsOnTheNextDraw) {
   image->editFrame(0).WritePixel(0, 0, BLUE);
   image->frameChanged(0);
   DrawImage(image, 0, 0);
-  EXPECT_EQ(PixelAt(0, 0), BLUE);
-  EXPECT_EQ(PixelAt(1, 1), RED);
+  expectPixels({{0, 0, BLUE}, {1, 1, RED}});
 }
 
 TEST_F(DrawingTest, MissingImagesAndFramesDrawNothing) {

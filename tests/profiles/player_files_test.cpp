@@ -1,5 +1,7 @@
 // Selecting a player and saving and loading the player's two files through the profile,
 // including damaged and missing files.
+#include <utility>
+
 #include "profile_links_fakes.h"
 #include "profile_test_support.h"
 #include "profiles/game_prefs.h"
@@ -127,18 +129,21 @@ TEST_F(PlayerFiles, SaveThenLoadGivesBackEveryStoredField) {
   EXPECT_EQ(campaign->cardBacksLoaded, 1);
 
   EXPECT_EQ(loaded.hasSavedGame, 1);
-  EXPECT_EQ(loaded.showHelp, saved.showHelp);
-  EXPECT_EQ(loaded.randomSeed, saved.randomSeed);
-  EXPECT_EQ(loaded.currentLevel, saved.currentLevel);
-  EXPECT_EQ(loaded.currentDay, saved.currentDay);
-  EXPECT_EQ(loaded.currentCrimeID, saved.currentCrimeID);
-  EXPECT_EQ(loaded.cash, saved.cash);
-  EXPECT_EQ(loaded.cardColor, saved.cardColor);
   EXPECT_EQ(loaded.confirmContinue, 0);
-  EXPECT_EQ(loaded.rank, saved.rank);
+  const std::pair<const char*, int tPlayerProfile::*> storedInts[] = {
+      {"randomSeed", &tPlayerProfile::randomSeed},
+      {"currentLevel", &tPlayerProfile::currentLevel},
+      {"currentDay", &tPlayerProfile::currentDay},
+      {"currentCrimeID", &tPlayerProfile::currentCrimeID},
+      {"cash", &tPlayerProfile::cash},
+      {"cardColor", &tPlayerProfile::cardColor},
+      {"rank", &tPlayerProfile::rank},
+      {"difficultyLevel", &tPlayerProfile::difficultyLevel},
+      {"investigationStartDay", &tPlayerProfile::investigationStartDay},
+  };
+  for (const auto& [name, field] : storedInts) EXPECT_EQ(loaded.*field, saved.*field) << name;
+  EXPECT_EQ(loaded.showHelp, saved.showHelp);
   EXPECT_EQ(loaded.rankProgress, saved.rankProgress);
-  EXPECT_EQ(loaded.difficultyLevel, saved.difficultyLevel);
-  EXPECT_EQ(loaded.investigationStartDay, saved.investigationStartDay);
   EXPECT_EQ(loaded.awards, saved.awards);
   EXPECT_EQ(loaded.firedHelpEvents, saved.firedHelpEvents);
   EXPECT_EQ(loaded.powerUpActive, saved.powerUpActive);

@@ -60,6 +60,16 @@ void circle(cairo_t* cr, double cx, double cy, double radius) {
   cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
 }
 
+void polygonPath(cairo_t* cr, std::initializer_list<tPoint> corners) {
+  bool first = true;
+  for (const tPoint& p : corners) {
+    if (first) cairo_move_to(cr, p.x, p.y);
+    else cairo_line_to(cr, p.x, p.y);
+    first = false;
+  }
+  cairo_close_path(cr);
+}
+
 void fillShapeWith(cairo_t* cr, const std::function<void(cairo_t*)>& path,
                    const std::function<void(cairo_t*)>& painter) {
   cairo_push_group(cr);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "tools/assetgen/core/palette.h"
@@ -47,6 +48,12 @@ tCanvas drawStrip(int frameWidth, int frameHeight, int frames, const tFrameDrawe
 tCanvas cutCells(const tCanvas& source, int cellWidth, int cellHeight, const int* order, int count);
 
 void circle(cairo_t* cr, double cx, double cy, double radius);
+
+struct tPoint {
+  double x, y;
+};
+// Adds the closed outline through the corners, in order, to the current path.
+void polygonPath(cairo_t* cr, std::initializer_list<tPoint> corners);
 // Paints what `painter` draws, cut to the shape that `path` traces: the result's alpha is the
 // shape's coverage alone, however the painter's strokes reach its edge. The painter should
 // cover the whole shape opaquely.

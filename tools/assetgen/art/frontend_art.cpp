@@ -5,24 +5,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/assetgen/art/city_drawing.h"
+
 namespace art {
 
 namespace {
-
-// A small fixed-seed generator: the same backdrop on every build.
-class tSeededDice {
- public:
-  explicit tSeededDice(std::uint32_t seed) : state_(seed) {}
-  double unit() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return double(state_ >> 8) / double(1u << 24);
-  }
-  double range(double low, double high) { return low + (high - low) * unit(); }
-  bool chance(double p) { return unit() < p; }
-
- private:
-  std::uint32_t state_;
-};
 
 constexpr int kPanoramaWidth = 1024;
 
@@ -79,13 +66,7 @@ void roofPath(cairo_t* cr, const tBuilding& b, double x, double ground) {
 }
 
 void windows(cairo_t* cr, tSeededDice& dice, const tBuilding& b, double x, double ground, double litChance) {
-  for (double wy = ground - b.height + 4; wy < ground - 6; wy += 5)
-    for (double wx = x + 3; wx < x + b.width - 3; wx += 4) {
-      if (!dice.chance(litChance)) continue;
-      cairo_rectangle(cr, wx, wy, 2, 2.5);
-      setColour(cr, dice.chance(0.8) ? palette::kAmber : palette::kPaper, dice.range(0.55, 0.95));
-      cairo_fill(cr);
-    }
+  drawLitWindows(cr, dice, {x + 3, ground - b.height + 4, x + b.width - 3, ground - 6, 4, 5, 2, 2.5}, litChance);
 }
 
 void skylineLayer(cairo_t* cr, const tPanorama& view, std::uint32_t seed, double ground, double minHeight,

@@ -10,11 +10,7 @@ namespace art {
 namespace {
 
 void outlineAndFill(cairo_t* cr, tColour fill, tColour edge, double edgeWidth) {
-  setColour(cr, fill);
-  cairo_fill_preserve(cr);
-  setColour(cr, edge);
-  cairo_set_line_width(cr, edgeWidth);
-  cairo_stroke(cr);
+  fillAndOutline(cr, fill, edge, edgeWidth);
 }
 
 void smallCard(cairo_t* cr, double cx, double cy, double w, double angle, bool redPip) {

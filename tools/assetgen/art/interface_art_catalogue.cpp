@@ -12,39 +12,41 @@
 
 namespace art {
 
+tInterfaceImage gameFile(std::string path, std::function<tCanvas()> draw, tBlackPixels black) {
+  return {std::move(path), tDestination::gameFolder, black, std::move(draw)};
+}
+
 std::vector<tInterfaceImage> interfaceImages() {
-  constexpr auto folder = tDestination::gameFolder;
-  constexpr auto lift = tBlackPixels::lift;
   std::vector<tInterfaceImage> images = {
-      {"graphics/icon.png", folder, lift, drawWindowIcon},
-      {"graphics/gui/mousepointer.png", folder, lift, drawMousePointer},
-      {"graphics/gui/tooltip.png", folder, lift, drawTooltipFrame},
-      {"graphics/loader.png", folder, lift, drawLoader},
-      {"graphics/backgrounds/city.png", folder, lift, [] { return drawCitySkyline(); }},
-      {"graphics/backgrounds/clouds.png", folder, lift, [] { return drawCloudSky(); }},
-      {"graphics/bird.png", folder, lift, drawBird},
-      {"graphics/plane.png", folder, lift, drawPlane},
-      {"graphics/overlay.png", folder, lift, drawOverlay},
-      {"graphics/help/star.png", folder, lift, drawHelpStar},
-      {"graphics/help/noicon.png", folder, lift, drawNoIcon},
-      {"graphics/gui/gui_panel.png", folder, lift, drawPanelFrame},
-      {"graphics/gui/gui_button.png", folder, lift, drawButton},
-      {"graphics/gui/gui_checkbox.png", folder, lift, drawCheckbox},
-      {"graphics/gui/gui_textbox.png", folder, lift, drawTextBox},
-      {"graphics/gui/gui_slider.png", folder, lift, drawSlider},
-      {"graphics/gui/logo.png", folder, lift, drawGameLogo},
-      {"graphics/gui/gui_windowed.png", folder, lift, drawWindowButtons},
-      {"graphics/gui/ico_trash.png", folder, lift, drawTrashIcon},
-      {"graphics/gui/windialog.png", folder, lift, drawInvestigationIcons},
-      {"graphics/gui/award.png", folder, lift, drawAwardIcons},
-      {"graphics/gui/gui_infobox.png", folder, lift, drawInfoBoxFrame},
-      {"graphics/gui/gui_infobox_close.png", folder, lift, drawInfoBoxClose},
-      {"splash/morvalune.png", tDestination::splashArchive, lift, drawMakerSplash},
+      gameFile("graphics/icon.png", drawWindowIcon),
+      gameFile("graphics/gui/mousepointer.png", drawMousePointer),
+      gameFile("graphics/gui/tooltip.png", drawTooltipFrame),
+      gameFile("graphics/loader.png", drawLoader),
+      gameFile("graphics/backgrounds/city.png", [] { return drawCitySkyline(); }),
+      gameFile("graphics/backgrounds/clouds.png", [] { return drawCloudSky(); }),
+      gameFile("graphics/bird.png", drawBird),
+      gameFile("graphics/plane.png", drawPlane),
+      gameFile("graphics/overlay.png", drawOverlay),
+      gameFile("graphics/help/star.png", drawHelpStar),
+      gameFile("graphics/help/noicon.png", drawNoIcon),
+      gameFile("graphics/gui/gui_panel.png", drawPanelFrame),
+      gameFile("graphics/gui/gui_button.png", drawButton),
+      gameFile("graphics/gui/gui_checkbox.png", drawCheckbox),
+      gameFile("graphics/gui/gui_textbox.png", drawTextBox),
+      gameFile("graphics/gui/gui_slider.png", drawSlider),
+      gameFile("graphics/gui/logo.png", drawGameLogo),
+      gameFile("graphics/gui/gui_windowed.png", drawWindowButtons),
+      gameFile("graphics/gui/ico_trash.png", drawTrashIcon),
+      gameFile("graphics/gui/windialog.png", drawInvestigationIcons),
+      gameFile("graphics/gui/award.png", drawAwardIcons),
+      gameFile("graphics/gui/gui_infobox.png", drawInfoBoxFrame),
+      gameFile("graphics/gui/gui_infobox_close.png", drawInfoBoxClose),
+      {"splash/morvalune.png", tDestination::splashArchive, tBlackPixels::lift, drawMakerSplash},
       // Loaded unmasked and shown as the last, fully black picture of the splash.
       {"splash/black.png", tDestination::splashArchive, tBlackPixels::keep, drawBlackSplash},
   };
   for (const tHelpIcon& icon : helpEventIcons())
-    images.push_back({"graphics/help/" + std::to_string(icon.eventId) + ".png", folder, lift, icon.draw});
+    images.push_back(gameFile("graphics/help/" + std::to_string(icon.eventId) + ".png", icon.draw));
   return images;
 }
 

@@ -22,6 +22,9 @@ struct tInterfaceImage {
   std::function<tCanvas()> draw;
 };
 
+// The usual catalogue entry: a loose file under the game folder, pure black lifted.
+tInterfaceImage gameFile(std::string path, std::function<tCanvas()> draw, tBlackPixels black = tBlackPixels::lift);
+
 std::vector<tInterfaceImage> interfaceImages();
 
 }  // namespace art

@@ -12,14 +12,7 @@ namespace {
 
 // The arrow's tip sits on the image's top-left pixel: the handle is the hot spot.
 void arrowPath(cairo_t* cr) {
-  cairo_move_to(cr, 2, 2);
-  cairo_line_to(cr, 2, 46);
-  cairo_line_to(cr, 12.5, 36);
-  cairo_line_to(cr, 20.5, 54);
-  cairo_line_to(cr, 29, 50.5);
-  cairo_line_to(cr, 21, 33);
-  cairo_line_to(cr, 35.5, 33);
-  cairo_close_path(cr);
+  polygonPath(cr, {{2, 2}, {2, 46}, {12.5, 36}, {20.5, 54}, {29, 50.5}, {21, 33}, {35.5, 33}});
 }
 
 constexpr int kLoaderSegments = 10;

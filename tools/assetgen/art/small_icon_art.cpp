@@ -117,11 +117,7 @@ tCanvas drawTrashIcon() {
   // The lid and its handle in alarm red: this button deletes.
   roundedRectPath(cr, 12.5, 8.5, 15, 3, 1.2);
   roundedRectPath(cr, 17, 6.2, 6, 2.8, 1.2);
-  setColour(cr, palette::kAlertRed);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kNightDeep);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, palette::kAlertRed, palette::kNightDeep, 1.2);
   return icon;
 }
 

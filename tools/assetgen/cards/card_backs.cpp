@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "tools/assetgen/art/art_canvas.h"
 #include "tools/assetgen/cards/card_painter.h"
 
 namespace cardart {
@@ -55,24 +56,14 @@ void fuseShape(cairo_t* cr) {
   roundedRect(cr, 52, 70, 24, 52, 6);
   cairo_fill(cr);
   setColour(cr, kAmber);
-  cairo_move_to(cr, 67, 74);
-  cairo_line_to(cr, 57, 98);
-  cairo_line_to(cr, 65, 98);
-  cairo_line_to(cr, 60, 118);
-  cairo_line_to(cr, 72, 92);
-  cairo_line_to(cr, 64, 92);
-  cairo_close_path(cr);
+  art::polygonPath(cr, {{67, 74}, {57, 98}, {65, 98}, {60, 118}, {72, 92}, {64, 92}});
   cairo_fill(cr);
 }
 
 void carShape(cairo_t* cr) {
   roundedRect(cr, 36, 94, 56, 16, 5);
   cairo_fill(cr);
-  cairo_move_to(cr, 46, 95);
-  cairo_line_to(cr, 54, 80);
-  cairo_line_to(cr, 76, 80);
-  cairo_line_to(cr, 84, 95);
-  cairo_close_path(cr);
+  art::polygonPath(cr, {{46, 95}, {54, 80}, {76, 80}, {84, 95}});
   cairo_fill(cr);
   for (double wx : {48.0, 80.0}) {
     cairo_arc(cr, wx, 111, 7, 0, 2 * M_PI);

@@ -62,11 +62,7 @@ void courtBust(cairo_t* cr, int suit, int value) {
 void paintCardFace(cairo_t* cr, int suit, int value) {
   cardShadow(cr);
   cardBodyPath(cr);
-  setColour(cr, kCardWhite);
-  cairo_fill_preserve(cr);
-  setColour(cr, hex(0xB9B09A));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, kCardWhite, hex(0xB9B09A), 2);
   if (value >= 11) {
     courtBust(cr, suit, value);
   } else {
@@ -84,11 +80,7 @@ void paintCardFace(cairo_t* cr, int suit, int value) {
 void paintPlainCard(cairo_t* cr, const tRGB& fill) {
   cardShadow(cr);
   cardBodyPath(cr);
-  setColour(cr, fill);
-  cairo_fill_preserve(cr);
-  setColour(cr, hex(0xB9B09A));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, fill, hex(0xB9B09A), 2);
 }
 
 }  // namespace cardart

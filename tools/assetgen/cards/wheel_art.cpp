@@ -107,11 +107,7 @@ void wheelArrow(cairo_t* cr) {
   cairo_line_to(cr, 44, 8);
   cairo_line_to(cr, 44, 40);
   cairo_close_path(cr);
-  setColour(cr, kAmber);
-  cairo_fill_preserve(cr);
-  setColour(cr, kInk);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, kAmber, kInk, 2);
 }
 
 // The highlight is drawn with its handle (25, 64) 50 pixels out from the centre, so the wheel's

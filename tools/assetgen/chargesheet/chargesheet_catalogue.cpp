@@ -4,12 +4,10 @@
 namespace chargesheetart {
 
 std::vector<art::tInterfaceImage> chargeSheetImages() {
-  constexpr auto folder = art::tDestination::gameFolder;
-  constexpr auto lift = art::tBlackPixels::lift;
   return {
-      {"graphics/chargesheet/chargesheet.png", folder, lift, drawSheet},
-      {"graphics/chargesheet/background.png", folder, lift, drawDesk},
-      {"graphics/chargesheet/stamp.png", folder, lift, drawStamp},
+      art::gameFile("graphics/chargesheet/chargesheet.png", drawSheet),
+      art::gameFile("graphics/chargesheet/background.png", drawDesk),
+      art::gameFile("graphics/chargesheet/stamp.png", drawStamp),
   };
 }
 

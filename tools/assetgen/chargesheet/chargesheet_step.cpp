@@ -1,15 +1,12 @@
 // Registers the charge sheet's pictures with the asset generator.
+#include "tools/assetgen/art/catalogue_output.h"
 #include "tools/assetgen/chargesheet/chargesheet_art.h"
-#include "tools/assetgen/core/file_output.h"
 #include "tools/assetgen/core/generator.h"
 
 namespace {
 
 void generateChargeSheetArt(tGenContext& ctx) {
-  for (const art::tInterfaceImage& image : chargesheetart::chargeSheetImages()) {
-    writeFileBytes(ctx.out(image.path), art::encodePng(image.draw(), image.black));
-    ctx.imagesWritten.push_back(image.path);
-  }
+  for (const art::tInterfaceImage& image : chargesheetart::chargeSheetImages()) art::writeCatalogueImage(ctx, image);
 }
 
 }  // namespace

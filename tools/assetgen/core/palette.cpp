@@ -17,6 +17,14 @@ void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
   cairo_close_path(cr);
 }
 
+void fillAndOutline(cairo_t* cr, tColour fill, tColour outline, double lineWidth) {
+  setColour(cr, fill);
+  cairo_fill_preserve(cr);
+  setColour(cr, outline);
+  cairo_set_line_width(cr, lineWidth);
+  cairo_stroke(cr);
+}
+
 void fillVerticalGradient(cairo_t* cr, double top, double bottom, tColour topColour, tColour bottomColour) {
   cairo_pattern_t* gradient = cairo_pattern_create_linear(0, top, 0, bottom);
   cairo_pattern_add_color_stop_rgb(gradient, 0, topColour.r, topColour.g, topColour.b);

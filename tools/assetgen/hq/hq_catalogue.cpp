@@ -7,29 +7,27 @@
 namespace hqart {
 
 std::vector<art::tInterfaceImage> hqImages() {
-  constexpr auto folder = art::tDestination::gameFolder;
-  constexpr auto lift = art::tBlackPixels::lift;
   std::vector<art::tInterfaceImage> images = {
-      {"graphics/hq/bkg.png", folder, lift, drawOffice},
-      {"graphics/hq/monitor.png", folder, lift, drawMonitorGlow},
-      {"graphics/hq/fan.png", folder, lift, drawFan},
-      {"graphics/hq/exit.png", folder, lift, drawExitSign},
-      {"graphics/hq/computer.png", folder, lift, drawComputerScreen},
-      {"graphics/hq/frame.png", folder, lift, drawPhotoFrame},
-      {"graphics/hq/suspectpanelborder.png", folder, lift, drawSuspectBorder},
-      {"graphics/hq/heldclue.png", folder, lift, drawHeldClueBorder},
-      {"graphics/hq/suspectpanelhighlight.png", folder, lift, drawPanelGlowBorder},
-      {"graphics/hq/infoicons.png", folder, lift, drawInfoIcons},
-      {"graphics/hq/comp_off.png", folder, lift, drawPowerButton},
-      {"graphics/hq/warrant.png", folder, lift, drawWarrantButtons},
-      {"graphics/hq/assignclues.png", folder, lift, drawAssignCluesButton},
+      art::gameFile("graphics/hq/bkg.png", drawOffice),
+      art::gameFile("graphics/hq/monitor.png", drawMonitorGlow),
+      art::gameFile("graphics/hq/fan.png", drawFan),
+      art::gameFile("graphics/hq/exit.png", drawExitSign),
+      art::gameFile("graphics/hq/computer.png", drawComputerScreen),
+      art::gameFile("graphics/hq/frame.png", drawPhotoFrame),
+      art::gameFile("graphics/hq/suspectpanelborder.png", drawSuspectBorder),
+      art::gameFile("graphics/hq/heldclue.png", drawHeldClueBorder),
+      art::gameFile("graphics/hq/suspectpanelhighlight.png", drawPanelGlowBorder),
+      art::gameFile("graphics/hq/infoicons.png", drawInfoIcons),
+      art::gameFile("graphics/hq/comp_off.png", drawPowerButton),
+      art::gameFile("graphics/hq/warrant.png", drawWarrantButtons),
+      art::gameFile("graphics/hq/assignclues.png", drawAssignCluesButton),
   };
   for (int i = 0; i < kAwardCount; ++i) {
     const std::string stem = "graphics/hq/awards/" + std::to_string(i);
-    images.push_back({stem + ".png", folder, lift, [i] { return drawPlaque(i); }});
-    images.push_back({stem + "s.png", folder, lift, [i] { return drawExtra(i); }});
-    images.push_back({stem + "e.png", folder, lift, [i] { return drawEmptyPlaque(i); }});
-    images.push_back({stem + "h.png", folder, lift, [i] { return drawPlaqueGlow(i); }});
+    images.push_back(art::gameFile(stem + ".png", [i] { return drawPlaque(i); }));
+    images.push_back(art::gameFile(stem + "s.png", [i] { return drawExtra(i); }));
+    images.push_back(art::gameFile(stem + "e.png", [i] { return drawEmptyPlaque(i); }));
+    images.push_back(art::gameFile(stem + "h.png", [i] { return drawPlaqueGlow(i); }));
   }
   return images;
 }

@@ -28,22 +28,9 @@ namespace {
 constexpr double kHubX = kFanWindowWidth / 2.0, kHubY = 166, kBladeReach = 118, kTilt = 0.2;
 
 void blade(cairo_t* cr, double angle) {
-  auto at = [](double r, double a, double& x, double& y) {
-    x = kHubX + r * std::cos(a);
-    y = kHubY + kTilt * r * std::sin(a);
-  };
-  double x, y;
-  at(18, angle - 0.12, x, y);
-  cairo_move_to(cr, x, y);
-  at(kBladeReach, angle - 0.1, x, y);
-  cairo_line_to(cr, x, y);
-  at(kBladeReach + 4, angle, x, y);
-  cairo_line_to(cr, x, y);
-  at(kBladeReach, angle + 0.1, x, y);
-  cairo_line_to(cr, x, y);
-  at(18, angle + 0.12, x, y);
-  cairo_line_to(cr, x, y);
-  cairo_close_path(cr);
+  auto at = [](double r, double a) { return art::tPoint{kHubX + r * std::cos(a), kHubY + kTilt * r * std::sin(a)}; };
+  art::polygonPath(cr, {at(18, angle - 0.12), at(kBladeReach, angle - 0.1), at(kBladeReach + 4, angle),
+                        at(kBladeReach, angle + 0.1), at(18, angle + 0.12)});
   const double light = 0.75 + 0.25 * std::sin(angle);  // blades towards us catch the lamp
   setColour(cr, tColour::fromHex(0x6B3F22).mixedWith(palette::kBrass, 0.25 * light));
   cairo_fill_preserve(cr);
@@ -84,11 +71,7 @@ art::tCanvas drawFan() {
 
 void monitorOutlinePath(cairo_t* cr) {
   roundedRectPath(cr, 3, 3, 196, 150, 14);
-  cairo_move_to(cr, 74, 150);
-  cairo_line_to(cr, 130, 150);
-  cairo_line_to(cr, 146, 186);
-  cairo_line_to(cr, 58, 186);
-  cairo_close_path(cr);
+  art::polygonPath(cr, {{74, 150}, {130, 150}, {146, 186}, {58, 186}});
 }
 
 art::tCanvas drawMonitorGlow() {
@@ -121,14 +104,7 @@ art::tCanvas drawExitSign() {
   setColour(cr, palette::kPaper);
   cairo_fill(cr);
   // The arrow points out of the office.
-  cairo_move_to(cr, 54, 13);
-  cairo_line_to(cr, 62, 13);
-  cairo_line_to(cr, 62, 9);
-  cairo_line_to(cr, 68, 16);
-  cairo_line_to(cr, 62, 23);
-  cairo_line_to(cr, 62, 19);
-  cairo_line_to(cr, 54, 19);
-  cairo_close_path(cr);
+  art::polygonPath(cr, {{54, 13}, {62, 13}, {62, 9}, {68, 16}, {62, 23}, {62, 19}, {54, 19}});
   cairo_fill(cr);
   return canvas;
 }

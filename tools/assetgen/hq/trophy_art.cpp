@@ -121,11 +121,7 @@ art::tCanvas drawPlaque(int award) {
   // The emblem above the brass plate, in the colour of the award's kind.
   const double cx = 0.5 + w / 2;
   art::circle(cr, cx, 14, 7);
-  setColour(cr, accentOf(kind));
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kAmber);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, accentOf(kind), palette::kAmber, 1.2);
   for (int i = 0; i < 5; ++i) {
     const double a = -M_PI / 2 + i * 4 * M_PI / 5;
     cairo_line_to(cr, cx + 4 * std::cos(a), 14 + 4 * std::sin(a));

@@ -4,12 +4,10 @@
 namespace art {
 
 std::vector<tInterfaceImage> hudImages() {
-  constexpr auto folder = tDestination::gameFolder;
-  constexpr auto lift = tBlackPixels::lift;
   return {
-      {"graphics/hud/tophud.png", folder, lift, drawTopBar},
-      {"graphics/hud/insignia.png", folder, lift, drawRankInsignia},
-      {"graphics/hud/rankometer.png", folder, lift, drawRankMeterBar},
+      gameFile("graphics/hud/tophud.png", drawTopBar),
+      gameFile("graphics/hud/insignia.png", drawRankInsignia),
+      gameFile("graphics/hud/rankometer.png", drawRankMeterBar),
   };
 }
 

@@ -4,25 +4,23 @@
 namespace art {
 
 std::vector<tInterfaceImage> levelHudImages() {
-  constexpr auto folder = tDestination::gameFolder;
-  constexpr auto lift = tBlackPixels::lift;
   return {
-      {"graphics/hud/gamehud.png", folder, lift, drawGameHud},
-      {"graphics/hud/sidebar_left.png", folder, lift, drawSidebarLeft},
-      {"graphics/hud/sidebar_right.png", folder, lift, drawSidebarRight},
-      {"graphics/hud/cardsmall.png", folder, lift, drawSmallCards},
-      {"graphics/hud/cardsmallblank.png", folder, lift, drawSmallCardBlanks},
-      {"graphics/hud/cardsmallhighlight.png", folder, lift, drawSmallCardHighlight},
-      {"graphics/hud/bonuswheel.png", folder, lift, drawWheelIcon},
-      {"graphics/hud/powerups.png", folder, lift, drawPowerUps},
-      {"graphics/hud/emptypowerup.png", folder, lift, drawEmptyPowerUp},
-      {"graphics/hud/powerupgauge.png", folder, lift, drawPowerUpGauge},
-      {"graphics/hud/gaugecounter.png", folder, lift, drawGaugeCounter},
-      {"graphics/hud/powerupglow.png", folder, lift, drawPowerUpGlow},
-      {"graphics/hud/scanner.png", folder, lift, drawScanner},
-      {"graphics/hud/bullet.png", folder, lift, drawBullets},
-      {"graphics/hud/bulletspin.png", folder, lift, drawBulletSpin},
-      {"graphics/hud/bulletundo.png", folder, lift, drawBulletGlow},
+      gameFile("graphics/hud/gamehud.png", drawGameHud),
+      gameFile("graphics/hud/sidebar_left.png", drawSidebarLeft),
+      gameFile("graphics/hud/sidebar_right.png", drawSidebarRight),
+      gameFile("graphics/hud/cardsmall.png", drawSmallCards),
+      gameFile("graphics/hud/cardsmallblank.png", drawSmallCardBlanks),
+      gameFile("graphics/hud/cardsmallhighlight.png", drawSmallCardHighlight),
+      gameFile("graphics/hud/bonuswheel.png", drawWheelIcon),
+      gameFile("graphics/hud/powerups.png", drawPowerUps),
+      gameFile("graphics/hud/emptypowerup.png", drawEmptyPowerUp),
+      gameFile("graphics/hud/powerupgauge.png", drawPowerUpGauge),
+      gameFile("graphics/hud/gaugecounter.png", drawGaugeCounter),
+      gameFile("graphics/hud/powerupglow.png", drawPowerUpGlow),
+      gameFile("graphics/hud/scanner.png", drawScanner),
+      gameFile("graphics/hud/bullet.png", drawBullets),
+      gameFile("graphics/hud/bulletspin.png", drawBulletSpin),
+      gameFile("graphics/hud/bulletundo.png", drawBulletGlow),
   };
 }
 

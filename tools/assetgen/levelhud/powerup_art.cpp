@@ -33,21 +33,13 @@ void undoArrow(cairo_t* cr) {
   cairo_line_to(cr, tipX + 1, tipY - 9);
   cairo_line_to(cr, tipX + 6, tipY + 1);
   cairo_close_path(cr);
-  setColour(cr, palette::kPaper);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kNightDeep);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, palette::kPaper, palette::kNightDeep, 1.2);
 }
 
 // A hand scanner: a dark box with a glowing screen and radio waves.
 void scannerPicture(cairo_t* cr) {
   roundedRectPath(cr, kC - 10, kC - 8, 20, 24, 3);
-  setColour(cr, palette::kNightDeep);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kPaper);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fillAndOutline(cr, palette::kNightDeep, palette::kPaper, 1.5);
   roundedRectPath(cr, kC - 6.5, kC - 4.5, 13, 10, 1.5);
   setColour(cr, palette::kSafeGreen.mixedWith(palette::kPaper, 0.45));
   cairo_fill(cr);
@@ -65,22 +57,14 @@ void wildCard(cairo_t* cr) {
   cairo_translate(cr, kC, kC);
   cairo_rotate(cr, -0.18);
   roundedRectPath(cr, -10, -14, 20, 28, 3);
-  setColour(cr, palette::kCardFace);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kNightDeep);
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  fillAndOutline(cr, palette::kCardFace, palette::kNightDeep, 1.5);
   cairo_new_path(cr);
   for (int i = 0; i < 10; ++i) {
     const double r = i % 2 ? 3.5 : 8.5, a = -M_PI / 2 + i * M_PI / 5;
     cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
   }
   cairo_close_path(cr);
-  setColour(cr, palette::kAmber);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kBrassDark);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fillAndOutline(cr, palette::kAmber, palette::kBrassDark, 1);
   cairo_restore(cr);
 }
 
@@ -89,11 +73,7 @@ void eye(cairo_t* cr) {
   cairo_curve_to(cr, kC - 7, kC - 11, kC + 7, kC - 11, kC + 15, kC);
   cairo_curve_to(cr, kC + 7, kC + 11, kC - 7, kC + 11, kC - 15, kC);
   cairo_close_path(cr);
-  setColour(cr, palette::kPaper);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kNightDeep);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, palette::kPaper, palette::kNightDeep, 2);
   circle(cr, kC, kC, 6.5);
   setColour(cr, palette::kPoliceBlue);
   cairo_fill(cr);

@@ -126,14 +126,8 @@ tCanvas drawSmallCardBlanks() {
     // The king's slot ends the run and shows whole: a faint crown marks it.
     if (frame == 1) {
       const double cx = kCardX + kCardW / 2, base = kCardY + 20;
-      cairo_move_to(cr, cx - 7, base);
-      cairo_line_to(cr, cx - 8, base - 8);
-      cairo_line_to(cr, cx - 3.5, base - 4);
-      cairo_line_to(cr, cx, base - 10);
-      cairo_line_to(cr, cx + 3.5, base - 4);
-      cairo_line_to(cr, cx + 8, base - 8);
-      cairo_line_to(cr, cx + 7, base);
-      cairo_close_path(cr);
+      polygonPath(cr, {{cx - 7, base}, {cx - 8, base - 8}, {cx - 3.5, base - 4}, {cx, base - 10}, {cx + 3.5, base - 4},
+                       {cx + 8, base - 8}, {cx + 7, base}});
       setColour(cr, palette::kAmber, 0.7);
       cairo_fill(cr);
     }

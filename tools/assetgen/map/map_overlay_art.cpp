@@ -30,9 +30,10 @@ art::tCanvas drawAt(maptables::tPointRow corner, int width, int height, const st
   return canvas;
 }
 
-// A deck along the rails' axis (y = d + x/2) from x0 to x1, raised over what passes beneath.
-void bridgeAlongRails(cairo_t* cr, double d, double x0, double x1, double halfWidth, tColour surface) {
-  auto at = [d](double x, double offset) { return tPt{x, d + x / 2 + offset}; };
+// A deck from x0 to x1 raised over what passes beneath, with its side and two parapets; at(x,
+// offset) is the point of the deck's axis at x, moved down by offset.
+template <typename tAxis>
+void bridgeDeck(cairo_t* cr, tAxis at, double x0, double x1, double halfWidth, tColour surface) {
   const tPt side[] = {at(x0, halfWidth), at(x1, halfWidth), at(x1, halfWidth + 6), at(x0, halfWidth + 6)};
   fillPolygon(cr, side, 4, shaded(surface, 0.55));
   const tPt deck[] = {at(x0, -halfWidth), at(x1, -halfWidth), at(x1, halfWidth), at(x0, halfWidth)};
@@ -43,17 +44,14 @@ void bridgeAlongRails(cairo_t* cr, double d, double x0, double x1, double halfWi
   }
 }
 
-// The same along the roads' axis (y = c - x/2).
+// Along the rails' axis (y = d + x/2).
+void bridgeAlongRails(cairo_t* cr, double d, double x0, double x1, double halfWidth, tColour surface) {
+  bridgeDeck(cr, [d](double x, double offset) { return tPt{x, d + x / 2 + offset}; }, x0, x1, halfWidth, surface);
+}
+
+// Along the roads' axis (y = c - x/2).
 void bridgeAlongRoads(cairo_t* cr, double c, double x0, double x1, double halfWidth, tColour surface) {
-  auto at = [c](double x, double offset) { return tPt{x, c - x / 2 + offset}; };
-  const tPt side[] = {at(x0, halfWidth), at(x1, halfWidth), at(x1, halfWidth + 6), at(x0, halfWidth + 6)};
-  fillPolygon(cr, side, 4, shaded(surface, 0.55));
-  const tPt deck[] = {at(x0, -halfWidth), at(x1, -halfWidth), at(x1, halfWidth), at(x0, halfWidth)};
-  fillPolygon(cr, deck, 4, surface);
-  for (double offset : {-halfWidth, halfWidth}) {
-    const tPt rail[] = {at(x0, offset - 4), at(x1, offset - 4), at(x1, offset), at(x0, offset)};
-    fillPolygon(cr, rail, 4, kParapet);
-  }
+  bridgeDeck(cr, [c](double x, double offset) { return tPt{x, c - x / 2 + offset}; }, x0, x1, halfWidth, surface);
 }
 
 void treeRow(cairo_t* cr, std::initializer_list<tPt> feet) {

@@ -156,10 +156,7 @@ void drawPin(cairo_t* cr, bool headquarters) {
     cairo_paint(c);
     cairo_pattern_destroy(light);
     // The needle in brass.
-    cairo_move_to(c, 9, 50);
-    cairo_line_to(c, 17.5, 33);
-    cairo_line_to(c, 25.5, 36.5);
-    cairo_close_path(c);
+    art::polygonPath(c, {{9, 50}, {17.5, 33}, {25.5, 36.5}});
     setColour(c, palette::kBrass);
     cairo_fill(c);
   });
@@ -225,11 +222,7 @@ void drawGlowRing(cairo_t* cr) {
 void drawBadge(cairo_t* cr, bool headquarters) {
   art::softShadow(cr, 64, 64, [](cairo_t* c) { art::circle(c, 32, 32, 16); }, 1.5, 2.5, 3, 0.35);
   art::circle(cr, 32, 32, 16);
-  setColour(cr, palette::kNight);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kAmber);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, palette::kNight, palette::kAmber, 2);
   // A small pin of the kind it leads to.
   cairo_save(cr);
   cairo_translate(cr, 32 - 22 * 0.7 + 1, 32 - 25 * 0.7 + 4);
@@ -241,10 +234,7 @@ void drawBadge(cairo_t* cr, bool headquarters) {
 void drawArrow(cairo_t* cr) {
   // The game turns it about (0, 32): it points outwards from the badge's centre.
   cairo_new_path(cr);
-  cairo_move_to(cr, 20, 24);
-  cairo_line_to(cr, 31, 32);
-  cairo_line_to(cr, 20, 40);
-  cairo_close_path(cr);
+  art::polygonPath(cr, {{20, 24}, {31, 32}, {20, 40}});
   setColour(cr, palette::kAmber);
   cairo_fill_preserve(cr);
   setColour(cr, palette::kInk, 0.8);
@@ -346,25 +336,22 @@ art::tCanvas drawNodePointers() {
 }
 
 std::vector<art::tInterfaceImage> mapSpriteImages() {
-  using art::tBlackPixels;
-  using art::tDestination;
+  using art::gameFile;
   std::vector<art::tInterfaceImage> images{
-      {"graphics/map/cars.png", tDestination::gameFolder, tBlackPixels::lift, drawCars},
-      {"graphics/map/trucks.png", tDestination::gameFolder, tBlackPixels::lift, drawTrucks},
-      {"graphics/map/plane_big.png", tDestination::gameFolder, tBlackPixels::lift, [] { return drawPlane(true); }},
-      {"graphics/map/plane_small.png", tDestination::gameFolder, tBlackPixels::lift, [] { return drawPlane(false); }},
-      {"graphics/map/trains.png", tDestination::gameFolder, tBlackPixels::lift, drawTrains},
-      {"graphics/map/cars_carpark1.png", tDestination::gameFolder, tBlackPixels::lift, [] { return drawParkedCars(1); }},
-      {"graphics/map/cars_carpark2.png", tDestination::gameFolder, tBlackPixels::lift, [] { return drawParkedCars(2); }},
-      {"graphics/map/map_pin.png", tDestination::gameFolder, tBlackPixels::lift, drawMapPins},
-      {"graphics/map/nodepointer.png", tDestination::gameFolder, tBlackPixels::lift, drawNodePointers},
+      gameFile("graphics/map/cars.png", drawCars),
+      gameFile("graphics/map/trucks.png", drawTrucks),
+      gameFile("graphics/map/plane_big.png", [] { return drawPlane(true); }),
+      gameFile("graphics/map/plane_small.png", [] { return drawPlane(false); }),
+      gameFile("graphics/map/trains.png", drawTrains),
+      gameFile("graphics/map/cars_carpark1.png", [] { return drawParkedCars(1); }),
+      gameFile("graphics/map/cars_carpark2.png", [] { return drawParkedCars(2); }),
+      gameFile("graphics/map/map_pin.png", drawMapPins),
+      gameFile("graphics/map/nodepointer.png", drawNodePointers),
   };
   for (int n = 1; n <= maptables::kWallCount; ++n)
-    images.push_back({"graphics/map/overlays/wallover" + std::to_string(n) + ".png", tDestination::gameFolder,
-                      tBlackPixels::lift, [n] { return drawWall(n); }});
+    images.push_back(gameFile("graphics/map/overlays/wallover" + std::to_string(n) + ".png", [n] { return drawWall(n); }));
   for (int n = 1; n <= maptables::kOverlayCount; ++n)
-    images.push_back({"graphics/map/overlays/" + std::to_string(n) + ".png", tDestination::gameFolder,
-                      tBlackPixels::lift, [n] { return drawOverlay(n); }});
+    images.push_back(gameFile("graphics/map/overlays/" + std::to_string(n) + ".png", [n] { return drawOverlay(n); }));
   return images;
 }
 

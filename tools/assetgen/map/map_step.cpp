@@ -14,8 +14,7 @@ namespace {
 
 void generateMapArt(tGenContext& ctx) {
   std::vector<art::tInterfaceImage> images = mapart::mapSpriteImages();
-  images.push_back({"graphics/map/gamemap.png", art::tDestination::gameFolder, art::tBlackPixels::keep,
-                    mapart::drawCityMap});
+  images.push_back(art::gameFile("graphics/map/gamemap.png", mapart::drawCityMap, art::tBlackPixels::keep));
   std::vector<std::optional<art::tCanvas>> canvases(images.size());
   std::vector<std::vector<std::uint8_t>> pngs(images.size());
   // The map is by far the largest: start it first so the small pictures fill the other threads.

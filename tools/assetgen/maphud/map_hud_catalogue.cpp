@@ -4,12 +4,10 @@
 namespace art {
 
 std::vector<tInterfaceImage> mapHudImages() {
-  constexpr auto folder = tDestination::gameFolder;
-  constexpr auto lift = tBlackPixels::lift;
   return {
-      {"graphics/hud/maphud.png", folder, lift, drawMapHud},
-      {"graphics/hud/clickmouse.png", folder, lift, drawClickMouse},
-      {"graphics/hud/hudhover.png", folder, lift, drawHudHover},
+      gameFile("graphics/hud/maphud.png", drawMapHud),
+      gameFile("graphics/hud/clickmouse.png", drawClickMouse),
+      gameFile("graphics/hud/hudhover.png", drawHudHover),
   };
 }
 

@@ -4,12 +4,10 @@
 namespace newsart {
 
 std::vector<art::tInterfaceImage> newspaperImages() {
-  constexpr auto folder = art::tDestination::gameFolder;
-  constexpr auto lift = art::tBlackPixels::lift;
   return {
-      {"graphics/newspaper/newspaper.png", folder, lift, drawFrontPage},
-      {"graphics/newspaper/spinpaper.png", folder, lift, drawSpinPaper},
-      {"graphics/newspaper/background.png", folder, lift, drawDesk},
+      art::gameFile("graphics/newspaper/newspaper.png", drawFrontPage),
+      art::gameFile("graphics/newspaper/spinpaper.png", drawSpinPaper),
+      art::gameFile("graphics/newspaper/background.png", drawDesk),
   };
 }
 

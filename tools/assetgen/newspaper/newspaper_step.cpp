@@ -1,20 +1,12 @@
 // Registers the newspaper screen's pictures with the asset generator.
-#include "tools/assetgen/core/file_output.h"
+#include "tools/assetgen/art/catalogue_output.h"
 #include "tools/assetgen/core/generator.h"
-#include "tools/assetgen/core/parallel.h"
 #include "tools/assetgen/newspaper/newspaper_art.h"
 
 namespace {
 
 void generateNewspaperArt(tGenContext& ctx) {
-  const std::vector<art::tInterfaceImage> images = newsart::newspaperImages();
-  std::vector<std::vector<std::uint8_t>> pngs(images.size());
-  parallelFor(images.size(), ctx.threads,
-              [&](std::size_t i) { pngs[i] = art::encodePng(images[i].draw(), images[i].black); });
-  for (std::size_t i = 0; i < images.size(); ++i) {
-    writeFileBytes(ctx.out(images[i].path), pngs[i]);
-    ctx.imagesWritten.push_back(images[i].path);
-  }
+  art::writeCatalogueImages(ctx, newsart::newspaperImages());
 }
 
 }  // namespace

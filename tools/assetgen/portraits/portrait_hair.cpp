@@ -14,29 +14,36 @@ namespace {
 
 using tPath = std::function<void(cairo_t*)>;
 
+// An opening from below the neck up to a top edge that sweeps in one curve from the left side,
+// at leftTop, to the right side, at rightTop.
+void sweptWindow(cairo_t* cr, double halfWidth, double leftTop, art::tPoint bend1, art::tPoint bend2,
+                 double rightTop) {
+  cairo_move_to(cr, kFaceX - halfWidth, 140);
+  cairo_line_to(cr, kFaceX - halfWidth, leftTop);
+  cairo_curve_to(cr, bend1.x, bend1.y, bend2.x, bend2.y, kFaceX + halfWidth, rightTop);
+  cairo_line_to(cr, kFaceX + halfWidth, 140);
+  cairo_close_path(cr);
+}
+
 // The face the hair leaves open: from a hairline at `top` down past the chin and neck.
 void faceWindow(cairo_t* cr, double top, double halfWidth, bool parted) {
   const double cx = kFaceX;
+  if (!parted) {
+    sweptWindow(cr, halfWidth, top + 14, {cx - halfWidth, top - 2}, {cx + halfWidth, top - 2}, top + 14);
+    return;
+  }
   cairo_move_to(cr, cx - halfWidth, 140);
   cairo_line_to(cr, cx - halfWidth, top + 14);
-  if (parted) {
-    cairo_curve_to(cr, cx - halfWidth, top + 2, cx - 6, top - 1, cx, top + 4);
-    cairo_curve_to(cr, cx + 6, top - 1, cx + halfWidth, top + 2, cx + halfWidth, top + 14);
-  } else {
-    cairo_curve_to(cr, cx - halfWidth, top - 2, cx + halfWidth, top - 2, cx + halfWidth, top + 14);
-  }
+  cairo_curve_to(cr, cx - halfWidth, top + 2, cx - 6, top - 1, cx, top + 4);
+  cairo_curve_to(cr, cx + 6, top - 1, cx + halfWidth, top + 2, cx + halfWidth, top + 14);
   cairo_line_to(cr, cx + halfWidth, 140);
   cairo_close_path(cr);
 }
 
 // A straight fringe across the forehead.
 void fringeWindow(cairo_t* cr, double fringeY, double halfWidth) {
-  cairo_move_to(cr, kFaceX - halfWidth, 140);
-  cairo_line_to(cr, kFaceX - halfWidth, fringeY + 3);
-  cairo_curve_to(cr, kFaceX - halfWidth * 0.5, fringeY - 1, kFaceX + halfWidth * 0.5, fringeY - 1,
-                 kFaceX + halfWidth, fringeY + 3);
-  cairo_line_to(cr, kFaceX + halfWidth, 140);
-  cairo_close_path(cr);
+  sweptWindow(cr, halfWidth, fringeY + 3, {kFaceX - halfWidth * 0.5, fringeY - 1},
+              {kFaceX + halfWidth * 0.5, fringeY - 1}, fringeY + 3);
 }
 
 // The top of the head from ear level on one side to the other, as high as `crown`.
@@ -158,13 +165,7 @@ void drawManHair(cairo_t* cr, int style, tColour c) {
                   cap(p, 27.5, 19, kEarY - 9);
                   cairo_close_path(p);
                 },
-                               [](cairo_t* p) {
-                                 cairo_move_to(p, kFaceX - 22, 140);
-                                 cairo_line_to(p, kFaceX - 22, 44);
-                                 cairo_curve_to(p, kFaceX - 16, 34, kFaceX + 4, 42, kFaceX + 22, 36);
-                                 cairo_line_to(p, kFaceX + 22, 140);
-                                 cairo_close_path(p);
-                               }),
+                               [](cairo_t* p) { sweptWindow(p, 22, 44, {kFaceX - 16, 34}, {kFaceX + 4, 42}, 36); }),
                 c, 18, 52, false);
       break;
     case 2:  // a mop over the ears and brow
@@ -244,13 +245,7 @@ void drawWomanHair(cairo_t* cr, int style, tColour c) {
       break;
     case 4:  // short, swept to one side
       paintHair(cr, withWindow([](cairo_t* p) { cap(p, 28, 20, 62); cairo_close_path(p); },
-                               [](cairo_t* p) {
-                                 cairo_move_to(p, kFaceX - 22, 140);
-                                 cairo_line_to(p, kFaceX - 22, 40);
-                                 cairo_curve_to(p, kFaceX - 6, 38, kFaceX + 10, 50, kFaceX + 22, 48);
-                                 cairo_line_to(p, kFaceX + 22, 140);
-                                 cairo_close_path(p);
-                               }),
+                               [](cairo_t* p) { sweptWindow(p, 22, 40, {kFaceX - 6, 38}, {kFaceX + 10, 50}, 48); }),
                 c, 18, 62, false);
       break;
     case 5:  // a cloud of curls to the shoulders

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "tools/assetgen/art/city_drawing.h"
 #include "tools/assetgen/sequences/sequence_art.h"
 
 namespace seqart {
@@ -12,27 +13,13 @@ namespace seqart {
 namespace {
 
 using art::circle;
+using tDice = art::tSeededDice;
 
 constexpr double kWaterline = 392;
 constexpr double kQuay = 398;
 // The setting sun, low between the towers of the business district.
 constexpr double kSunX = 1150;
 constexpr double kSunY = 236;
-
-// A fixed-seed generator, so every build draws the same city.
-class tDice {
- public:
-  explicit tDice(std::uint32_t seed) : state_(seed) {}
-  double unit() {
-    state_ = state_ * 1664525u + 1013904223u;
-    return double(state_ >> 8) / double(1u << 24);
-  }
-  double range(double low, double high) { return low + (high - low) * unit(); }
-  bool chance(double p) { return unit() < p; }
-
- private:
-  std::uint32_t state_;
-};
 
 struct tDusk {
   tColour skyTop = palette::kPoliceBlue.mixedWith(palette::kNightLight, 0.35);
@@ -107,13 +94,7 @@ void clouds(cairo_t* cr, const tDusk& dusk) {
 }
 
 void windowGrid(cairo_t* cr, tDice& dice, double x, double top, double width, double ground, double litChance) {
-  for (double wy = top + 8; wy < ground - 10; wy += 10)
-    for (double wx = x + 5; wx < x + width - 6; wx += 8) {
-      if (!dice.chance(litChance)) continue;
-      cairo_rectangle(cr, wx, wy, 3.5, 5);
-      setColour(cr, dice.chance(0.8) ? palette::kAmber : palette::kPaper, dice.range(0.55, 0.95));
-      cairo_fill(cr);
-    }
+  art::drawLitWindows(cr, dice, {x + 5, top + 8, x + width - 6, ground - 10, 8, 10, 3.5, 5}, litChance);
 }
 
 // A row of blocks from one end to the other; heights drawn between low and high.

@@ -4,14 +4,12 @@
 namespace seqart {
 
 std::vector<art::tInterfaceImage> sequenceImages() {
-  constexpr auto folder = art::tDestination::gameFolder;
-  constexpr auto lift = art::tBlackPixels::lift;
   return {
-      {"graphics/sequences/bigcity.png", folder, lift, [] { return drawPanorama(tPanoramaTone::faded); }},
-      {"graphics/sequences/bigcitycolor.png", folder, lift, [] { return drawPanorama(tPanoramaTone::colour); }},
-      {"graphics/sequences/overlay.png", folder, lift, drawOverlayFrame},
-      {"graphics/sequences/tvline.png", folder, lift, drawTvLine},
-      {"graphics/sequences/noise.png", folder, art::tBlackPixels::keep, drawNoise},
+      art::gameFile("graphics/sequences/bigcity.png", [] { return drawPanorama(tPanoramaTone::faded); }),
+      art::gameFile("graphics/sequences/bigcitycolor.png", [] { return drawPanorama(tPanoramaTone::colour); }),
+      art::gameFile("graphics/sequences/overlay.png", drawOverlayFrame),
+      art::gameFile("graphics/sequences/tvline.png", drawTvLine),
+      art::gameFile("graphics/sequences/noise.png", drawNoise, art::tBlackPixels::keep),
   };
 }
 
