@@ -52,6 +52,16 @@ void keepRunReport(const std::string& name, const tRunOutcome& run) {
   std::ofstream(kReports / name / "table.txt") << summary;
 }
 
+// Distinct colours on a grid over a picture: a blank buffer has one or two.
+std::size_t coloursIn(const fs::path& png) {
+  const std::optional<TPixmap> picture = LoadPixmap(png.string());
+  std::set<tPixel> colours;
+  if (!picture) return 0;
+  for (int y = 0; y < picture->height(); y += 8)
+    for (int x = 0; x < picture->width(); x += 8) colours.insert(picture->ReadPixel(x, y));
+  return colours.size();
+}
+
 std::string stuckText(const tRunOutcome& run, int seed) {
   return run.stuck ? describeStuckPoint(*run.stuck, seed) : std::string("not stuck");
 }
@@ -301,7 +311,7 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
   EXPECT_NE(report.find("clues held 1, clues left 2, suspects left 2, open scenes 0"), std::string::npos) << report;
   EXPECT_NE(report.find("seed 31415"), std::string::npos) << report;
   EXPECT_NE(report.find(point.lastActions.back().what), std::string::npos) << report;
-  EXPECT_GT(fs::file_size(dir / "screenshot.png"), 1000u);
+  EXPECT_GT(coloursIn(dir / "screenshot.png"), 20u) << "the report's picture shows the screen";
   EXPECT_TRUE(fs::exists(dir / "files" / "prefs.dat"));
   EXPECT_FALSE(fs::is_empty(dir / "files" / "players"));
   EXPECT_EQ(readText(dir / "crimes.xml"), *options.crimesText);
@@ -327,12 +337,7 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
   EXPECT_LT(hiddenRun.stuck->step, point.step + 10);
   EXPECT_EQ(hiddenRun.levelResults, run.levelResults);
   EXPECT_LT(hiddenRun.wallSeconds, run.wallSeconds) << "nothing drawn, less time taken";
-  const std::optional<TPixmap> picture = LoadPixmap((hidden.reportDir / "screenshot.png").string());
-  ASSERT_TRUE(picture && !picture->empty());
-  std::set<tPixel> colours;
-  for (int y = 0; y < picture->height(); y += 8)
-    for (int x = 0; x < picture->width(); x += 8) colours.insert(picture->ReadPixel(x, y));
-  EXPECT_GT(colours.size(), 20u) << "the report's picture shows the screen, not a blank buffer";
+  EXPECT_GT(coloursIn(hidden.reportDir / "screenshot.png"), 20u) << "the picture was drawn after showing the window";
   EXPECT_NE(readText(hidden.reportDir / "run.txt").find("hide_window 1"), std::string::npos);
 
   // Going on from the player's files as they were when it stuck gets nowhere either.

@@ -42,6 +42,10 @@ class tRun {
     };
   }
 
+  // A hidden run's window is shown again for whatever runs next in the process; a run that
+  // draws makes sure its window shows.
+  ~tRun() { showGameWindows(); }
+
   void play() {
     try {
       startTheGame();
@@ -67,6 +71,7 @@ class tRun {
       crimesText = *options_.crimesText;
       createCampaign();
     }
+    if (!options_.hideWindow) showGameWindows();
     player_.splashRunning = true;
     tSplash().Play();
     player_.splashRunning = false;
