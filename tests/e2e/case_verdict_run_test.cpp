@@ -15,6 +15,7 @@
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
 #include "campaign/map_nodes.h"
+#include "campaign/newspaper.h"
 #include "computer_player.h"
 #include "fonts/bitmap_font.h"
 #include "gui/menu_pages.h"
@@ -265,6 +266,10 @@ TEST_P(CaseClosedRun, TheCaseIsClosedStampedAndRestartedWithNewPeopleAndTheCashK
   player.playCards = false;
   answerWithContinue(player);
   answerVerdictPages(player);
+  player.onPage[PAGE_CLOSE_CASE] = [&player] {
+    keepScreenshot("computer_close_case_asked");
+    player.clickGadget(kConfirmCloseCase);
+  };
   // The sheet is left only once its stamp has pressed the verdict and gone.
   player.onPage.erase(PAGE_CHARGE_SHEET);
   bool sheetLeft = false;
@@ -282,7 +287,7 @@ TEST_P(CaseClosedRun, TheCaseIsClosedStampedAndRestartedWithNewPeopleAndTheCashK
       return true;
     }
     if (currentScreen == SCREEN_CHARGESHEET && chargeSheet && !sheet &&
-        chargeSheet->Status >= tChargeSheet::STAMP_LIFTING) {
+        chargeSheet->Status == tChargeSheet::DONE) {
       keepScreenshot(param.picture);
       sheet = tSheetSeen{chargeSheet->isConvicted != 0, chargeSheet->stampTextWidth, musicHandler::currentTrack(),
                          crimeHandler->lastFelon && isGrey(crimeHandler->lastFelon->image)};
@@ -292,7 +297,9 @@ TEST_P(CaseClosedRun, TheCaseIsClosedStampedAndRestartedWithNewPeopleAndTheCashK
       sheetLeft = player.clickGadget(kCloseChargeSheet);
       return true;
     }
-    if (currentScreen == SCREEN_NEWSPAPER && topPage() == PAGE_NEWSPAPER && !run.nextNewspaper) {
+    if (currentScreen == SCREEN_NEWSPAPER && newsPaper && newsPaper->Status == tNewsPaper::STATUS_LANDED &&
+        !run.nextNewspaper) {
+      if (param.oneSceneLeft) keepScreenshot("newspaper_case_restarted");
       newSuspects = suspectRecords();
       newCulprit = *crimeHandler->killer->killer;
       levelOnNextCase = currentPlayer->currentLevel;

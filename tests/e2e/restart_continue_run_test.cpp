@@ -158,7 +158,10 @@ TEST_F(RestartContinueRun, AContinuedGameAfterARestartShowsTheSameCase) {
   {
     tScriptedPlayer player;
     answerWithContinue(player);
-    answerPass(player, [] { return true; });
+    answerPass(player, [] {
+      keepScreenshot("map_continued_after_restart");
+      return true;
+    });
     watch(player);
     onFrame = nullptr;
     runScreenLoopPass();

@@ -112,6 +112,26 @@ TEST_F(CampaignCycle, ContinuingPastTheCasesFirstDayGoesStraightToTheMapWithTwo)
   EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "map 2", "release map"}));
 }
 
+TEST_F(CampaignCycle, ContinuingOnTheCasesFirstDayShowsTheIntroAndTheNewspaperAgain) {
+  frontEndResult = 2;
+  currentPlayer->currentDay = 1;
+  currentPlayer->investigationStartDay = 1;
+  runScreenLoopPass();
+  EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "intro", "newspaper", "map 0", "release map"}));
+}
+
+TEST_F(CampaignCycle, TheNextMapGetsExactlyWhatTheLevelReturnedAlsoAfterAQuit) {
+  for (const int levelResult : {1 | 0x10 | 0x100, 4}) {
+    log.clear();
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    mapVisits = {scene()};
+    screens.level = [&](const tCrimeScenePtr&, const std::u16string&) { return levelResult; };
+    runScreenLoopPass();
+    ASSERT_GE(log.size(), 2u);
+    EXPECT_EQ(log[log.size() - 2], "map " + std::to_string(levelResult));
+  }
+}
+
 TEST_F(CampaignCycle, ASavedCaseThatDoesNotFitGoesBackToTheFrontEnd) {
   frontEndResult = 2;
   savedCaseFits = false;
