@@ -322,7 +322,7 @@ void present() {
 // Frames come slower (an event still wakes the loop at once) while the window is hidden, or
 // while it is in the background and its last frames showed nothing new (a blinking caret at
 // most): nothing would show, or only a little late.
-bool nobodyNeedsNewFrames() {
+bool NobodyNeedsNewFrames() {
   constexpr int kRepeatsBeforeQuiet = 2;
   return IsWindowShowingNothing() || (IsAppSuspended() && display.repeatedFrames >= kRepeatsBeforeQuiet);
 }
@@ -341,13 +341,17 @@ void Flip(bool sync) {
     DiscardQueuedFrame();
     display.windowNeedsPicture = true;
   } else if (const tFrameChange change = EndQueuedFrame(c.renderer); change.changed || display.windowNeedsPicture) {
-    if (change.whole || !change.changed || !presentPart(change.area)) present();
+    // A change shown in part (a caret, the pointer) is no animation: a quiet window stays quiet.
+    const bool shownInPart = change.changed && !change.whole && presentPart(change.area);
+    if (!shownInPart) {
+      present();
+      display.repeatedFrames = 0;
+    }
     ++display.presentedFrames;
-    display.repeatedFrames = 0;
   } else {
     ++display.repeatedFrames;
   }
-  if (sync) display.pacer.afterPresent(nobodyNeedsNewFrames());
+  if (sync) display.pacer.afterPresent(NobodyNeedsNewFrames());
   CountTextureFrame();
   if (++display.flipsSinceSweep >= 120) {
     display.flipsSinceSweep = 0;

@@ -16,6 +16,9 @@ void RecreateBackBuffer();
 bool DisplayUsesOpenGl();
 // The window's picture was lost or hidden: the next flip shows its frame even if it repeats the last.
 void WindowNeedsPicture();
+// Frames may come slowly: the window is hidden, or in the background showing nothing new but
+// small changes (a blinking caret) for the last frames.
+bool NobodyNeedsNewFrames();
 // Frames shown in the window since the start (a repeated or unseen frame is not shown).
 long long PresentedFrameCount();
 // Window pixels shown since the start: a frame shown in part counts only its changed rectangle.

@@ -68,6 +68,34 @@ TEST_F(FramePresent, AFrameChangedInASmallPartIsShownThereOnlyAndTheWindowMatche
   EXPECT_EQ(PresentedPixelCount() - pixelsBeforeClear, 1LL * WIDTH * HEIGHT);
 }
 
+TEST_F(FramePresent, ABackgroundWindowGoesQuietOnceNothingButACaretChangesAndWakesForMovement) {
+  const TImagePtr caret = SolidImage(2, 6, 0xFFFFFFFFu);
+  auto frame = [&](float squareX, bool caretShown) {
+    Cls();
+    DrawImage(square, squareX, 10);
+    if (caretShown) DrawImage(caret, 40, 30);
+    Flip(false);
+  };
+  PollSystem();  // the new window's own events (shown, exposed) ask for a whole picture
+  frame(20, true);
+  frame(20, true);
+  frame(20, true);
+  EXPECT_FALSE(NobodyNeedsNewFrames()) << "a window with the focus always gets its frames";
+  ScriptFocusChange(false);
+  PollSystem();
+  frame(20, true);
+  frame(20, true);
+  EXPECT_TRUE(NobodyNeedsNewFrames()) << "in the background, repeating itself";
+  frame(20, false);
+  frame(20, true);
+  EXPECT_TRUE(NobodyNeedsNewFrames()) << "a blinking caret keeps it quiet";
+  SetClsColour(40, 0, 0);
+  frame(20, true);
+  EXPECT_FALSE(NobodyNeedsNewFrames()) << "a change over the whole picture brings the frames back";
+  ScriptFocusChange(true);
+  PollSystem();
+}
+
 TEST_F(FramePresent, ARepeatedFrameStillReadsBackWhole) {
   frameWithSquareAt(30);
   Cls();
