@@ -17,10 +17,10 @@ void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
   cairo_close_path(cr);
 }
 
-void fillAndOutline(cairo_t* cr, tColour fill, tColour outline, double lineWidth) {
+void fillAndOutline(cairo_t* cr, tColour fill, tColour outline, double lineWidth, double outlineAlpha) {
   setColour(cr, fill);
   cairo_fill_preserve(cr);
-  setColour(cr, outline);
+  setColour(cr, outline, outlineAlpha);
   cairo_set_line_width(cr, lineWidth);
   cairo_stroke(cr);
 }

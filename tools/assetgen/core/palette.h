@@ -35,7 +35,7 @@ inline constexpr tColour kAlertRed = tColour::fromHex(0xD23A2E);
 void setColour(cairo_t* cr, tColour colour, double alpha = 1.0);
 void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
 // Fills the current path, then strokes its outline over the fill; the path is used up.
-void fillAndOutline(cairo_t* cr, tColour fill, tColour outline, double lineWidth);
+void fillAndOutline(cairo_t* cr, tColour fill, tColour outline, double lineWidth, double outlineAlpha = 1.0);
 // Fills the current path with a gentle top-to-bottom gradient.
 void fillVerticalGradient(cairo_t* cr, double top, double bottom, tColour topColour, tColour bottomColour);
 // A dark panel with a 1 px light bevel, as every interface panel looks.

@@ -32,11 +32,7 @@ void blade(cairo_t* cr, double angle) {
   art::polygonPath(cr, {at(18, angle - 0.12), at(kBladeReach, angle - 0.1), at(kBladeReach + 4, angle),
                         at(kBladeReach, angle + 0.1), at(18, angle + 0.12)});
   const double light = 0.75 + 0.25 * std::sin(angle);  // blades towards us catch the lamp
-  setColour(cr, tColour::fromHex(0x6B3F22).mixedWith(palette::kBrass, 0.25 * light));
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kAmber, 0.5);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  fillAndOutline(cr, tColour::fromHex(0x6B3F22).mixedWith(palette::kBrass, 0.25 * light), palette::kAmber, 1, 0.5);
 }
 
 void drawFanStep(cairo_t* cr, int step) {

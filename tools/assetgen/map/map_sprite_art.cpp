@@ -235,11 +235,7 @@ void drawArrow(cairo_t* cr) {
   // The game turns it about (0, 32): it points outwards from the badge's centre.
   cairo_new_path(cr);
   art::polygonPath(cr, {{20, 24}, {31, 32}, {20, 40}});
-  setColour(cr, palette::kAmber);
-  cairo_fill_preserve(cr);
-  setColour(cr, palette::kInk, 0.8);
-  cairo_set_line_width(cr, 1.2);
-  cairo_stroke(cr);
+  fillAndOutline(cr, palette::kAmber, palette::kInk, 1.2, 0.8);
 }
 
 void drawHighlight(cairo_t* cr) {
@@ -295,11 +291,7 @@ art::tCanvas drawPlane(bool big) {
     }
     planeShape(cr, span);
     const tColour body = big ? palette::kPaper : palette::kAmber;
-    setColour(cr, body);
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::kInk, 0.7);
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
+    fillAndOutline(cr, body, palette::kInk, 1.2, 0.7);
     const double u = span / 100;
     cairo_rectangle(cr, -36 * u, -1.5 * u, 80 * u, 3 * u);
     setColour(cr, palette::kPoliceBlue);

@@ -59,11 +59,7 @@ void blotterEdge(cairo_t* cr) {
     cairo_line_to(cr, x + sx * 64, y);
     cairo_line_to(cr, x, y + sy * 64);
     cairo_close_path(cr);
-    setColour(cr, kLeatherDark.mixedWith(palette::kInk, 0.3));
-    cairo_fill_preserve(cr);
-    setColour(cr, palette::kBrass, 0.7);
-    cairo_set_line_width(cr, 1);
-    cairo_stroke(cr);
+    fillAndOutline(cr, kLeatherDark.mixedWith(palette::kInk, 0.3), palette::kBrass, 1, 0.7);
   }
 }
 

@@ -221,11 +221,7 @@ void drawEars(cairo_t* cr, tGender gender, int size, int skinIndex) {
     cairo_scale(cr, rx, ry);
     art::circle(cr, 0, 0, 1);
     cairo_restore(cr);
-    setColour(cr, skin.mixedWith(kShade, 0.05));
-    cairo_fill_preserve(cr);
-    setColour(cr, kShade, 0.35);
-    cairo_set_line_width(cr, 1.0);
-    cairo_stroke(cr);
+    fillAndOutline(cr, skin.mixedWith(kShade, 0.05), kShade, 1.0, 0.35);
     // The inner fold.
     cairo_new_path(cr);
     cairo_arc(cr, x + side * 0.8, kEarY - 1, rx * 0.5, side > 0 ? -0.5 * M_PI : 0.5 * M_PI,
