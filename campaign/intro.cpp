@@ -7,19 +7,27 @@
 #include "fonts/utf8_text.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
+#include "gui/screen_registry.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "profiles/game_prefs.h"
 #include "shell/current_screen.h"
 #include "shell/draw_routines.h"
 #include "shell/game_clock.h"
+#include "shell/loader.h"
 #include "shell/locale.h"
+#include "shell/music_handler.h"
+#include "shell/screen_frame.h"
 
 std::shared_ptr<tIntro> intro;
 
 namespace {
 
 int ticksNow() { return tickClock ? tickClock->Ticks() : 0; }
+
+void setLoader(float value) {
+  if (loader) loader->setVal(value);
+}
 
 }  // namespace
 
@@ -28,18 +36,27 @@ int countdownSeconds(int exitAt, int ticksNow) {
   return left <= 0 ? 0 : (left + 9) / 10;
 }
 
-tIntro::tIntro()
-    : tSequenceScreen({SCREEN_INTRO, "intro.ogg", SOUND_SET, CHANNELS, FADE_OUT_SPEED, TEXT_ALPHA, "ambient_"}) {}
+tIntro::tIntro() = default;
 
 int tIntro::Play() {
-  loadScreen([this] {
-    imgOverlay = sequence::loadPicture("overlay.png");
-    imgTVLine = sequence::loadPicture("tvline.png");
-    imgNoise = sequence::loadPicture("noise.png");
-  });
+  loadScreen();
   startScreen();
-  run([this] { updateLogic(); }, [this] { drawScreen(); });
+  sequence::runSequence(*this, SCREEN_INTRO);
   return 0;
+}
+
+void tIntro::loadScreen() {
+  currentScreen = SCREEN_INTRO;
+  if (loader) loader->Reset();
+  musicHandler::cacheTrack("intro.ogg", true, true);
+  setLoader(2);
+  audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
+  setLoader(5);
+  imgOverlay = sequence::loadPicture("overlay.png");
+  imgTVLine = sequence::loadPicture("tvline.png");
+  imgNoise = sequence::loadPicture("noise.png");
+  setLoader(10);
+  fader = std::make_unique<tScreenFader>();
 }
 
 void tIntro::startScreen() {
@@ -52,6 +69,12 @@ void tIntro::startScreen() {
   audio->playSnd("intro_traffic", sequence::TRAFFIC_VOLUME, 1, 1, 0);
   timing.resetTiming();
   fader->fadeIn(FADE_IN_SPEED);
+}
+
+void tIntro::requestContinue() {
+  skipClicked = 1;
+  fader->fadeOut(FADE_OUT_SPEED);
+  if (gui) gui->GUI_RESET();
 }
 
 void tIntro::updateTVLineX() {
@@ -69,6 +92,8 @@ void tIntro::updateTVLineX() {
   else
     tvLineX = -1;
 }
+
+void tIntro::doAmbientSound() { sequence::doAmbientSound(audio.get(), _nextSoundAt, "ambient_"); }
 
 void tIntro::drawNoise() const {
   // Tiling ignores the scale.
@@ -102,20 +127,41 @@ void tIntro::updateNoise() {
   noiseY = RandomInt(0, int(GetVirtualHeight()));
 }
 
+void tIntro::drawOverlay() const { sequence::drawOverlay(imgOverlay); }
+
+void tIntro::pause(int paused) { pauseState.pause(paused, 1, timing, audio.get()); }
+
+void tIntro::drawPausedOverlay() const { sequence::drawPausedOverlay(); }
+
+void tIntro::drawTxt() const { sequence::drawText(txt, txtYActualPos, TEXT_ALPHA); }
+
 void tIntro::updateLogic() {
-  stepLogic([this] {
+  tScreenParts parts;
+  parts.kind = eScreenKind::INTRO_OUTRO;
+  parts.fader = fader.get();
+  parts.suspendPause = [this] { sequence::followSuspension(pauseState, [this](int paused) { pause(paused); }); };
+  parts.own = [this] {
+    if (!sequence::ownLogicRuns(pauseState)) return;
     updateTVLineX();
     updateNoise();
     updateTextPos();
     background->Update();
     background->updateBirds();
     doAmbientSound();
-  });
+  };
+  runScreenStep(parts);
 }
 
 void tIntro::drawScreen() {
-  drawFrame([this] {
-    drawTVLine();
-    drawNoise();
-  });
+  background->Draw();
+  background->drawBirds();
+  drawTVLine();
+  drawNoise();
+  drawOverlay();
+  drawTxt();
+  if (pauseState.isPaused) drawPausedOverlay();
+  tScreenParts parts;
+  parts.kind = eScreenKind::INTRO_OUTRO;
+  parts.fader = fader.get();
+  drawScreenOverlays(parts);
 }

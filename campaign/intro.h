@@ -3,11 +3,18 @@
 // down on the skip button.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
-#include "campaign/intro_outro_parts.h"
+#include "campaign/big_scrolling_background.h"
+#include "platform/image.h"
+#include "shell/body_text.h"
+#include "shell/game_timing.h"
+#include "shell/screen_fader.h"
+#include "shell/screen_pause.h"
+#include "shell/sound_handler.h"
 
-class tIntro : public tSequenceScreen {
+class tIntro {
  public:
   static constexpr int SOUND_SET = 10;
   static constexpr int CHANNELS = 10;
@@ -25,17 +32,42 @@ class tIntro : public tSequenceScreen {
 
   // Always 0.
   int Play();
+  void requestContinue();
   void updateTVLineX();
+  void doAmbientSound();
   void drawNoise() const;
   void drawTVLine() const;
   void updateTextPos();
   void updateNoise();
+  void drawOverlay() const;
+  void pause(int paused);
+  void drawPausedOverlay() const;
+  void drawTxt() const;
   void updateLogic();
   void drawScreen();
 
+  tGameTiming timing;
+  std::shared_ptr<tBigScrollingBackground> background;
+  TImagePtr imgOverlay;
+  TImagePtr imgTVLine;
+  TImagePtr imgNoise;
+  tScreenPause pauseState;  // isPaused, _timerPausedAt
   int _ExitAt = 0;
+  tSoundHandlerPtr audio;
+  std::unique_ptr<tScreenFader> fader;
+  tBodyText txt;
+  int txtYPos = 0;
+  float txtYActualPos = 0;
+  float tvLineX = -1;  // -1: no line
+  int tvLineOffAt = 0;
+  float tvLineXSpeed = 0;
+  int noiseX = 0;
+  int noiseY = 0;
+  int _nextSoundAt = 0;
+  std::uint8_t skipClicked = 0;
 
  private:
+  void loadScreen();
   void startScreen();
   void showCountdown();
 };

@@ -1,15 +1,11 @@
 #include "campaign/intro_outro_parts.h"
 
-#include "gui/gui.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
-#include "shell/current_screen.h"
 #include "shell/draw_routines.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
 #include "shell/game_paths.h"
-#include "shell/loader.h"
-#include "shell/music_handler.h"
 #include "shell/screen_pause.h"
 #include "shell/sound_handler.h"
 
@@ -87,74 +83,3 @@ tScreenHooks hooks(const tScreenPause& state, std::function<void(int paused)> pa
 }
 
 }  // namespace sequence
-
-namespace {
-
-void setLoader(float value) {
-  if (loader) loader->setVal(value);
-}
-
-}  // namespace
-
-void tSequenceScreen::requestContinue() {
-  skipClicked = 1;
-  fader->fadeOut(look_.fadeOutSpeed);
-  if (gui) gui->GUI_RESET();
-}
-
-void tSequenceScreen::doAmbientSound() { sequence::doAmbientSound(audio.get(), _nextSoundAt, look_.ambientPrefix); }
-
-void tSequenceScreen::drawOverlay() const { sequence::drawOverlay(imgOverlay); }
-
-void tSequenceScreen::pause(int paused) { pauseState.pause(paused, 1, timing, audio.get()); }
-
-void tSequenceScreen::drawPausedOverlay() const { sequence::drawPausedOverlay(); }
-
-void tSequenceScreen::drawTxt() const { sequence::drawText(txt, txtYActualPos, look_.textAlpha); }
-
-void tSequenceScreen::loadScreen(const std::function<void()>& loadPictures) {
-  currentScreen = look_.screenId;
-  if (loader) loader->Reset();
-  musicHandler::cacheTrack(look_.musicTrack, true, true);
-  setLoader(2);
-  audio = tSoundHandler::Create(look_.soundSet, look_.channels);
-  setLoader(5);
-  loadPictures();
-  setLoader(10);
-  fader = std::make_unique<tScreenFader>();
-}
-
-void tSequenceScreen::stepLogic(const std::function<void()>& ownSteps) {
-  tScreenParts parts;
-  parts.kind = eScreenKind::INTRO_OUTRO;
-  parts.fader = fader.get();
-  parts.suspendPause = [this] { sequence::followSuspension(pauseState, [this](int paused) { pause(paused); }); };
-  parts.own = [this, &ownSteps] {
-    if (sequence::ownLogicRuns(pauseState)) ownSteps();
-  };
-  runScreenStep(parts);
-}
-
-void tSequenceScreen::drawFrame(const std::function<void()>& drawBetween) {
-  background->Draw();
-  background->drawBirds();
-  drawBetween();
-  drawOverlay();
-  drawTxt();
-  if (pauseState.isPaused) drawPausedOverlay();
-  tScreenParts parts;
-  parts.kind = eScreenKind::INTRO_OUTRO;
-  parts.fader = fader.get();
-  drawScreenOverlays(parts);
-}
-
-void tSequenceScreen::run(std::function<void()> updateLogic, std::function<void()> drawScreen) {
-  const tScreenRegistration registration(
-      look_.screenId, sequence::hooks(pauseState, [this](int paused) { pause(paused); }, [this] { requestContinue(); }));
-  tFrameLoop loop;
-  loop.updateLogic = std::move(updateLogic);
-  loop.drawScreen = std::move(drawScreen);
-  loop.finished = [this] { return skipClicked && fader->fadeStatus == 0; };
-  runFrameLoop(timing, loop);
-  audio->kill(1);
-}

@@ -5,16 +5,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
-#include "campaign/big_scrolling_background.h"
 #include "gui/screen_registry.h"
 #include "platform/image.h"
 #include "shell/body_text.h"
-#include "shell/game_timing.h"
-#include "shell/screen_fader.h"
-#include "shell/screen_pause.h"
 #include "shell/screen_frame.h"
 #include "shell/sound_handler.h"
 
@@ -62,63 +57,19 @@ bool ownLogicRuns(const tScreenPause& state);
 tScreenHooks hooks(const tScreenPause& state, std::function<void(int paused)> pause,
                    std::function<void()> requestContinue);
 
+// Runs a loaded and started sequence under its screen id until its skip was clicked and its
+// fade has ended; then its sounds stop.
+template <class Sequence>
+void runSequence(Sequence& screen, int screenId) {
+  const tScreenRegistration registration(
+      screenId, hooks(screen.pauseState, [&screen](int paused) { screen.pause(paused); },
+                      [&screen] { screen.requestContinue(); }));
+  tFrameLoop loop;
+  loop.updateLogic = [&screen] { screen.updateLogic(); };
+  loop.drawScreen = [&screen] { screen.drawScreen(); };
+  loop.finished = [&screen] { return screen.skipClicked && screen.fader->fadeStatus == 0; };
+  runFrameLoop(screen.timing, loop);
+  screen.audio->kill(1);
+}
+
 }  // namespace sequence
-
-// The fields and operations the intro and the outro share: both keep the intro's layout, so the
-// outro carries the television line and noise fields unused. Each screen adds its own pictures,
-// steps and drawing through loadScreen, stepLogic and drawFrame.
-class tSequenceScreen {
- public:
-  void requestContinue();
-  void doAmbientSound();
-  void drawOverlay() const;
-  void pause(int paused);
-  void drawPausedOverlay() const;
-  void drawTxt() const;
-
-  tGameTiming timing;
-  std::shared_ptr<tBigScrollingBackground> background;
-  TImagePtr imgOverlay;
-  TImagePtr imgTVLine;
-  TImagePtr imgNoise;
-  tScreenPause pauseState;  // isPaused, _timerPausedAt
-  tSoundHandlerPtr audio;
-  std::unique_ptr<tScreenFader> fader;
-  tBodyText txt;
-  int txtYPos = 0;
-  float txtYActualPos = 0;
-  float tvLineX = -1;  // -1: no line
-  int tvLineOffAt = 0;
-  float tvLineXSpeed = 0;
-  int noiseX = 0;
-  int noiseY = 0;
-  int _nextSoundAt = 0;
-  std::uint8_t skipClicked = 0;
-
- protected:
-  struct tLook {
-    int screenId;
-    const char* musicTrack;
-    int soundSet;
-    int channels;
-    float fadeOutSpeed;
-    float textAlpha;
-    const char* ambientPrefix;
-  };
-  explicit tSequenceScreen(const tLook& look) : look_(look) {}
-
-  // Makes the screen current, requests its music and sound set, loads its pictures through
-  // loadPictures and makes its fader, with the loader's bar moving along.
-  void loadScreen(const std::function<void()>& loadPictures);
-  // One step of the frame contract; ownSteps runs only while neither paused nor suspended.
-  void stepLogic(const std::function<void()>& ownSteps);
-  // The panorama and its birds, then drawBetween, the frame picture, the text, the paused shade
-  // and the overlays.
-  void drawFrame(const std::function<void()>& drawBetween);
-  // The frame loop under the screen's id until the skip was clicked and the fade has ended;
-  // then the sounds stop.
-  void run(std::function<void()> updateLogic, std::function<void()> drawScreen);
-
- private:
-  tLook look_;
-};

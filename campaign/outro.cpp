@@ -6,16 +6,24 @@
 #include "fonts/utf8_text.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
+#include "gui/screen_registry.h"
 #include "platform/random.h"
 #include "profiles/game_prefs.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
+#include "shell/loader.h"
 #include "shell/locale.h"
+#include "shell/music_handler.h"
+#include "shell/screen_frame.h"
 
 std::shared_ptr<tOutro> outro;
 
 namespace {
+
+void setLoader(float value) {
+  if (loader) loader->setVal(value);
+}
 
 std::u16string textOf(int id) { return locale ? locale->fetch(id) : u""; }
 
@@ -40,14 +48,25 @@ std::u16string outroText(const std::u16string& year, const std::u16string& playe
          textOf(tOutro::CLOSING_TEXT_ID);
 }
 
-tOutro::tOutro()
-    : tSequenceScreen({SCREEN_OUTRO, "outro.ogg", SOUND_SET, CHANNELS, FADE_OUT_SPEED, TEXT_ALPHA, "ambient_out_"}) {}
+tOutro::tOutro() = default;
 
 int tOutro::Play() {
-  loadScreen([this] { imgOverlay = sequence::loadPicture("overlay.png"); });
+  loadScreen();
   startScreen();
-  run([this] { updateLogic(); }, [this] { drawScreen(); });
+  sequence::runSequence(*this, SCREEN_OUTRO);
   return 0;
+}
+
+void tOutro::loadScreen() {
+  currentScreen = SCREEN_OUTRO;
+  if (loader) loader->Reset();
+  musicHandler::cacheTrack("outro.ogg", true, true);
+  setLoader(2);
+  audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
+  setLoader(5);
+  imgOverlay = sequence::loadPicture("overlay.png");
+  setLoader(10);
+  fader = std::make_unique<tScreenFader>();
 }
 
 void tOutro::startScreen() {
@@ -64,17 +83,47 @@ void tOutro::startScreen() {
   _nextSoundAt = RandomInt(sequence::AMBIENT_MIN_TICKS, sequence::AMBIENT_MAX_TICKS);
 }
 
+void tOutro::requestContinue() {
+  skipClicked = 1;
+  fader->fadeOut(FADE_OUT_SPEED);
+  if (gui) gui->GUI_RESET();
+}
+
+void tOutro::doAmbientSound() { sequence::doAmbientSound(audio.get(), _nextSoundAt, "ambient_out_"); }
+
 void tOutro::updateTextPos() { sequence::riseText(txtYActualPos, txtYPos); }
 
+void tOutro::drawOverlay() const { sequence::drawOverlay(imgOverlay); }
+
+void tOutro::pause(int paused) { pauseState.pause(paused, 1, timing, audio.get()); }
+
+void tOutro::drawPausedOverlay() const { sequence::drawPausedOverlay(); }
+
+void tOutro::drawTxt() const { sequence::drawText(txt, txtYActualPos, TEXT_ALPHA); }
+
 void tOutro::updateLogic() {
-  stepLogic([this] {
+  tScreenParts parts;
+  parts.kind = eScreenKind::INTRO_OUTRO;
+  parts.fader = fader.get();
+  parts.suspendPause = [this] { sequence::followSuspension(pauseState, [this](int paused) { pause(paused); }); };
+  parts.own = [this] {
+    if (!sequence::ownLogicRuns(pauseState)) return;
     updateTextPos();
     background->Update();
     background->updateBirds();
     doAmbientSound();
-  });
+  };
+  runScreenStep(parts);
 }
 
 void tOutro::drawScreen() {
-  drawFrame([] {});
+  background->Draw();
+  background->drawBirds();
+  drawOverlay();
+  drawTxt();
+  if (pauseState.isPaused) drawPausedOverlay();
+  tScreenParts parts;
+  parts.kind = eScreenKind::INTRO_OUTRO;
+  parts.fader = fader.get();
+  drawScreenOverlays(parts);
 }

@@ -2,13 +2,19 @@
 // name with the year, rising to the middle, until the player presses continue.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-#include "campaign/intro_outro_parts.h"
+#include "campaign/big_scrolling_background.h"
+#include "platform/image.h"
+#include "shell/body_text.h"
+#include "shell/game_timing.h"
+#include "shell/screen_fader.h"
+#include "shell/screen_pause.h"
+#include "shell/sound_handler.h"
 
-// imgTVLine and imgNoise stay empty.
-class tOutro : public tSequenceScreen {
+class tOutro {
  public:
   static constexpr int SOUND_SET = 11;
   static constexpr int CHANNELS = 10;
@@ -22,11 +28,38 @@ class tOutro : public tSequenceScreen {
 
   // Always 0.
   int Play();
+  void requestContinue();
+  void doAmbientSound();
   void updateTextPos();
+  void drawOverlay() const;
+  void pause(int paused);
+  void drawPausedOverlay() const;
+  void drawTxt() const;
   void updateLogic();
   void drawScreen();
 
+  tGameTiming timing;
+  std::shared_ptr<tBigScrollingBackground> background;
+  TImagePtr imgOverlay;
+  TImagePtr imgTVLine;  // stays empty
+  TImagePtr imgNoise;   // stays empty
+  tScreenPause pauseState;  // isPaused, _timerPausedAt
+  tSoundHandlerPtr audio;
+  std::unique_ptr<tScreenFader> fader;
+  tBodyText txt;
+  int txtYPos = 0;
+  float txtYActualPos = 0;
+  // Kept with the intro's layout; the outro has no television line or noise.
+  float tvLineX = -1;
+  int tvLineOffAt = 0;
+  float tvLineXSpeed = 0;
+  int noiseX = 0;
+  int noiseY = 0;
+  int _nextSoundAt = 0;
+  std::uint8_t skipClicked = 0;
+
  private:
+  void loadScreen();
   void startScreen();
 };
 
