@@ -58,6 +58,8 @@ void ScriptFocusChange(bool focused);
 void ScriptMinimise(bool minimised);
 void ScriptMaximise(bool maximised);
 void ScriptCloseRequest();
+// Hides or shows the window; a hidden window is drawn to by nobody, while steps and logic go on.
+void ScriptHide(bool hidden);
 
 void SetClsColour(int red, int green, int blue);
 void Cls();

@@ -162,3 +162,12 @@ void ScriptMaximise(bool maximised) {
   pushWindowEvent(maximised ? SDL_WINDOWEVENT_MAXIMIZED : SDL_WINDOWEVENT_RESTORED);
 }
 void ScriptCloseRequest() { pushWindowEvent(SDL_WINDOWEVENT_CLOSE); }
+void ScriptHide(bool hidden) {
+  // A real hide or show: the window system's own events follow, as when a desktop hides it.
+  tDisplayContext* display = OpenDisplayContext();
+  if (!display) return;
+  if (hidden)
+    SDL_HideWindow(display->window);
+  else
+    SDL_ShowWindow(display->window);
+}

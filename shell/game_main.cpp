@@ -216,12 +216,7 @@ int gameMain() {
 
 void installScreenLoop(tScreenLoopScreens& screens) {
   screens = {};
-  // The front end's backdrop and pages are not kept through the campaign.
-  screens.frontEnd = [] {
-    const int result = runFrontEnd();
-    frontEnd.reset();
-    return result;
-  };
+  screens.frontEnd = runFrontEnd;
   installCampaignSteps(screens);
   installGameMap(screens);
   installNewspaper(screens);

@@ -3,7 +3,7 @@
 // window, which suspends the screens).
 #pragma once
 
-// Hides every window of the game that shows (a restarted game opens a new one).
+// Hides the game's window (called every step: a restarted game opens a new one).
 void hideGameWindows();
-// Shows them again, so the next frames are drawn (for a stuck report's screenshot).
+// Shows it again, so the next frames are drawn (for a stuck report's screenshot).
 void showGameWindows();

@@ -22,9 +22,10 @@ std::vector<std::pair<int, std::shared_ptr<const void>>> screenObjects() {
           {SCREEN_CHARGESHEET, chargeSheet}, {SCREEN_OUTRO, outro}};
 }
 
-// Headquarters and the computer run inside the map; a level is played from it.
+// Headquarters and the computer run inside the map; a level is played from it. The front end
+// keeps its object until its next visit replaces it.
 bool runsInside(int screen, int owner) {
-  if (owner == screen) return true;
+  if (owner == screen || owner == SCREEN_FRONTEND) return true;
   return owner == SCREEN_MAP && (screen == SCREEN_HQ || screen == SCREEN_COMPUTER || screen == SCREEN_LEVEL);
 }
 

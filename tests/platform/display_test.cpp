@@ -83,6 +83,19 @@ TEST_F(DisplayTest, SuspensionFollowsFocusAndMinimising) {
   EXPECT_EQ(PollWindowEvent(), EVENT_APP_RESUME);
 }
 
+// A hidden window shows nothing yet suspends nothing: the screens' steps go on undrawn.
+TEST_F(DisplayTest, AHiddenWindowShowsNothingAndKeepsRunning) {
+  while (PollWindowEvent() != 0) {
+  }
+  ScriptHide(true);
+  PollSystem();
+  EXPECT_TRUE(IsWindowShowingNothing());
+  EXPECT_FALSE(IsAppSuspended());
+  ScriptHide(false);
+  PollSystem();
+  EXPECT_FALSE(IsWindowShowingNothing());
+}
+
 TEST_F(DisplayTest, CloseRequestIsLatchedAndReadOnce) {
   EXPECT_FALSE(IsTerminateRequested());
   ScriptCloseRequest();
