@@ -31,15 +31,16 @@ git -C "$work/clone" checkout --quiet "$commit"
 log="$work/test.log"
 echo "Timing ./test.sh of $(git log -1 --format='%h %s' "$commit") on processors $cpus; log: $log"
 
-# Each command test.sh runs itself is traced with the time it started (one '+' deep).
+# Each command test.sh runs itself is traced with the time it started (two '+' deep: sourced). PS4 is set
+# inside the shell: bash running as root takes no PS4 from the environment.
 status=0
-(cd "$work/clone" && CCACHE_DISABLE=1 PS4='+ $(date +%s.%N) ' \
+(cd "$work/clone" && CCACHE_DISABLE=1 \
   /usr/bin/time -f 'TOTAL wall %e s, user %U s, system %S s' -o "$work/total.txt" \
-  taskset -c "$cpus" bash -x ./test.sh) >"$log" 2>&1 || status=$?
+  taskset -c "$cpus" bash -c 'PS4="+ \$(date +%s.%N) "; set -x; . ./test.sh' ./test.sh) >"$log" 2>&1 || status=$?
 end=$(date +%s.%N)
 
 awk -v end="$end" '
-  /^\+ [0-9]+\.[0-9]+ / { if (n) printf "%8.1f s  %s\n", $2 - start, step; start = $2; step = substr($0, index($0, $3)); n++ }
+  /^\+\+ [0-9]+\.[0-9]+ / { if (n) printf "%8.1f s  %s\n", $2 - start, step; start = $2; step = substr($0, index($0, $3)); n++ }
   END { if (n) printf "%8.1f s  %s\n", end - start, step }
 ' "$log" | grep -v -E '  (cd|jobs=|export|quarrendel_cores|\. scripts)' || true
 cat "$work/total.txt"
