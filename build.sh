@@ -2,6 +2,7 @@
 # Configures and builds the game, its data and its tests into build/.
 set -euo pipefail
 cd "$(dirname "$0")"
-jobs=$(nproc 2>/dev/null || echo 2)
+. scripts/build-env.sh
+jobs=$(quarrendel_cores)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j "$jobs"

@@ -3,9 +3,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup-deps.sh
+. scripts/build-env.sh
 # Tests need no debugger information; leaving it out makes compiling and linking faster.
 ./build.sh -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=$(quarrendel_cores)
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cd build
 ctest --output-on-failure -j "$jobs" --timeout 300

@@ -27,14 +27,17 @@ if [ ${#readers[@]} -eq 0 ]; then
   for harness in tests/fuzz/*/harness.cpp; do readers+=("$(basename "$(dirname "$harness")")"); done
 fi
 
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-# A folder configured before (test.sh's sanitizer build, which also builds tests) keeps its settings.
+. scripts/build-env.sh
+# A folder configured before (test.sh's sanitizer build, which also builds tests) keeps its
+# settings: a changed compiler launcher alone would make Ninja compile everything again.
 settings=(-DQUARRENDEL_FUZZ=ON)
-[ -f "$build/CMakeCache.txt" ] || settings+=(-DQUARRENDEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-CC=clang CXX=clang++ cmake -S . -B "$build" "${settings[@]}" "${launcher[@]}" >/dev/null
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  settings+=(-DQUARRENDEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+  if command -v ccache >/dev/null; then
+    settings+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+fi
+CC=clang CXX=clang++ cmake -S . -B "$build" "${settings[@]}" >/dev/null
 targets=()
 for reader in "${readers[@]}"; do targets+=("fuzz_$reader"); done
 cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
