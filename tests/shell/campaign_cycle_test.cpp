@@ -8,6 +8,7 @@
 #include "gui/gui.h"
 #include "profiles/player_profile.h"
 #include "shell/game_main.h"
+#include "map_visits.h"
 
 namespace {
 
@@ -66,17 +67,6 @@ class CampaignCycle : public ::testing::Test {
     currentPlayer.reset();
   }
 
-  static tMapVisit scene() {
-    tMapVisit v;
-    v.scene = std::make_shared<tCrimeScene>();
-    return v;
-  }
-  static tMapVisit closedCase() {
-    tMapVisit v;
-    v.reloadNeeded = true;
-    return v;
-  }
-
   tScreenLoopScreens& screens = screenLoopScreens();
   std::vector<std::string> log;
   int frontEndResult = 1;
@@ -89,7 +79,7 @@ class CampaignCycle : public ::testing::Test {
 using Log = std::vector<std::string>;
 
 TEST_F(CampaignCycle, ANewGameOpensWithIntroAndNewspaperAndTheMapGetsEachLevelsResult) {
-  mapVisits = {scene(), scene()};
+  mapVisits = {sceneChosen(), sceneChosen()};
   runScreenLoopPass();
   EXPECT_EQ(log, (Log{"front end", "new case", "map nodes", "intro", "newspaper", "map 0", "level", "apply 65",
                       "release level", "release map", "map 65", "level", "apply 65", "release level",
@@ -124,7 +114,7 @@ TEST_F(CampaignCycle, TheNextMapGetsExactlyWhatTheLevelReturnedAlsoAfterAQuit) {
   for (const int levelResult : {1 | 0x10 | 0x100, 4}) {
     log.clear();
     currentPlayer = std::make_shared<tPlayerProfile>();
-    mapVisits = {scene()};
+    mapVisits = {sceneChosen()};
     screens.level = [&](const tCrimeScenePtr&, const std::u16string&) { return levelResult; };
     runScreenLoopPass();
     ASSERT_GE(log.size(), 2u);
@@ -135,7 +125,7 @@ TEST_F(CampaignCycle, TheNextMapGetsExactlyWhatTheLevelReturnedAlsoAfterAQuit) {
 TEST_F(CampaignCycle, ASavedCaseThatDoesNotFitGoesBackToTheFrontEnd) {
   frontEndResult = 2;
   savedCaseFits = false;
-  mapVisits = {scene()};
+  mapVisits = {sceneChosen()};
   runScreenLoopPass();
   EXPECT_EQ(log, (Log{"front end", "resume"}));
 }
@@ -145,10 +135,10 @@ TEST_F(CampaignCycle, TheLevelIsPlayedOnTheNodeOfItsSceneAndTheNextGameForgetsIt
   const tMapNodePtr node = nodes->find(12);
   ASSERT_TRUE(node);
   node->name = u"Harbour Gate";
-  tMapVisit visit = scene();
+  tMapVisit visit = sceneChosen();
   visit.scene->mapNodeID = 12;
   visit.nodes = nodes;
-  tMapVisit unknownNode = scene();
+  tMapVisit unknownNode = sceneChosen();
   unknownNode.scene->mapNodeID = 500;
   unknownNode.nodes = nodes;
   mapVisits = {visit, unknownNode};
@@ -172,7 +162,7 @@ TEST_F(CampaignCycle, AClosedCaseShowsTheChargeSheetThenTheNextCaseOrTheFrontEnd
   frontEndResult = 2;
   currentPlayer->currentDay = 5;
   currentPlayer->currentLevel = 7;
-  mapVisits = {closedCase()};
+  mapVisits = {caseClosed()};
   runScreenLoopPass();
   EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "map 2", "release map", "charge sheet"}))
       << "a result of 1 goes back to the front end";
@@ -180,7 +170,7 @@ TEST_F(CampaignCycle, AClosedCaseShowsTheChargeSheetThenTheNextCaseOrTheFrontEnd
   log.clear();
   chargeSheetResult = 3;
   currentPlayer->currentDay = 5;
-  mapVisits = {closedCase()};
+  mapVisits = {caseClosed()};
   runScreenLoopPass();
   EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "map 2", "release map", "charge sheet", "map 3",
                       "release map"}))
@@ -191,7 +181,7 @@ TEST_F(CampaignCycle, AfterTheLastCaseTheOutroPlaysWhateverTheChargeSheetSaid) {
   frontEndResult = 2;
   currentPlayer->currentDay = 9;
   currentPlayer->currentLevel = 53;
-  mapVisits = {closedCase()};
+  mapVisits = {caseClosed()};
   runScreenLoopPass();
   EXPECT_EQ(log, (Log{"front end", "resume", "map nodes", "map 2", "release map", "charge sheet", "outro"}));
   EXPECT_EQ(currentPlayer->currentLevel, 1) << "the campaign starts afresh";

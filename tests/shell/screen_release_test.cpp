@@ -13,6 +13,7 @@
 #include "gui/gui.h"
 #include "profiles/player_profile.h"
 #include "shell/game_main.h"
+#include "map_visits.h"
 
 namespace {
 
@@ -87,17 +88,6 @@ class ScreenRelease : public ::testing::Test {
   }
   void release(const std::string& name) { held.erase(name); }
 
-  static tMapVisit scene() {
-    tMapVisit v;
-    v.scene = std::make_shared<tCrimeScene>();
-    return v;
-  }
-  static tMapVisit closedCase() {
-    tMapVisit v;
-    v.reloadNeeded = true;
-    return v;
-  }
-
   tScreenLoopScreens& screens = screenLoopScreens();
   int frontEndResult = 1;
   std::vector<tMapVisit> mapVisits;
@@ -108,7 +98,7 @@ class ScreenRelease : public ::testing::Test {
 
 TEST_F(ScreenRelease, EachScreenIsGoneBeforeTheNextStartsAndTheMapOutlivesOnlyItsLevel) {
   // A new game: two levels, a case closed and the next case's level, then back to the menu.
-  mapVisits = {scene(), scene(), closedCase(), scene()};
+  mapVisits = {sceneChosen(), sceneChosen(), caseClosed(), sceneChosen()};
   runScreenLoopPass();
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
   EXPECT_TRUE(held.empty()) << "nothing is held once the pass is back at the front end";
@@ -122,7 +112,7 @@ TEST_F(ScreenRelease, TheLastCasesChargeSheetAndOutroFollowAReleasedMap) {
   frontEndResult = 2;
   currentPlayer->currentDay = 4;
   currentPlayer->currentLevel = 53;
-  mapVisits = {closedCase()};
+  mapVisits = {caseClosed()};
   runScreenLoopPass();
   EXPECT_TRUE(faults.empty()) << ::testing::PrintToString(faults);
   EXPECT_TRUE(held.empty());
