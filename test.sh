@@ -16,12 +16,13 @@ cd ..
 # fits among them), once more under AddressSanitizer and UBSan: a damaged save must never read
 # outside what it holds. Then every reader of outside data under libFuzzer for a few seconds
 # each (tests/fuzz/run.sh --seconds N runs them for as long as asked). One clang build serves
-# both, so the game library is compiled once for the two; the campaign tests read the game
-# folder generated above. Line tables are all a sanitizer's stack trace needs.
+# both, so the game library is compiled once for the two. Of the campaign tests only those that
+# save a case and continue it are built there (test_campaign_saves; all of them ran above); they
+# read the game folder generated above. Line tables are all a sanitizer's stack trace needs.
 CC=clang CXX=clang++ cmake -S . -B build-sanitize -DQUARRENDEL_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DQUARRENDEL_TEST_GAME_DIR="$PWD/build/game" >/dev/null
-cmake --build build-sanitize -j "$jobs" --target test_profiles test_campaign fuzzers
+cmake --build build-sanitize -j "$jobs" --target test_profiles test_campaign_saves fuzzers
 cd build-sanitize
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --output-on-failure -j "$jobs" --timeout 300 -E '_NOT_BUILT$'

@@ -9,7 +9,7 @@ packages=(
   libogg-dev libvorbis-dev librtaudio-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  ninja-build zip unzip
+  ninja-build lld zip unzip python3
 )
 
 missing=()

@@ -69,7 +69,7 @@ int amberPixelCount(const TPixmap& frame) {
   return count;
 }
 
-bool samePixels(const TPixmap& a, const TPixmap& b) {
+bool sameImagePixels(const TPixmap& a, const TPixmap& b) {
   if (a.width() != b.width() || a.height() != b.height()) return false;
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x)
@@ -118,7 +118,7 @@ TEST(ArtImages, AnimationAndIconFramesAreAllDifferent) {
     ASSERT_NE(image, nullptr);
     for (int a = 0; a < strip.frames; ++a)
       for (int b = a + 1; b < strip.frames; ++b)
-        EXPECT_FALSE(samePixels(image->frame(a), image->frame(b))) << strip.path << " frames " << a << " and " << b;
+        EXPECT_FALSE(sameImagePixels(image->frame(a), image->frame(b))) << strip.path << " frames " << a << " and " << b;
   }
 }
 

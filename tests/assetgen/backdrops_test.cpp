@@ -26,13 +26,13 @@ std::string mapLocationsSource() {
   return text.str();
 }
 
-double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
+double pixelLuminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
 
-double meanLuminance(const TPixmap& picture, int x0, int y0, int x1, int y1) {
+double sampledMeanLuminance(const TPixmap& picture, int x0, int y0, int x1, int y1) {
   double sum = 0;
   int count = 0;
   for (int y = y0; y < y1; y += 2)
-    for (int x = x0; x < x1; x += 2, ++count) sum += luminance(picture.ReadPixel(x, y));
+    for (int x = x0; x < x1; x += 2, ++count) sum += pixelLuminance(picture.ReadPixel(x, y));
   return sum / count;
 }
 
@@ -104,9 +104,9 @@ TEST(Backdrops, EachKindIsDarkAtTheEdgesAndCalmWhereTheCardsLie) {
     ASSERT_EQ(picture.width(), backdrop::kBackdropWidth);
     ASSERT_EQ(picture.height(), backdrop::kBackdropHeight);
     // The grid is centred on (400, 216) of the 800 x 600 screen: (512, 276) of the picture.
-    const double middle = meanLuminance(picture, 312, 120, 712, 440);
-    const double edges = (meanLuminance(picture, 0, 0, 1024, 60) + meanLuminance(picture, 0, 708, 1024, 768) +
-                          meanLuminance(picture, 0, 0, 80, 768) + meanLuminance(picture, 944, 0, 1024, 768)) /
+    const double middle = sampledMeanLuminance(picture, 312, 120, 712, 440);
+    const double edges = (sampledMeanLuminance(picture, 0, 0, 1024, 60) + sampledMeanLuminance(picture, 0, 708, 1024, 768) +
+                          sampledMeanLuminance(picture, 0, 0, 80, 768) + sampledMeanLuminance(picture, 944, 0, 1024, 768)) /
                          4;
     EXPECT_LT(edges, middle);
     EXPECT_LT(edges, 0.12);
@@ -148,11 +148,11 @@ TEST(Backdrops, TheNightSkyIsDarkAboveForTheFireworks) {
   const TPixmap sky = loadAsTheGameDoes(dir, backdrop::paintNightSky(), "skyscape.jpg");
   ASSERT_EQ(sky.width(), 1024);
   ASSERT_EQ(sky.height(), 768);
-  EXPECT_LT(meanLuminance(sky, 0, 0, 1024, 400), 0.15);
+  EXPECT_LT(sampledMeanLuminance(sky, 0, 0, 1024, 400), 0.15);
   // No unpainted band: every row holds some colour above black.
   for (int y = 0; y < 768; y += 4) {
     double row = 0;
-    for (int x = 0; x < 1024; x += 4) row += luminance(sky.ReadPixel(x, y));
+    for (int x = 0; x < 1024; x += 4) row += pixelLuminance(sky.ReadPixel(x, y));
     EXPECT_GT(row / 256, 0.03) << "row " << y;
   }
 }

@@ -36,7 +36,7 @@ const tWhole kWholes[] = {
     {"graphics/hud/bulletundo.png", 32, 64},  // over one clip slot
 };
 
-bool samePixels(const TPixmap& a, const TPixmap& b, int x0, int x1) {
+bool samePixelsInColumns(const TPixmap& a, const TPixmap& b, int x0, int x1) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = x0; x < x1; ++x)
       if (a.ReadPixel(x, y) != b.ReadPixel(x, y)) return false;
@@ -107,7 +107,7 @@ TEST(LevelHudArt, SmallCardsShowTheirValueInTheStripLeftVisibleUnderTheNextCard)
   for (int suit = 0; suit < 4; ++suit)
     for (int a = 0; a < 13; ++a)
       for (int b = a + 1; b < 13; ++b)
-        EXPECT_FALSE(samePixels(cards->frame(suit * 13 + a), cards->frame(suit * 13 + b), 0, strip))
+        EXPECT_FALSE(samePixelsInColumns(cards->frame(suit * 13 + a), cards->frame(suit * 13 + b), 0, strip))
             << "suit " << suit << " values " << a + 1 << " and " << b + 1;
   // Hearts and diamonds are red, clubs and spades dark, in that visible strip.
   for (int suit = 0; suit < 4; ++suit) {
@@ -122,7 +122,7 @@ TEST(LevelHudArt, SmallCardsShowTheirValueInTheStripLeftVisibleUnderTheNextCard)
   }
   const TImagePtr blanks = loadRenderedStrip("graphics/hud/cardsmallblank.png", 32, 32, 2);
   ASSERT_TRUE(blanks);
-  EXPECT_FALSE(samePixels(blanks->frame(0), blanks->frame(1), 0, 32)) << "the king's slot looks different";
+  EXPECT_FALSE(samePixelsInColumns(blanks->frame(0), blanks->frame(1), 0, 32)) << "the king's slot looks different";
 }
 
 TEST(LevelHudArt, ClickShapesCoverTheirPicturesAroundTheCentredHandle) {
@@ -177,7 +177,7 @@ TEST(LevelHudArt, EveryBulletValueLooksDifferent) {
   ASSERT_TRUE(bullets);
   for (int a = 0; a < 9; ++a)
     for (int b = a + 1; b < 9; ++b)
-      EXPECT_FALSE(samePixels(bullets->frame(a), bullets->frame(b), 0, 32)) << a << " and " << b;
+      EXPECT_FALSE(samePixelsInColumns(bullets->frame(a), bullets->frame(b), 0, 32)) << a << " and " << b;
 }
 
 }  // namespace

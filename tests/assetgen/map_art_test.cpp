@@ -16,7 +16,7 @@ struct tStrip {
   int frameWidth, frameHeight, frames;
 };
 
-const tStrip kStrips[] = {
+const tStrip kMapStrips[] = {
     {"graphics/map/cars.png", 64, 64, 12},          {"graphics/map/trucks.png", 128, 128, 4},
     {"graphics/map/plane_big.png", 256, 256, 2},    {"graphics/map/plane_small.png", 128, 128, 2},
     {"graphics/map/trains.png", 256, 128, 2},       {"graphics/map/cars_carpark1.png", 64, 64, 10},
@@ -26,8 +26,8 @@ const tStrip kStrips[] = {
 
 int alpha(const art::tCanvas& c, int x, int y) { return int(c.pixel(x, y) >> 24); }
 
-// Straight colour of a canvas pixel as 0..1 luminance; the canvas holds premultiplied values.
-double luminance(const art::tCanvas& c, int x, int y) {
+// Straight colour of a canvas pixel as 0..1 canvasLuminance; the canvas holds premultiplied values.
+double canvasLuminance(const art::tCanvas& c, int x, int y) {
   const std::uint32_t p = c.pixel(x, y);
   const double a = (p >> 24) / 255.0;
   if (a == 0) return 0;
@@ -44,7 +44,7 @@ int visibleCount(const TPixmap& p) {
 }
 
 TEST(MapArt, EveryStripLoadsAsItsFramesWithSomethingInEach) {
-  for (const tStrip& strip : kStrips) {
+  for (const tStrip& strip : kMapStrips) {
     SCOPED_TRACE(strip.path);
     const art::tCanvas& canvas = mapCanvas(strip.path);
     EXPECT_EQ(canvas.width(), strip.frameWidth * strip.frames);
@@ -75,7 +75,7 @@ TEST(MapArt, EveryPinHasTheHitShapeOfFrameZeroAroundTheGlowCentre) {
 }
 
 TEST(MapArt, VehiclesFacingOppositeWaysAreDifferentPictures) {
-  for (const tStrip& strip : {kStrips[0], kStrips[1], kStrips[4]}) {
+  for (const tStrip& strip : {kMapStrips[0], kMapStrips[1], kMapStrips[4]}) {
     const TImagePtr image = loadMapStrip(strip.path, strip.frameWidth, strip.frameHeight, strip.frames);
     ASSERT_TRUE(image);
     int differing = 0;
@@ -96,7 +96,7 @@ TEST(MapArt, RoadsRailsAndRunwayAreDrawnWhereTheRoutesRun) {
       const int y = int(route.startY + (route.endY - route.startY) * t);
       if (x < 0 || y < 0 || x >= 2048 || y >= 1536) continue;
       ++samples;
-      dark += alpha(map, x, y) == 255 && luminance(map, x, y) < 0.55;
+      dark += alpha(map, x, y) == 255 && canvasLuminance(map, x, y) < 0.55;
     }
     // Asphalt or ballast nearly all the way, much darker than the pavement around; the odd
     // sample falls on a marking or a rail.
@@ -107,7 +107,7 @@ TEST(MapArt, RoadsRailsAndRunwayAreDrawnWhereTheRoutesRun) {
   int concrete = 0;
   for (int i = 1; i < 20; ++i) {
     const double t = i / 20.0;
-    const double l = luminance(map, int(runway.from.x + (runway.to.x - runway.from.x) * t) + 6,
+    const double l = canvasLuminance(map, int(runway.from.x + (runway.to.x - runway.from.x) * t) + 6,
                                int(runway.from.y + (runway.to.y - runway.from.y) * t) - 3);
     concrete += l > 0.35 && l < 0.6;
   }
@@ -143,8 +143,8 @@ TEST(MapArt, EverySmokeSpotIsTheTopOfAStack) {
     const int y = onOverlay ? spot.y - maptables::kOverlayCorners[4].y : spot.y;
     // A sooty opening right at the spot, and brick below it.
     EXPECT_EQ(alpha(picture, x, y + 1), 255) << i;
-    EXPECT_LT(luminance(picture, x, y + 1), 0.2) << i;
-    EXPECT_LT(luminance(picture, x, y + 6), 0.5) << i;
+    EXPECT_LT(canvasLuminance(picture, x, y + 1), 0.2) << i;
+    EXPECT_LT(canvasLuminance(picture, x, y + 6), 0.5) << i;
   }
 }
 

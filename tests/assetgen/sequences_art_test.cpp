@@ -48,7 +48,7 @@ double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 
 int saturation(tPixel p) {
   return std::max({pixelRed(p), pixelGreen(p), pixelBlue(p)}) - std::min({pixelRed(p), pixelGreen(p), pixelBlue(p)});
 }
-int channelGap(tPixel a, tPixel b) {
+int colourChannelGap(tPixel a, tPixel b) {
   return std::max({std::abs(pixelRed(a) - pixelRed(b)), std::abs(pixelGreen(a) - pixelGreen(b)),
                    std::abs(pixelBlue(a) - pixelBlue(b))});
 }
@@ -70,8 +70,8 @@ TEST_F(SequenceArt, ThePanoramasAreThreeOpaqueFramesThatJoinWithoutASeam) {
     for (int edge : {512, 1024}) {
       double across = 0, beside = 0;
       for (int y = 0; y < 512; ++y) {
-        across += channelGap(whole.ReadPixel(edge - 1, y), whole.ReadPixel(edge, y));
-        beside += channelGap(whole.ReadPixel(edge - 2, y), whole.ReadPixel(edge - 1, y));
+        across += colourChannelGap(whole.ReadPixel(edge - 1, y), whole.ReadPixel(edge, y));
+        beside += colourChannelGap(whole.ReadPixel(edge - 2, y), whole.ReadPixel(edge - 1, y));
       }
       EXPECT_LT(across, beside * 1.5 + 512 * 2) << "edge " << edge;
     }

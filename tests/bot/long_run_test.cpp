@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kReports = fs::path(QUARRENDEL_TEST_BINARY_DIR) / "auto_player";
+const fs::path kLongRunReports = fs::path(QUARRENDEL_TEST_BINARY_DIR) / "auto_player";
 
 int numberFromEnvironment(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -47,9 +47,9 @@ TEST(AutoPlayerLongRun, DISABLED_WholeCampaignToTheOutro) {
   options.reportProgress = true;
   options.hideWindow = std::getenv("QUARRENDEL_LONG_RUN_SHOWN") == nullptr;
   const std::string name = "long_run_" + std::to_string(options.plan.difficulty);
-  options.reportDir = kReports / (name + "_stuck");
+  options.reportDir = kLongRunReports / (name + "_stuck");
   const tRunOutcome run = runAutoPlayer(options);
-  printAndKeep(kReports / name / "table.txt", run, options.seed);
+  printAndKeep(kLongRunReports / name / "table.txt", run, options.seed);
 
   EXPECT_FALSE(run.stuck) << "report in " << options.reportDir;
   EXPECT_TRUE(run.ledger.campaignFinished());

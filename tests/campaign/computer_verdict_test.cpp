@@ -14,7 +14,7 @@
 namespace {
 
 constexpr const char* kCode = "0123456789ABCDEF0123456789ABCDEF";
-constexpr int kFrameLimit = 600;
+constexpr int kVerdictFrameLimit = 600;
 constexpr int kConfirmClose = 3502;
 
 std::vector<std::uint8_t> bytesOf(const std::string& path) {
@@ -56,7 +56,7 @@ class ComputerVerdict : public ::testing::Test {
     tFrameStepper stepper;
     bool pressed = false, confirmed = false;
     stepper.everyFrame = [&] {
-      if (stepper.frames > kFrameLimit) {
+      if (stepper.frames > kVerdictFrameLimit) {
         ADD_FAILURE() << "the computer did not hand back";
         computer.BACKTODESK = 1;
         return;
@@ -177,7 +177,7 @@ TEST_F(ComputerVerdict, ThePowerButtonGoesBackToTheDeskAndSavesThePlayer) {
   tFrameStepper stepper;
   bool pressed = false;
   stepper.everyFrame = [&] {
-    if (stepper.frames > kFrameLimit) {
+    if (stepper.frames > kVerdictFrameLimit) {
       ADD_FAILURE() << "the computer did not hand back";
       computer.BACKTODESK = 1;
       return;
@@ -204,7 +204,7 @@ TEST_F(ComputerVerdict, TheMenuAsksThroughTheDispatcherAndLeavesThroughHeadquart
   tFrameStepper stepper;
   bool asked = false;
   stepper.everyFrame = [&] {
-    if (stepper.frames > kFrameLimit) {
+    if (stepper.frames > kVerdictFrameLimit) {
       ADD_FAILURE() << "the computer did not hand back";
       computer.BACKTODESK = 1;
       return;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kComplete = 1, kPromoted = 0x20, kStageUnlock = 0x08, kClue = 0x10;
+constexpr int kResultComplete = 1, kResultPromoted = 0x20, kResultStageUnlock = 0x08, kResultClue = 0x10;
 constexpr int kBarY = 536;
 constexpr float kMapPinX = 595, kMagnifierX = 708, kButtonY = 570;
 
@@ -35,7 +35,7 @@ class MapHud : public MapHudWorld {
 };
 
 TEST_F(MapHud, PartsSitWhereTheMapPutsThem) {
-  makeHud(kComplete);
+  makeHud(kResultComplete);
   EXPECT_EQ(hud->yPos, 536);
   EXPECT_EQ(std::make_pair(hud->xClick, hud->yClick), std::make_pair(535, 578));
   EXPECT_EQ(std::make_pair(hud->messageQueue->x, hud->messageQueue->y), std::make_pair(155, 572));
@@ -47,13 +47,13 @@ TEST_F(MapHud, PartsSitWhereTheMapPutsThem) {
   EXPECT_EQ(std::make_pair(hud->imgClick->handleX(), hud->imgClick->handleY()), std::make_pair(16.f, 16.f));
   EXPECT_EQ(std::make_pair(hud->imgHover->handleX(), hud->imgHover->handleY()), std::make_pair(32.f, 64.f));
   // Made higher up, everything moves with it.
-  hud = tMapHud::Create(300, kComplete, links);
+  hud = tMapHud::Create(300, kResultComplete, links);
   EXPECT_EQ(hud->yClick, 342);
   EXPECT_EQ(hud->messageQueue->y, 336);
 }
 
 TEST_F(MapHud, TheMapPinAnswersOnlyAtHeadquartersAndTheMagnifierOnTheMapToo) {
-  makeHud(kComplete);
+  makeHud(kResultComplete);
   struct {
     int screen;
     float x, y;
@@ -79,7 +79,7 @@ TEST_F(MapHud, TheMapPinAnswersOnlyAtHeadquartersAndTheMagnifierOnTheMapToo) {
 }
 
 TEST_F(MapHud, ButtonsRequestTheirScreenOnceWithTheirSounds) {
-  makeHud(kComplete);
+  makeHud(kResultComplete);
   struct {
     const char* name;
     int screen;
@@ -112,7 +112,7 @@ TEST_F(MapHud, ButtonsRequestTheirScreenOnceWithTheirSounds) {
 }
 
 TEST_F(MapHud, TheHeadquartersExitSoundVariesItsRateAndVolume) {
-  makeHud(kComplete);
+  makeHud(kResultComplete);
   currentScreen = 4;
   ScriptMouseMove(kMapPinX, kButtonY);
   hud->updateHover();
@@ -132,7 +132,7 @@ TEST_F(MapHud, TheHeadquartersExitSoundVariesItsRateAndVolume) {
 
 TEST_F(MapHud, TheClickIconMovesOnOnlyOnceTypingHasEndedAndDisappearsWithTheLastMessage) {
   setClickableScenes(4, 2);
-  makeHud(kComplete | kPromoted | kStageUnlock | kClue);
+  makeHud(kResultComplete | kResultPromoted | kResultStageUnlock | kResultClue);
   const float iconX = float(hud->xClick), iconY = float(hud->yClick);
   EXPECT_EQ(hud->messageQueue->messagesRemaining, 2);
   // While the promotion is still typing a click on the icon does nothing.
@@ -160,7 +160,7 @@ TEST_F(MapHud, TheClickIconMovesOnOnlyOnceTypingHasEndedAndDisappearsWithTheLast
 }
 
 TEST_F(MapHud, TheIconBlinksThreeTicksOnThreeOff) {
-  makeHud(kComplete);
+  makeHud(kResultComplete);
   const int expected[] = {0, 0, 0, 1, 1, 1, 0, 0, 0, 1, 1, 1};
   for (int tick = 0; tick < 12; ++tick) {
     tickClock->SetTicks(tick);
@@ -201,7 +201,7 @@ TEST_F(MapHudDrawing, TheBarShowsDayCountsTickerAndIconWhereTheyBelong) {
   setClickableScenes(3, 2);
   locale = std::make_shared<tLocale>(localeXml(
       R"(<string id="2003">Day</string><string id="2432">Two new scenes have opened on the map.</string>)"));
-  makeHud(kComplete | kStageUnlock);
+  makeHud(kResultComplete | kResultStageUnlock);
   const TPixmap bare = [&] {
     const int scenes = crimeScenes->clickableSceneCount;
     crimeScenes->clickableSceneCount = 0;
@@ -254,7 +254,7 @@ TEST_F(MapHudDrawing, TheBarShowsDayCountsTickerAndIconWhereTheyBelong) {
       R"(<string id="2003">Day</string><string id="2422">Promoted! The chief has noticed your work, and there is )"
       R"(new equipment on your desk.</string>)"));
   setClickableScenes(4, 2);
-  makeHud(kComplete | kPromoted | kStageUnlock | kClue);
+  makeHud(kResultComplete | kResultPromoted | kResultStageUnlock | kResultClue);
   for (int i = 0; i < 70; ++i) hud->messageQueue->updateVisibleChars();
   currentScreen = 4;
   ScriptMouseMove(kMapPinX, kButtonY);

@@ -23,12 +23,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path GAME_DIR = QUARRENDEL_GAME_DIR;
+const fs::path kGeneratedGameDir = QUARRENDEL_GAME_DIR;
 constexpr double kScale = 0.78125;
 constexpr int kPlaqueWidth = 46, kPlaqueHeight = 58;
 
 TPixmap gamePixmap(const std::string& file) {
-  auto p = LoadPixmap((GAME_DIR / file).string());
+  auto p = LoadPixmap((kGeneratedGameDir / file).string());
   EXPECT_TRUE(p) << file;
   return p ? *p : TPixmap();
 }
@@ -70,13 +70,13 @@ tSeen pictureSeen(const tPoliceHQ& hq, const TPixmap& picture, int x0, int y0, b
 class HeadquartersArt : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(GAME_DIR / "graphics/hq/bkg.png")) GTEST_SKIP() << "the generated game folder is not built";
+    if (!fs::exists(kGeneratedGameDir / "graphics/hq/bkg.png")) GTEST_SKIP() << "the generated game folder is not built";
     SetDrivenClock(true, 3600);
     ASSERT_TRUE(OpenDisplay({800, 600, false, 60}));
     SetVirtualResolution(800, 600);
     savedPath_ = dataPath;
     savedPlayer_ = currentPlayer;
-    dataPath = (GAME_DIR / "").string();
+    dataPath = (kGeneratedGameDir / "").string();
     currentPlayer = std::make_shared<tPlayerProfile>();
   }
   void TearDown() override {
@@ -236,7 +236,7 @@ class HeadquartersMissingArt : public HeadquartersArt {
     scratch_ = fs::temp_directory_path() / ("quarrendel_hq_art_" + std::to_string(::getpid()));
     fs::remove_all(scratch_);
     fs::create_directories(scratch_ / "graphics");
-    fs::copy(GAME_DIR / "graphics/hq", scratch_ / "graphics/hq", fs::copy_options::recursive);
+    fs::copy(kGeneratedGameDir / "graphics/hq", scratch_ / "graphics/hq", fs::copy_options::recursive);
     dataPath = (scratch_ / "").string();
   }
   void TearDown() override {

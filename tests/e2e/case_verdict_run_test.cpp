@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kFrameLimit = 30000;
+constexpr int kVerdictRunFrameLimit = 30000;
 constexpr int kSkipIntro = 3640, kCloseNewspaper = 3620, kCloseChargeSheet = 3630, kOutroContinue = 3650;
 constexpr int kConfirmCloseCase = 3502;
 constexpr int kLastCase = 52;
@@ -73,7 +73,7 @@ struct tVerdictRun {
   void look(const tScriptedPlayer& player) {
     if (screens.empty() || screens.back() != currentScreen) screens.push_back(currentScreen);
     release.look();
-    if (player.frames() == kFrameLimit) leaveStuckRun();
+    if (player.frames() == kVerdictRunFrameLimit) leaveStuckRun();
   }
   std::vector<int> shownScreens() const {
     std::vector<int> shown;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kFrameLimit = 900;
+constexpr int kComputerFrameLimit = 900;
 
 TEST(ComputerScreen, PowerOnDragAClueOntoItsSuspectAndReachTheWarrant) {
   tComputerCase c;
@@ -25,7 +25,7 @@ TEST(ComputerScreen, PowerOnDragAClueOntoItsSuspectAndReachTheWarrant) {
   tGameSpot clue{}, target{};
   tFrameStepper stepper;
   stepper.everyFrame = [&] {
-    if (stepper.frames > kFrameLimit) {
+    if (stepper.frames > kComputerFrameLimit) {
       ADD_FAILURE() << "the script did not finish";
       computer.BACKTODESK = 1;
       return;

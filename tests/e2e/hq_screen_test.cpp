@@ -30,9 +30,9 @@
 
 namespace {
 
-constexpr int kFrameLimit = 600;
+constexpr int kHqFrameLimit = 600;
 constexpr int kSuspects = 4;
-constexpr int kMenuButton = 2011, kPauseLeave = 1125, kConfirmLeave = 1131;
+constexpr int kMenuButton = 2011, kPauseLeaveButton = 1125, kConfirmLeaveButton = 1131;
 
 // The share of the back buffer that is not black (sampled every fourth pixel); the pointer,
 // drawn over the fader, is all a black frame may show.
@@ -97,7 +97,7 @@ class Headquarters : public ::testing::Test {
   bool play(const std::function<void(int frame)>& script) {
     stepper.emplace();
     stepper->everyFrame = [&] {
-      if (stepper->frames > kFrameLimit) {
+      if (stepper->frames > kHqFrameLimit) {
         ADD_FAILURE() << "the script did not leave headquarters";
         hq->requestMap();
         return;
@@ -339,13 +339,13 @@ TEST_F(Headquarters, ThePauseHoldsTheOfficeAndQuitFadesOutToTheMenu) {
           EXPECT_FLOAT_EQ(hq->fan->Frame, fanFrame);
           EXPECT_EQ(topPage(), PAGE_PAUSE_MENU);
           keepScreenshot("hq_paused");
-          if (auto spot = gadgetSpot(kPauseLeave)) clickAt(*spot);
+          if (auto spot = gadgetSpot(kPauseLeaveButton)) clickAt(*spot);
           stage = CONFIRM;
         }
         break;
       case CONFIRM:
         if (topPage() == PAGE_LEAVE_CONFIRM) {
-          if (auto spot = gadgetSpot(kConfirmLeave)) {
+          if (auto spot = gadgetSpot(kConfirmLeaveButton)) {
             clickAt(*spot);
             stage = LEAVING;
           }

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kFrameLimit = 20000;
+constexpr int kIntroOutroFrameLimit = 20000;
 
 // A few pixels of the middle of the kept picture: the panorama is there, not the clear colour.
 int distinctColoursAcross(int y) {
@@ -60,7 +60,7 @@ TEST_F(IntroOutroRun, ANewGameOpensWithTheIntroWhoseSkipButtonEndsIt) {
   bool skipped = false, settledShot = false;
   std::u16string countdown;
   player.beforeMove = [&] {
-    if (player.frames() == kFrameLimit) {
+    if (player.frames() == kIntroOutroFrameLimit) {
       ADD_FAILURE() << "stuck on screen " << currentScreen;
       if (intro) intro->requestContinue();
       if (currentScreen == SCREEN_FRONTEND && frontEnd) frontEnd->startGame(tFrontEnd::CONTINUE_GAME);
@@ -105,7 +105,7 @@ TEST_F(IntroOutroRun, TheOutroGreetsThePlayerAndEndsOnItsContinueButton) {
   bool continued = false;
   std::u16string text;
   player.beforeMove = [&] {
-    if (player.frames() == kFrameLimit) {
+    if (player.frames() == kIntroOutroFrameLimit) {
       ADD_FAILURE() << "the outro did not end";
       if (outro) outro->requestContinue();
     }

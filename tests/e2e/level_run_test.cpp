@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kFrameLimit = 40000;
+constexpr int kLevelRunFrameLimit = 40000;
 
 class LevelRun : public ::testing::Test {
  protected:
@@ -83,7 +83,7 @@ TEST_F(LevelRun, ANewGamePlaysTheOneSceneToItsEndAndReturnsToTheFrontEnd) {
   answerMapWithLeaveToMenu(player, [this] { return levelsPlayed > 0; });
   player.beforeMove = [&] {
     if (levelsPlayed == 0 && currentScreen == SCREEN_MAP) walker.walkTo(player, firstScenePin());
-    if (player.frames() == kFrameLimit) leaveStuckRun();
+    if (player.frames() == kLevelRunFrameLimit) leaveStuckRun();
     return false;
   };
 

@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kFrameLimit = 20000;
+constexpr int kLevelScreenFrameLimit = 20000;
 
 // Card values of a deal: the grid's cards in order, the stack's, and the first base card.
 struct tDeal {
@@ -82,7 +82,7 @@ class LevelScreen : public ::testing::Test {
     tFrameStepper stepper;
     stepper.everyFrame = [&] {
       if (!solitaire || currentScreen != SCREEN_LEVEL || !solitaire->fader) return;
-      if (stepper.frames > kFrameLimit) {
+      if (stepper.frames > kLevelScreenFrameLimit) {
         ADD_FAILURE() << "the script did not end the level";
         solitaire->requestBackToMap();
         return;

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kFrameLimit = 6000;
+constexpr int kMapScreenFrameLimit = 6000;
 constexpr int kHoverFrames = 4;
-constexpr int kMapMenuButton = 2000;
+constexpr int kMenuButtonOnMap = 2000;
 
 class MapScreen : public ::testing::Test {
  protected:
@@ -87,7 +87,7 @@ TEST_F(MapScreen, HoverScrollChooseAndLeaveToTheMenu) {
   tMapWalker walker;
   std::optional<std::pair<double, double>> cameraOnReturn, expectedOnReturn;
   player.beforeMove = [&] {
-    if (player.frames() == kFrameLimit) {
+    if (player.frames() == kMapScreenFrameLimit) {
       ADD_FAILURE() << "stuck at stage " << stage << " on screen " << currentScreen << ", page " << topPage();
       if (gameMap) gameMap->requestBackToMenu();
     }
@@ -148,7 +148,7 @@ TEST_F(MapScreen, HoverScrollChooseAndLeaveToTheMenu) {
         if (const tMapNodePtr node = gameMap->nodes->find(target->mapNodeID))
           expectedOnReturn = {std::clamp(node->x - 400, 0, 1248), std::clamp(node->y - 256, 0, 980)};
         keepScreenshot("map_back_from_scene");
-        player.clickGadget(kMapMenuButton);
+        player.clickGadget(kMenuButtonOnMap);
         stage = DONE;
         break;
       default: break;

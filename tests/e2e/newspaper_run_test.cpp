@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kFrameLimit = 3000;
+constexpr int kNewspaperFrameLimit = 3000;
 constexpr int kContinueButton = 3620;
 constexpr int kResumeButton = 1124;
 constexpr int kQuitButton = 1125;
@@ -106,7 +106,7 @@ class NewspaperRun : public ::testing::Test {
     stepper.everyFrame = [&] {
       if (!paper->audio) return;
       watch.observe(*paper);
-      if (watch.frame == kFrameLimit) {
+      if (watch.frame == kNewspaperFrameLimit) {
         ADD_FAILURE() << "the newspaper never ended";
         paper->requestClosePaper(1);
       }

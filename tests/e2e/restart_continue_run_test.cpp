@@ -27,9 +27,9 @@
 
 namespace {
 
-constexpr int kFrameLimit = 40000;
-constexpr int kSkipIntro = 3640, kCloseNewspaper = 3620;
-constexpr int kLeaveLevelPage = 23, kLeaveWithoutAsking = 3673;
+constexpr int kRestartRunFrameLimit = 40000;
+constexpr int kIntroSkipButton = 3640, kNewspaperCloseButton = 3620;
+constexpr int kLeaveLevelMenuPage = 23, kLeaveWithoutAskingButton = 3673;
 
 // A pin: map spot, where it shows, and the scene it opens.
 using tPin = std::tuple<int, int, int, int, int>;
@@ -89,10 +89,10 @@ class RestartContinueRun : public ::testing::Test {
   // The pages every pass answers, the run's bookkeeping, and the leave from the map once
   // leaveNow() says so; the case is taken down just before that leave.
   void answerPass(tScriptedPlayer& player, std::function<bool()> leaveNow) {
-    player.onPage[PAGE_INTRO] = [&player] { player.clickGadget(kSkipIntro); };
-    player.onPage[PAGE_NEWSPAPER] = [&player] { player.clickGadget(kCloseNewspaper); };
+    player.onPage[PAGE_INTRO] = [&player] { player.clickGadget(kIntroSkipButton); };
+    player.onPage[PAGE_NEWSPAPER] = [&player] { player.clickGadget(kNewspaperCloseButton); };
     player.onPage[LEVEL_PAGE_END] = [&player] { player.clickGadget(LEVEL_END_CONTINUE); };
-    player.onPage[kLeaveLevelPage] = [&player] { player.clickGadget(kLeaveWithoutAsking); };
+    player.onPage[kLeaveLevelMenuPage] = [&player] { player.clickGadget(kLeaveWithoutAskingButton); };
     answerMapWithLeaveToMenu(player, [this, leaveNow = std::move(leaveNow)] {
       if (!leaveNow()) return false;
       seenOnLeaving = tCaseSeen::now();
@@ -105,7 +105,7 @@ class RestartContinueRun : public ::testing::Test {
       if (currentScreen != SCREEN_NONE && (screens.empty() || screens.back() != currentScreen))
         screens.push_back(currentScreen);
       release.look();
-      if (player.frames() == kFrameLimit) leaveStuckRun();
+      if (player.frames() == kRestartRunFrameLimit) leaveStuckRun();
       return onFrame && onFrame();
     };
   }

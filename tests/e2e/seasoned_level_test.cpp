@@ -34,7 +34,7 @@
 
 namespace {
 
-constexpr int kFrameLimit = 30000;
+constexpr int kSeasonedFrameLimit = 30000;
 
 // One move of the script: it acts, then waits until done() holds (or gives up after a while).
 struct tMove {
@@ -223,7 +223,7 @@ TEST_F(SeasonedRun, EveryToolOfTheBarThenARetryAndAQuitFromThePausePage) {
   player.onLevelFrame = [&] {
     tSolitaire& level = *solitaire;
     if (next >= moves.size() || level.fader->fadeStatus != 0 && level.levelStatus() == LEVEL_RUNNING) return;
-    if (player.frames() > kFrameLimit) {
+    if (player.frames() > kSeasonedFrameLimit) {
       ADD_FAILURE() << "stuck at " << moves[next].name;
       next = moves.size();
       level.requestBackToMap();

@@ -12,13 +12,13 @@ namespace {
 
 const std::string FIXTURES = std::string(QUARRENDEL_SOURCE_DIR) + "/tests/platform/data/";
 
-std::string writeFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+std::string writeTempFile(const std::string& name, const std::vector<std::uint8_t>& bytes) {
   const std::string path = ::testing::TempDir() + name;
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   return path;
 }
 
-std::vector<std::uint8_t> readFile(const std::string& path) {
+std::vector<std::uint8_t> readBytes(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), {}};
 }
@@ -46,7 +46,7 @@ TEST(PictureDecoding, PngKeepsEveryChannelExactly) {
 }
 
 TEST(PictureDecoding, JpegQuadrantsDecodeToTheirColours) {
-  auto decoded = DecodePicture(readFile(FIXTURES + "quadrants.jpg"));
+  auto decoded = DecodePicture(readBytes(FIXTURES + "quadrants.jpg"));
   ASSERT_TRUE(decoded);
   ASSERT_EQ(decoded->width(), 16);
   ASSERT_EQ(decoded->height(), 16);
@@ -71,7 +71,7 @@ TEST(PictureDecoding, WhatIsNoPictureGivesNothing) {
 }
 
 TEST(ImageLoading, WholePictureFromAFile) {
-  const std::string path = writeFile("whole.png", EncodePng(patterned(6, 4)));
+  const std::string path = writeTempFile("whole.png", EncodePng(patterned(6, 4)));
   TImagePtr image = LoadImage(path, IMAGE_MASKED);
   ASSERT_TRUE(image);
   EXPECT_EQ(image->width(), 6);
@@ -90,7 +90,7 @@ std::string stripFile() {
     for (int y = 0; y < 2; ++y)
       for (int x = 0; x < 2; ++x) sheet.WritePixel((n % 3) * 2 + x, (n / 3) * 2 + y, makePixel(255, n, n, n));
   }
-  return writeFile("strip.png", EncodePng(sheet));
+  return writeTempFile("strip.png", EncodePng(sheet));
 }
 
 TEST(ImageLoading, StripsAreCutRowByRow) {
@@ -157,7 +157,7 @@ TEST(ImageFrames, ImagesKeepTheirOwnCopyAndCountChanges) {
 
 TEST(ImageFromStream, ReadsAtThePositionAndMovesPastThePicture) {
   const std::vector<std::uint8_t> png = EncodePng(patterned(3, 2));
-  const std::vector<std::uint8_t> jpeg = readFile(FIXTURES + "quadrants.jpg");
+  const std::vector<std::uint8_t> jpeg = readBytes(FIXTURES + "quadrants.jpg");
   std::vector<std::uint8_t> bytes = {1, 2, 3, 4};
   bytes.insert(bytes.end(), png.begin(), png.end());
   bytes.insert(bytes.end(), jpeg.begin(), jpeg.end());
@@ -183,7 +183,7 @@ TEST(ImageFromStream, ReadsAtThePositionAndMovesPastThePicture) {
 TEST(ImageFromArchive, PicturesLoadFromPasswordedZipEntries) {
   const std::string folder = ::testing::TempDir() + "zipped_pictures";
   std::system(("rm -rf '" + folder + "' && mkdir -p '" + folder + "/gfx'").c_str());
-  writeFile("zipped_pictures/gfx/card.png", EncodePng(patterned(4, 2)));
+  writeTempFile("zipped_pictures/gfx/card.png", EncodePng(patterned(4, 2)));
   const std::string archive = folder + "/pictures.bin";
   ASSERT_EQ(std::system(("cd '" + folder + "' && zip -q -X -P Pw4 '" + archive + "' gfx/card.png").c_str()), 0);
   RegisterArchivePassword(archive, "Pw4");

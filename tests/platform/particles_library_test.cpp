@@ -24,13 +24,13 @@ std::uint32_t crc32(const std::string& bytes) {
   return ~crc;
 }
 
-void put16(std::string& out, std::uint32_t v) {
+void appendU16(std::string& out, std::uint32_t v) {
   out += char(v & 255);
   out += char((v >> 8) & 255);
 }
-void put32(std::string& out, std::uint32_t v) {
-  put16(out, v & 0xFFFF);
-  put16(out, v >> 16);
+void appendU32(std::string& out, std::uint32_t v) {
+  appendU16(out, v & 0xFFFF);
+  appendU16(out, v >> 16);
 }
 
 // A ZIP archive whose entries are stored uncompressed, written to path.
@@ -39,36 +39,36 @@ void writeStoredZip(const std::filesystem::path& path, const std::map<std::strin
   for (const auto& [name, content] : entries) {
     const std::uint32_t offset = std::uint32_t(archive.size()), crc = crc32(content);
     const std::uint32_t size = std::uint32_t(content.size());
-    put32(archive, 0x04034b50);
-    for (std::uint32_t v : {10u, 0u, 0u, 0u, 0u}) put16(archive, v);  // version, flags, method, time, date
-    put32(archive, crc);
-    put32(archive, size);
-    put32(archive, size);
-    put16(archive, std::uint32_t(name.size()));
-    put16(archive, 0);
+    appendU32(archive, 0x04034b50);
+    for (std::uint32_t v : {10u, 0u, 0u, 0u, 0u}) appendU16(archive, v);  // version, flags, method, time, date
+    appendU32(archive, crc);
+    appendU32(archive, size);
+    appendU32(archive, size);
+    appendU16(archive, std::uint32_t(name.size()));
+    appendU16(archive, 0);
     archive += name + content;
 
-    put32(directory, 0x02014b50);
-    for (std::uint32_t v : {20u, 10u, 0u, 0u, 0u, 0u}) put16(directory, v);
-    put32(directory, crc);
-    put32(directory, size);
-    put32(directory, size);
-    put16(directory, std::uint32_t(name.size()));
-    for (std::uint32_t v : {0u, 0u, 0u, 0u}) put16(directory, v);  // extra, comment, disk, internal
-    put32(directory, 0);                                           // external attributes
-    put32(directory, offset);
+    appendU32(directory, 0x02014b50);
+    for (std::uint32_t v : {20u, 10u, 0u, 0u, 0u, 0u}) appendU16(directory, v);
+    appendU32(directory, crc);
+    appendU32(directory, size);
+    appendU32(directory, size);
+    appendU16(directory, std::uint32_t(name.size()));
+    for (std::uint32_t v : {0u, 0u, 0u, 0u}) appendU16(directory, v);  // extra, comment, disk, internal
+    appendU32(directory, 0);                                           // external attributes
+    appendU32(directory, offset);
     directory += name;
   }
   const std::uint32_t directoryOffset = std::uint32_t(archive.size());
   archive += directory;
-  put32(archive, 0x06054b50);
-  put16(archive, 0);
-  put16(archive, 0);
-  put16(archive, std::uint32_t(entries.size()));
-  put16(archive, std::uint32_t(entries.size()));
-  put32(archive, std::uint32_t(directory.size()));
-  put32(archive, directoryOffset);
-  put16(archive, 0);
+  appendU32(archive, 0x06054b50);
+  appendU16(archive, 0);
+  appendU16(archive, 0);
+  appendU16(archive, std::uint32_t(entries.size()));
+  appendU16(archive, std::uint32_t(entries.size()));
+  appendU32(archive, std::uint32_t(directory.size()));
+  appendU32(archive, directoryOffset);
+  appendU16(archive, 0);
   std::ofstream(path, std::ios::binary) << archive;
 }
 

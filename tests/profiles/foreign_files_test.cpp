@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-unsigned modeOf(const fs::path& path) {
+unsigned permissionsOf(const fs::path& path) {
   struct stat info {};
   EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
   return info.st_mode & 0777;
@@ -89,12 +89,12 @@ TEST_F(ForeignFiles, StartBringsFoldersAndFilesOthersCouldReachToOwnerOnly) {
   fs::permissions(playersFolder(), fs::perms(0755));
 
   setupDataFolder();
-  EXPECT_EQ(modeOf(dataFolder()), 0700u);
-  EXPECT_EQ(modeOf(playersFolder()), 0700u);
+  EXPECT_EQ(permissionsOf(dataFolder()), 0700u);
+  EXPECT_EQ(permissionsOf(playersFolder()), 0700u);
   for (const fs::path& p : {dataFolder() / "prefs.dat", playersFolder() / "index.idx", playersFolder() / codeOf('B'),
                             playersFolder() / (codeOf('B') + ".prefs")})
-    EXPECT_EQ(modeOf(p), 0600u) << p;
-  EXPECT_EQ(modeOf(dataHome / "elsewhere"), 0666u) << "a link was followed out of the folder";
+    EXPECT_EQ(permissionsOf(p), 0600u) << p;
+  EXPECT_EQ(permissionsOf(dataHome / "elsewhere"), 0666u) << "a link was followed out of the folder";
   EXPECT_EQ(readBytes(playersFolder() / codeOf('B')), (std::vector<std::uint8_t>{3}));
 }
 
@@ -104,7 +104,7 @@ TEST_F(ForeignFiles, EveryFileTheGameWritesIsOwnerOnly) {
   playerIndex->addPlayerToIndex(u"Ann");
   gamePrefs->savePrefs();
   ::umask(022);
-  for (const std::string& file : filesUnder(dataFolder())) EXPECT_EQ(modeOf(dataFolder() / file), 0600u) << file;
+  for (const std::string& file : filesUnder(dataFolder())) EXPECT_EQ(permissionsOf(dataFolder() / file), 0600u) << file;
 }
 
 TEST_F(ForeignFiles, TemporaryFilesOfAnInterruptedSaveGoAtTheNextStart) {

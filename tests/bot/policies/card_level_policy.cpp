@@ -72,6 +72,6 @@ class tCardLevelPolicy final : public tScreenPolicy {
   int nextMoveAt_ = 0;
 };
 
-const tPolicyRegistration registration{SCREEN_LEVEL, [] { return std::make_unique<tCardLevelPolicy>(); }};
+const tPolicyRegistration cardLevelPolicyRegistration{SCREEN_LEVEL, [] { return std::make_unique<tCardLevelPolicy>(); }};
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kContinueFromChargeSheet = 3630;
 
-const tPolicyRegistration registration{SCREEN_CHARGESHEET, [] {
+const tPolicyRegistration chargeSheetPolicyRegistration{SCREEN_CHARGESHEET, [] {
   return std::make_unique<tOneButtonPolicy>(PAGE_CHARGE_SHEET, kContinueFromChargeSheet, "continue from the charge sheet");
 }};
 

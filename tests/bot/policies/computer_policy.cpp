@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kConfirmCloseCase = 3502;
 // Steps between two moves: a rule-out's sound and panels settle, and each click is its own press.
-constexpr int kMoveGap = 30;
+constexpr int kComputerMoveGap = 30;
 
 struct tMatch {
   tSuspectPanelPtr culpritClue;
@@ -52,7 +52,7 @@ class tComputerPolicy final : public tScreenPolicy {
         computer.fader.fadeStatus != 0 || computer.felonClueHeld || computer.BACKTODESK || computer.BACKTOMENU ||
         player.steps() < nextMoveAt_)
       return;
-    nextMoveAt_ = player.steps() + kMoveGap;
+    nextMoveAt_ = player.steps() + kComputerMoveGap;
     move(player, computer);
   }
 
@@ -86,6 +86,6 @@ class tComputerPolicy final : public tScreenPolicy {
   bool verdictCounted_ = false;
 };
 
-const tPolicyRegistration registration{SCREEN_COMPUTER, [] { return std::make_unique<tComputerPolicy>(); }};
+const tPolicyRegistration computerPolicyRegistration{SCREEN_COMPUTER, [] { return std::make_unique<tComputerPolicy>(); }};
 
 }  // namespace

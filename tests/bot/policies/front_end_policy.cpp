@@ -59,6 +59,6 @@ class tFrontEndPolicy final : public tScreenPolicy {
   }
 };
 
-const tPolicyRegistration registration{SCREEN_FRONTEND, [] { return std::make_unique<tFrontEndPolicy>(); }};
+const tPolicyRegistration frontEndPolicyRegistration{SCREEN_FRONTEND, [] { return std::make_unique<tFrontEndPolicy>(); }};
 
 }  // namespace

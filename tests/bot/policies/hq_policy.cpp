@@ -32,6 +32,6 @@ class tHeadquartersPolicy final : public tScreenPolicy {
   int nextClickAt_ = 0;
 };
 
-const tPolicyRegistration registration{SCREEN_HQ, [] { return std::make_unique<tHeadquartersPolicy>(); }};
+const tPolicyRegistration hqPolicyRegistration{SCREEN_HQ, [] { return std::make_unique<tHeadquartersPolicy>(); }};
 
 }  // namespace

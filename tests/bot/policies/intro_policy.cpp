@@ -5,7 +5,7 @@
 
 namespace {
 
-const tPolicyRegistration registration{SCREEN_INTRO, [] {
+const tPolicyRegistration introPolicyRegistration{SCREEN_INTRO, [] {
   return std::make_unique<tOneButtonPolicy>(PAGE_INTRO, INTRO_SKIP, "skip the intro");
 }};
 

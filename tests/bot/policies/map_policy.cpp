@@ -14,10 +14,10 @@
 namespace {
 
 constexpr int kMapMenuButton = 2000;
-constexpr int kResumeFromPause = 1124;
+constexpr int kResumeMapFromPause = 1124;
 constexpr int kConfirmLeave = 1131;
 // Steps between two moves, so each click is a press of its own and the camera starts moving.
-constexpr int kMoveGap = 6;
+constexpr int kMapMoveGap = 6;
 
 class tMapPolicy final : public tScreenPolicy {
  public:
@@ -28,10 +28,10 @@ class tMapPolicy final : public tScreenPolicy {
       if (leaving_) {
         player.clickGadget(PAUSE_LEAVE, "leave the map for the main menu");
       } else {
-        player.clickGadget(kResumeFromPause, "resume the map");
+        player.clickGadget(kResumeMapFromPause, "resume the map");
       }
     } else if (mapIsSettled() && player.steps() >= nextMoveAt_) {
-      nextMoveAt_ = player.steps() + kMoveGap;
+      nextMoveAt_ = player.steps() + kMapMoveGap;
       move(player);
     }
   }
@@ -74,6 +74,6 @@ class tMapPolicy final : public tScreenPolicy {
   int nextMoveAt_ = 0;
 };
 
-const tPolicyRegistration registration{SCREEN_MAP, [] { return std::make_unique<tMapPolicy>(); }};
+const tPolicyRegistration mapPolicyRegistration{SCREEN_MAP, [] { return std::make_unique<tMapPolicy>(); }};
 
 }  // namespace

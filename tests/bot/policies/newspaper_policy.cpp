@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kContinueFromPaper = 3620;
 
-const tPolicyRegistration registration{SCREEN_NEWSPAPER, [] {
+const tPolicyRegistration newspaperPolicyRegistration{SCREEN_NEWSPAPER, [] {
   return std::make_unique<tOneButtonPolicy>(PAGE_NEWSPAPER, kContinueFromPaper, "continue from the newspaper");
 }};
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr int kContinueFromOutro = 3650;
 
-const tPolicyRegistration registration{SCREEN_OUTRO, [] {
+const tPolicyRegistration outroPolicyRegistration{SCREEN_OUTRO, [] {
   return std::make_unique<tOneButtonPolicy>(PAGE_OUTRO, kContinueFromOutro, "continue from the outro");
 }};
 

@@ -12,6 +12,6 @@ class tSplashPolicy final : public tScreenPolicy {
   }
 };
 
-const tPolicyRegistration registration{kSplashScreenId, [] { return std::make_unique<tSplashPolicy>(); }};
+const tPolicyRegistration splashPolicyRegistration{kSplashScreenId, [] { return std::make_unique<tSplashPolicy>(); }};
 
 }  // namespace

@@ -30,12 +30,12 @@ struct tAwardRecipe {
 
 const tColour kBronze = palette::kBrassDark.mixedWith(palette::kSuitRed, 0.25);
 const tColour kSilver = palette::kPaper.mixedWith(palette::kNightLight, 0.45);
-const tColour kGold = palette::kAmber;
+const tColour kAwardGold = palette::kAmber;
 
-const tAwardRecipe kAwards[] = {
+const tAwardRecipe kAwardRecipes[] = {
     {tMedal::round, kBronze, "3", tGlyph::none},               // bit 0: 3-up
     {tMedal::round, kSilver, "4", tGlyph::none},               // bit 1: 4-up
-    {tMedal::round, kGold, "5", tGlyph::none},                 // bit 2: 5-up
+    {tMedal::round, kAwardGold, "5", tGlyph::none},                 // bit 2: 5-up
     {tMedal::chain, palette::kPoliceBlue, "5", tGlyph::none},  // bits 3-10: runs of 5 to 40
     {tMedal::chain, palette::kPoliceBlue, "10", tGlyph::none},
     {tMedal::chain, palette::kPoliceBlue, "15", tGlyph::none},
@@ -148,15 +148,15 @@ tCanvas drawInvestigationIcons() {
         drawGlyph(cr, tGlyph::footprints, 33, 32, 44);
         break;
       default:
-        drawAward(cr, kAwards[20]);
+        drawAward(cr, kAwardRecipes[20]);
         break;
     }
   });
 }
 
 tCanvas drawAwardIcons() {
-  constexpr int count = int(std::size(kAwards));
-  return drawStrip(kCell, kCell, count, [](cairo_t* cr, int frame) { drawAward(cr, kAwards[frame]); });
+  constexpr int count = int(std::size(kAwardRecipes));
+  return drawStrip(kCell, kCell, count, [](cairo_t* cr, int frame) { drawAward(cr, kAwardRecipes[frame]); });
 }
 
 }  // namespace art

@@ -10,7 +10,7 @@ namespace backdrop {
 
 namespace {
 
-void fillRect(cairo_t* cr, double x, double y, double w, double h, tColour colour, double alpha = 1) {
+void fillSceneRect(cairo_t* cr, double x, double y, double w, double h, tColour colour, double alpha = 1) {
   cairo_rectangle(cr, x, y, w, h);
   setColour(cr, colour, alpha);
   cairo_fill(cr);
@@ -30,7 +30,7 @@ void drawWindows(cairo_t* cr, double x, double y, double w, double h, double siz
     for (int c = 0; c < columns; ++c) {
       const bool on = random.chance(lit);
       const double wx = x + c * gapX + (gapX - size) / 2, wy = y + r * gapY + (gapY - size * 1.4) / 2;
-      fillRect(cr, wx, wy, size, size * 1.4, on ? lamp : dark, on ? random.uniform(0.6, 0.95) : 0.9);
+      fillSceneRect(cr, wx, wy, size, size * 1.4, on ? lamp : dark, on ? random.uniform(0.6, 0.95) : 0.9);
     }
 }
 
@@ -100,7 +100,7 @@ void drawSkyline(cairo_t* cr, double w, double base, double minHeight, double ma
                  double litWindows, tRandom& random) {
   for (double x = -10; x < w + 10;) {
     const double bw = random.uniform(18, 48), bh = random.uniform(minHeight, maxHeight);
-    fillRect(cr, x, base - bh, bw + 1, bh, colour);
+    fillSceneRect(cr, x, base - bh, bw + 1, bh, colour);
     if (random.chance(0.35)) {  // a pitched roof
       cairo_move_to(cr, x, base - bh);
       cairo_line_to(cr, x + bw / 2, base - bh - bw * 0.3);
@@ -108,7 +108,7 @@ void drawSkyline(cairo_t* cr, double w, double base, double minHeight, double ma
       setColour(cr, colour);
       cairo_fill(cr);
     } else if (random.chance(0.4)) {  // a chimney stack
-      fillRect(cr, x + bw * random.uniform(0.1, 0.7), base - bh - 6, 4, 6, colour);
+      fillSceneRect(cr, x + bw * random.uniform(0.1, 0.7), base - bh - 6, 4, 6, colour);
     }
     if (litWindows > 0)
       drawWindows(cr, x + 3, base - bh + 5, bw - 6, bh - 8, 2.2, litWindows, palette::kAmber,
@@ -122,14 +122,14 @@ void drawHouseFronts(cairo_t* cr, double w, double ground, const tSceneColours& 
     const double bw = random.uniform(80, 150), bh = random.uniform(110, 190);
     const tColour wall = c.wall.mixedWith(palette::kNightDeep, random.uniform(0.2, 0.55));
     verticalGradient(cr, x, ground - bh, bw, bh, wall, wall.mixedWith(palette::kNightDeep, 0.4));
-    fillRect(cr, x, ground - bh, bw, 5, wall.mixedWith(palette::kPaper, 0.15));  // cornice
+    fillSceneRect(cr, x, ground - bh, bw, 5, wall.mixedWith(palette::kPaper, 0.15));  // cornice
     drawWindows(cr, x + 8, ground - bh + 12, bw - 16, bh - 70, 9, 0.45, c.lamp, wall.mixedWith(palette::kInk, 0.5),
                 random);
     // A shop front: a lit window under an awning, and a door.
     const double shopTop = ground - 52;
-    fillRect(cr, x + 8, shopTop, bw * 0.55, 40, c.lamp, random.uniform(0.3, 0.5));
+    fillSceneRect(cr, x + 8, shopTop, bw * 0.55, 40, c.lamp, random.uniform(0.3, 0.5));
     for (double mx = x + 8 + bw * 0.55 / 3; mx < x + 8 + bw * 0.55 - 2; mx += bw * 0.55 / 3)
-      fillRect(cr, mx - 1, shopTop, 2, 40, wall.mixedWith(palette::kInk, 0.5));
+      fillSceneRect(cr, mx - 1, shopTop, 2, 40, wall.mixedWith(palette::kInk, 0.5));
     const tColour awnings[] = {palette::kSuitRed, palette::kSafeGreen, palette::kPoliceBlue, palette::kBrassDark};
     const tColour awning = awnings[random.between(0, 3)];
     cairo_move_to(cr, x + 4, shopTop - 10);
@@ -139,18 +139,18 @@ void drawHouseFronts(cairo_t* cr, double w, double ground, const tSceneColours& 
     cairo_close_path(cr);
     setColour(cr, awning.mixedWith(palette::kNightDeep, 0.3));
     cairo_fill(cr);
-    fillRect(cr, x + bw * 0.7, ground - 44, bw * 0.18, 44, wall.mixedWith(palette::kInk, 0.6));
+    fillSceneRect(cr, x + bw * 0.7, ground - 44, bw * 0.18, 44, wall.mixedWith(palette::kInk, 0.6));
     x += bw + random.uniform(0, 6);
   }
 }
 
 void drawStreet(cairo_t* cr, double w, double h, double ground, const tSceneColours& c) {
-  fillRect(cr, 0, ground, w, 10, palette::kNightLight.mixedWith(c.wall, 0.2));              // pavement
-  fillRect(cr, 0, ground + 10, w, 2, palette::kPaper.mixedWith(palette::kNightDeep, 0.6));  // kerb
+  fillSceneRect(cr, 0, ground, w, 10, palette::kNightLight.mixedWith(c.wall, 0.2));              // pavement
+  fillSceneRect(cr, 0, ground + 10, w, 2, palette::kPaper.mixedWith(palette::kNightDeep, 0.6));  // kerb
   verticalGradient(cr, 0, ground + 12, w, h - ground - 12, palette::kNightDeep.mixedWith(c.skyHorizon, 0.35),
                    palette::kNightDeep);
   // Wet cobbles: faint rows of light.
-  for (double y = ground + 18; y < h; y += 9) fillRect(cr, 0, y, w, 1, c.glow, 0.07);
+  for (double y = ground + 18; y < h; y += 9) fillSceneRect(cr, 0, y, w, 1, c.glow, 0.07);
 }
 
 void drawLightPool(cairo_t* cr, double x, double y, double radius, tColour colour, double strength) {
@@ -168,8 +168,8 @@ void drawLightPool(cairo_t* cr, double x, double y, double radius, tColour colou
 
 void drawLamp(cairo_t* cr, double x, double ground, double height, const tSceneColours& c) {
   const tColour iron = palette::kNightDeep.mixedWith(palette::kInk, 0.4);
-  fillRect(cr, x - 1.5, ground - height, 3, height, iron);
-  fillRect(cr, x - 4, ground - 4, 8, 4, iron);
+  fillSceneRect(cr, x - 1.5, ground - height, 3, height, iron);
+  fillSceneRect(cr, x - 4, ground - 4, 8, 4, iron);
   cairo_move_to(cr, x - 5, ground - height - 2);
   cairo_line_to(cr, x + 5, ground - height - 2);
   cairo_line_to(cr, x + 3.5, ground - height - 12);
@@ -186,7 +186,7 @@ void drawWater(cairo_t* cr, double w, double top, double bottom, const tSceneCol
   for (int i = 0; i < 90; ++i) {
     const double y = random.uniform(top + 2, bottom), len = random.uniform(6, 30) * (y - top + 20) / 60;
     const double x = random.uniform(-10, w);
-    fillRect(cr, x, y, len, 1, random.chance(0.3) ? c.lamp : c.glow, random.uniform(0.08, 0.3));
+    fillSceneRect(cr, x, y, len, 1, random.chance(0.3) ? c.lamp : c.glow, random.uniform(0.08, 0.3));
   }
 }
 
@@ -200,13 +200,13 @@ void drawShip(cairo_t* cr, double x, double waterline, double length, tColour co
   setColour(cr, colour);
   cairo_fill(cr);
   const double deck = waterline - hull;
-  fillRect(cr, x + length * 0.35, deck - hull * 0.8, length * 0.3, hull * 0.8, colour.mixedWith(palette::kPaper, 0.15));
-  fillRect(cr, x + length * 0.45, deck - hull * 1.9, length * 0.07, hull * 1.1,
+  fillSceneRect(cr, x + length * 0.35, deck - hull * 0.8, length * 0.3, hull * 0.8, colour.mixedWith(palette::kPaper, 0.15));
+  fillSceneRect(cr, x + length * 0.45, deck - hull * 1.9, length * 0.07, hull * 1.1,
            palette::kSuitRed.mixedWith(colour, 0.5));
-  for (int i = 0; i < 2; ++i) fillRect(cr, x + length * (0.15 + 0.65 * i), deck - hull * 3, 1.2, hull * 3, colour);
+  for (int i = 0; i < 2; ++i) fillSceneRect(cr, x + length * (0.15 + 0.65 * i), deck - hull * 3, 1.2, hull * 3, colour);
   for (int i = 0; i < 4; ++i)
     if (random.chance(0.6))
-      fillRect(cr, x + length * (0.38 + i * 0.06), deck - hull * 0.55, 2, 2, palette::kAmber, 0.9);
+      fillSceneRect(cr, x + length * (0.38 + i * 0.06), deck - hull * 0.55, 2, 2, palette::kAmber, 0.9);
 }
 
 void drawCrane(cairo_t* cr, double x, double ground, double height, tColour colour) {
@@ -231,8 +231,8 @@ void drawLighthouse(cairo_t* cr, double x, double ground, double height, const t
   setColour(cr, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
   cairo_fill(cr);
   for (int i = 1; i < 4; ++i)
-    fillRect(cr, x - 7, ground - height * i / 4, 14, 4, palette::kSuitRed.mixedWith(palette::kNightDeep, 0.4));
-  fillRect(cr, x - 4, ground - height - 8, 8, 8, c.lamp);
+    fillSceneRect(cr, x - 7, ground - height * i / 4, 14, 4, palette::kSuitRed.mixedWith(palette::kNightDeep, 0.4));
+  fillSceneRect(cr, x - 4, ground - height - 8, 8, 8, c.lamp);
   drawLightPool(cr, x, ground - height - 4, 40, c.lamp, 0.5);
   // The beam sweeping out to sea.
   cairo_move_to(cr, x, ground - height - 4);
@@ -247,7 +247,7 @@ void drawTrees(cairo_t* cr, double w, double ground, int count, tColour colour, 
   for (int i = 0; i < count; ++i) {
     const double x = random.uniform(-20, w + 20), size = random.uniform(22, 48);
     const double base = ground + random.uniform(-6, 10);
-    fillRect(cr, x - 2, base - size * 0.9, 4, size * 0.9, colour.mixedWith(palette::kInk, 0.5));
+    fillSceneRect(cr, x - 2, base - size * 0.9, 4, size * 0.9, colour.mixedWith(palette::kInk, 0.5));
     const tColour leaves = colour.mixedWith(palette::kNightDeep, random.uniform(0, 0.4));
     for (int blob = 0; blob < 5; ++blob) {
       cairo_arc(cr, x + random.uniform(-size * 0.4, size * 0.4), base - size * random.uniform(0.9, 1.4),
@@ -317,7 +317,7 @@ void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColour
   // Sheds with saw-tooth roofs, a gas holder or silo among them.
   for (double x = -10; x < w + 10;) {
     const double bw = random.uniform(70, 130), bh = random.uniform(50, 90);
-    fillRect(cr, x, ground - bh, bw, bh, brick);
+    fillSceneRect(cr, x, ground - bh, bw, bh, brick);
     for (double t = x; t < x + bw; t += 16) {
       cairo_move_to(cr, t, ground - bh);
       cairo_line_to(cr, t + 12, ground - bh - 10);
@@ -329,9 +329,9 @@ void drawWorksBuildings(cairo_t* cr, double w, double ground, const tSceneColour
                 random);
     if (random.chance(0.3)) {
       const double gx = x + bw + 10, gr = random.uniform(28, 40);
-      fillRect(cr, gx, ground - gr * 2, gr * 2, gr * 2, palette::kNightLight.mixedWith(palette::kNightDeep, 0.4));
+      fillSceneRect(cr, gx, ground - gr * 2, gr * 2, gr * 2, palette::kNightLight.mixedWith(palette::kNightDeep, 0.4));
       for (int k = 0; k <= 4; ++k)
-        fillRect(cr, gx + k * gr / 2, ground - gr * 2 - 6, 1.5, gr * 2 + 6, palette::kInk, 0.7);
+        fillSceneRect(cr, gx + k * gr / 2, ground - gr * 2 - 6, 1.5, gr * 2 + 6, palette::kInk, 0.7);
       x += gr * 2 + 20;
     }
     x += bw + random.uniform(4, 20);
@@ -350,11 +350,11 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
   // Walls: wallpaper stripes above a wooden dado.
   verticalGradient(cr, 0, 0, w, floorTop, c.wall.mixedWith(palette::kNightDeep, 0.25), c.wallDark);
   const double stripe = random.uniform(10, 22);
-  for (double x = 0; x < w; x += stripe) fillRect(cr, x, 0, stripe * 0.4, floorTop, palette::kInk, 0.08);
+  for (double x = 0; x < w; x += stripe) fillSceneRect(cr, x, 0, stripe * 0.4, floorTop, palette::kInk, 0.08);
   const double dado = floorTop - random.uniform(40, 70);
   verticalGradient(cr, 0, dado, w, floorTop - dado, palette::kBrassDark.mixedWith(palette::kInk, 0.55),
                    palette::kBrassDark.mixedWith(palette::kInk, 0.75));
-  fillRect(cr, 0, dado, w, 3, palette::kBrass, 0.5);
+  fillSceneRect(cr, 0, dado, w, 3, palette::kBrass, 0.5);
   // Tall windows with the dusk outside, arched in some rooms; shelves keep the side walls.
   const int windows = shelves ? 1 : furnishing == tLandmark::hall ? 3 : random.between(1, 3);
   const bool arched = furnishing == tLandmark::hall || random.chance(0.25);
@@ -376,8 +376,8 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
     cairo_save(cr);
     cairo_clip_preserve(cr);
     fillVerticalGradient(cr, wy, wy + wh, c.skyTop, c.skyHorizon.mixedWith(c.glow, 0.4));
-    fillRect(cr, wx + ww / 2 - 1.5, wy, 3, wh, palette::kInk, 0.8);
-    fillRect(cr, wx, wy + wh * 0.45, ww, 3, palette::kInk, 0.8);
+    fillSceneRect(cr, wx + ww / 2 - 1.5, wy, 3, wh, palette::kInk, 0.8);
+    fillSceneRect(cr, wx, wy + wh * 0.45, ww, 3, palette::kInk, 0.8);
     cairo_restore(cr);
     cairo_new_path(cr);
     if (!arched) {
@@ -385,7 +385,7 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
       setColour(cr, palette::kBrassDark.mixedWith(palette::kInk, 0.5));
       cairo_set_line_width(cr, 4);
       cairo_stroke(cr);
-      for (int side = 0; side < 2; ++side) fillRect(cr, side ? wx + ww - 6 : wx - 10, wy - 6, 16, wh + 14, curtain);
+      for (int side = 0; side < 2; ++side) fillSceneRect(cr, side ? wx + ww - 6 : wx - 10, wy - 6, 16, wh + 14, curtain);
     }
   }
   // Floor boards running to a vanishing point, sometimes under a rug.
@@ -409,11 +409,11 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
   }
   // A counter, or shelves of books and bottles along the side walls.
   if (furnishing == tLandmark::counter) {
-    fillRect(cr, w * 0.05, floorTop - 50, w * 0.9, 50, palette::kBrassDark.mixedWith(palette::kInk, 0.65));
-    fillRect(cr, w * 0.05, floorTop - 52, w * 0.9, 4, palette::kBrass, 0.6);
+    fillSceneRect(cr, w * 0.05, floorTop - 50, w * 0.9, 50, palette::kBrassDark.mixedWith(palette::kInk, 0.65));
+    fillSceneRect(cr, w * 0.05, floorTop - 52, w * 0.9, 4, palette::kBrass, 0.6);
     for (double bx = w * 0.08; bx < w * 0.92; bx += random.uniform(9, 16)) {  // bottles and jars behind it
       const double bh = random.uniform(8, 16);
-      fillRect(cr, bx, floorTop - 52 - bh, 4, bh,
+      fillSceneRect(cr, bx, floorTop - 52 - bh, 4, bh,
                (random.chance(0.5) ? palette::kSafeGreen : palette::kBrassDark).mixedWith(palette::kNightDeep, 0.4));
     }
   } else if (furnishing == tLandmark::hall) {
@@ -421,16 +421,16 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
     for (int i = 0; i <= 3; ++i) {
       const double cx = i * w / 3;
       verticalGradient(cr, cx - 9, 0, 18, floorTop, c.wall.mixedWith(palette::kPaper, 0.25), c.wallDark);
-      fillRect(cr, cx - 12, floorTop - 10, 24, 10, c.wallDark);
+      fillSceneRect(cr, cx - 12, floorTop - 10, 24, 10, c.wallDark);
     }
   } else {
     const tColour spines[3] = {palette::kSuitRed, palette::kSafeGreen, palette::kPoliceBlue};
     for (int shelf = 0; shelf < 4; ++shelf) {
       const double sy = dado - 10 - shelf * 30;
       for (double left : {8.0, w * 0.7}) {
-        fillRect(cr, left, sy, w * 0.28, 3, palette::kBrassDark);
+        fillSceneRect(cr, left, sy, w * 0.28, 3, palette::kBrassDark);
         for (double bx = left + 2; bx < left + w * 0.28 - 4; bx += random.uniform(4, 7))
-          fillRect(cr, bx, sy - random.uniform(14, 22), 3.5, 22,
+          fillSceneRect(cr, bx, sy - random.uniform(14, 22), 3.5, 22,
                    spines[random.between(0, 2)].mixedWith(palette::kNightDeep, random.uniform(0.35, 0.6)));
       }
     }
@@ -440,7 +440,7 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
   const int lamps = hall ? 3 : random.between(2, 4);
   for (int i = 0; i < lamps; ++i) {
     const double lx = (i + 0.5) * w / lamps, ly = hall ? random.uniform(12, 18) : random.uniform(40, 70);
-    fillRect(cr, lx - 0.5, 0, 1, ly, palette::kInk);
+    fillSceneRect(cr, lx - 0.5, 0, 1, ly, palette::kInk);
     cairo_arc(cr, lx, ly, 9, M_PI, 2 * M_PI);
     setColour(cr, palette::kSafeGreen.mixedWith(palette::kBrassDark, 0.4));
     cairo_fill(cr);
@@ -451,18 +451,18 @@ void drawRoom(cairo_t* cr, double w, double h, tLandmark landmark, const tSceneC
 void drawPromenade(cairo_t* cr, double w, double h, double railTop, const tSceneColours& c, tRandom& random) {
   const double deck = railTop + 26;
   verticalGradient(cr, 0, deck, w, h - deck, palette::kNightLight.mixedWith(c.glow, 0.15), palette::kNightDeep);
-  for (double y = deck + 6; y < h; y += 8) fillRect(cr, 0, y, w, 1, palette::kInk, 0.2);
+  for (double y = deck + 6; y < h; y += 8) fillSceneRect(cr, 0, y, w, 1, palette::kInk, 0.2);
   // Railings along the sea wall.
-  fillRect(cr, 0, railTop, w, 3, palette::kPaper.mixedWith(palette::kNightDeep, 0.45));
-  fillRect(cr, 0, railTop + 12, w, 2, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
+  fillSceneRect(cr, 0, railTop, w, 3, palette::kPaper.mixedWith(palette::kNightDeep, 0.45));
+  fillSceneRect(cr, 0, railTop + 12, w, 2, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
   for (double x = 4; x < w; x += 14)
-    fillRect(cr, x, railTop, 2, 26, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
+    fillSceneRect(cr, x, railTop, 2, 26, palette::kPaper.mixedWith(palette::kNightDeep, 0.55));
   // Bathing huts or a pavilion dome on the far shore.
   if (random.chance(0.5)) {
     const tColour huts[] = {palette::kSuitRed, palette::kPoliceBlue, palette::kSafeGreen, palette::kAmber};
     for (int i = 0; i < 7; ++i) {
       const double x = 30 + i * 30, base = railTop - 2;
-      fillRect(cr, x, base - 22, 22, 22, huts[i % 4].mixedWith(palette::kNightDeep, 0.5));
+      fillSceneRect(cr, x, base - 22, 22, 22, huts[i % 4].mixedWith(palette::kNightDeep, 0.5));
       cairo_move_to(cr, x - 2, base - 22);
       cairo_line_to(cr, x + 11, base - 32);
       cairo_line_to(cr, x + 24, base - 22);
@@ -471,12 +471,12 @@ void drawPromenade(cairo_t* cr, double w, double h, double railTop, const tScene
     }
   } else {
     const double px = random.uniform(w * 0.5, w * 0.8), base = railTop - 2;
-    fillRect(cr, px - 60, base - 40, 120, 40, palette::kPaper.mixedWith(palette::kNightDeep, 0.6));
+    fillSceneRect(cr, px - 60, base - 40, 120, 40, palette::kPaper.mixedWith(palette::kNightDeep, 0.6));
     cairo_arc(cr, px, base - 40, 28, M_PI, 2 * M_PI);
     setColour(cr, palette::kSafeGreen.mixedWith(palette::kNightDeep, 0.4));
     cairo_fill(cr);
     for (int i = 0; i < 9; ++i) {
-      fillRect(cr, px - 54 + i * 12, base - 32, 6, 14, c.lamp, 0.8);
+      fillSceneRect(cr, px - 54 + i * 12, base - 32, 6, 14, c.lamp, 0.8);
       drawLightPool(cr, px - 51 + i * 12, base - 25, 14, c.lamp, 0.2);
     }
   }
@@ -495,7 +495,7 @@ void drawOpenGround(cairo_t* cr, double w, double h, double ground, tLandmark la
     cairo_stroke(cr);
   }
   for (double y = ground + 4, step = 3; y < h; y += step, step *= 1.25)
-    fillRect(cr, w / 2 - (y - ground) * 1.4, y, (y - ground) * 2.8, 1, palette::kInk, 0.35);
+    fillSceneRect(cr, w / 2 - (y - ground) * 1.4, y, (y - ground) * 2.8, 1, palette::kInk, 0.35);
   // A great arched hangar, a train shed with its engine, or a grandstand under floodlights.
   const int drawn = random.between(0, 2);
   const int structure = landmark == tLandmark::hangar       ? 0
@@ -512,7 +512,7 @@ void drawOpenGround(cairo_t* cr, double w, double h, double ground, tLandmark la
     cairo_close_path(cr);
     setColour(cr, body);
     cairo_fill(cr);
-    fillRect(cr, hx + hw * 0.2, ground - hh * 0.45, hw * 0.6, hh * 0.45, c.lamp, 0.5);
+    fillSceneRect(cr, hx + hw * 0.2, ground - hh * 0.45, hw * 0.6, hh * 0.45, c.lamp, 0.5);
     drawLightPool(cr, hx + hw * 0.5, ground - hh * 0.2, hw * 0.45, c.lamp, 0.25);
   } else if (structure == 1) {
     cairo_move_to(cr, hx, ground - hh * 0.55);
@@ -521,30 +521,30 @@ void drawOpenGround(cairo_t* cr, double w, double h, double ground, tLandmark la
     cairo_close_path(cr);
     setColour(cr, body);
     cairo_fill(cr);
-    for (double px = hx + 6; px < hx + hw; px += hw / 6) fillRect(cr, px, ground - hh * 0.55, 3, hh * 0.55, body);
-    fillRect(cr, hx + hw * 0.15, ground - 26, hw * 0.7, 20, palette::kInk.mixedWith(palette::kNightDeep, 0.4));
-    fillRect(cr, hx + hw * 0.15, ground - 36, 14, 12, palette::kInk.mixedWith(palette::kNightDeep, 0.4));
-    for (double px = hx + hw * 0.3; px < hx + hw * 0.8; px += 14) fillRect(cr, px, ground - 22, 7, 6, c.lamp, 0.85);
+    for (double px = hx + 6; px < hx + hw; px += hw / 6) fillSceneRect(cr, px, ground - hh * 0.55, 3, hh * 0.55, body);
+    fillSceneRect(cr, hx + hw * 0.15, ground - 26, hw * 0.7, 20, palette::kInk.mixedWith(palette::kNightDeep, 0.4));
+    fillSceneRect(cr, hx + hw * 0.15, ground - 36, 14, 12, palette::kInk.mixedWith(palette::kNightDeep, 0.4));
+    for (double px = hx + hw * 0.3; px < hx + hw * 0.8; px += 14) fillSceneRect(cr, px, ground - 22, 7, 6, c.lamp, 0.85);
     drawLightPool(cr, hx + hw * 0.15, ground - 16, 26, c.lamp, 0.5);
   } else {
     for (int step = 0; step < 5; ++step)
-      fillRect(cr, hx + step * 8, ground - hh * 0.15 * (step + 1), hw - step * 16, hh * 0.15,
+      fillSceneRect(cr, hx + step * 8, ground - hh * 0.15 * (step + 1), hw - step * 16, hh * 0.15,
                body.mixedWith(palette::kPaper, step * 0.03));
-    fillRect(cr, hx, ground - hh * 0.9, hw, 6, body);
+    fillSceneRect(cr, hx, ground - hh * 0.9, hw, 6, body);
     for (double px : {hx + 10, hx + hw - 10}) {
-      fillRect(cr, px - 2, ground - hh * 1.6, 4, hh * 1.6, palette::kInk);
-      fillRect(cr, px - 10, ground - hh * 1.7, 20, 10, palette::kPaper, 0.85);
+      fillSceneRect(cr, px - 2, ground - hh * 1.6, 4, hh * 1.6, palette::kInk);
+      fillSceneRect(cr, px - 10, ground - hh * 1.7, 20, 10, palette::kPaper, 0.85);
       drawLightPool(cr, px, ground - hh * 1.65, 45, palette::kPaper, 0.3);
     }
   }
   const double tx = random.uniform(w * 0.65, w * 0.9), th = random.uniform(110, 170);
-  fillRect(cr, tx - 5, ground - th, 10, th, palette::kNightDeep.mixedWith(palette::kInk, 0.3));
-  fillRect(cr, tx - 14, ground - th - 14, 28, 14, c.lamp, 0.75);
+  fillSceneRect(cr, tx - 5, ground - th, 10, th, palette::kNightDeep.mixedWith(palette::kInk, 0.3));
+  fillSceneRect(cr, tx - 14, ground - th - 14, 28, 14, c.lamp, 0.75);
   drawLightPool(cr, tx, ground - th - 7, 30, palette::kAlertRed, 0.35);
 }
 
 void drawNightAndVignette(cairo_t* cr, double w, double h) {
-  fillRect(cr, 0, 0, w, h, palette::kNightDeep, 0.22);
+  fillSceneRect(cr, 0, 0, w, h, palette::kNightDeep, 0.22);
   const double cx = w / 2, cy = h * 0.42;
   cairo_pattern_t* edge = cairo_pattern_create_radial(cx, cy, h * 0.2, cx, cy, w * 0.68);
   cairo_pattern_add_color_stop_rgba(edge, 0, 0.02, 0.03, 0.06, 0);

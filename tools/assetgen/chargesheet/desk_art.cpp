@@ -9,14 +9,14 @@ namespace chargesheetart {
 
 namespace {
 
-constexpr tColour kWood = tColour::fromHex(0x6B3F22), kWoodDark = tColour::fromHex(0x3A2216);
-constexpr tColour kLeather = tColour::fromHex(0x2F5A3C), kLeatherDark = tColour::fromHex(0x1F3D2A);
+constexpr tColour kChargeDeskWood = tColour::fromHex(0x6B3F22), kChargeDeskWoodDark = tColour::fromHex(0x3A2216);
+constexpr tColour kChargeDeskLeather = tColour::fromHex(0x2F5A3C), kChargeDeskLeatherDark = tColour::fromHex(0x1F3D2A);
 constexpr tColour kInkPadRed = tColour::fromHex(0x9E1F24);
 constexpr double kBlotterX = 196, kBlotterY = 22, kBlotterW = 632, kBlotterH = 724;
 
 void drawWood(cairo_t* cr) {
   cairo_rectangle(cr, 0, 0, kDeskWidth, kDeskHeight);
-  fillVerticalGradient(cr, 0, kDeskHeight, kWood, kWoodDark);
+  fillVerticalGradient(cr, 0, kDeskHeight, kChargeDeskWood, kChargeDeskWoodDark);
   // Grain: long wavy strokes in a fixed pattern.
   std::uint32_t seed = 7071u;
   for (int i = 0; i < 70; ++i) {
@@ -26,7 +26,7 @@ void drawWood(cairo_t* cr) {
     cairo_move_to(cr, 0, y0);
     for (int x = 0; x <= kDeskWidth; x += 16)
       cairo_line_to(cr, x, y0 + 6 * std::sin(x / 140.0 + phase) + 2 * std::sin(x / 37.0 + phase * 2));
-    setColour(cr, i % 3 ? kWoodDark : kWood.mixedWith(palette::kBrass, 0.3), i % 3 ? 0.18 : 0.12);
+    setColour(cr, i % 3 ? kChargeDeskWoodDark : kChargeDeskWood.mixedWith(palette::kBrass, 0.3), i % 3 ? 0.18 : 0.12);
     cairo_set_line_width(cr, 1 + (seed >> 20) % 3);
     cairo_stroke(cr);
   }
@@ -35,7 +35,7 @@ void drawWood(cairo_t* cr) {
 void drawBlotter(cairo_t* cr) {
   drawSoftShadow(cr, kBlotterX + 4, kBlotterY + 6, kBlotterW, kBlotterH, 6, 14, 0.35);
   roundedRectPath(cr, kBlotterX, kBlotterY, kBlotterW, kBlotterH, 6);
-  fillVerticalGradient(cr, kBlotterY, kBlotterY + kBlotterH, kLeather, kLeatherDark);
+  fillVerticalGradient(cr, kBlotterY, kBlotterY + kBlotterH, kChargeDeskLeather, kChargeDeskLeatherDark);
   roundedRectPath(cr, kBlotterX + 10, kBlotterY + 10, kBlotterW - 20, kBlotterH - 20, 4);
   setColour(cr, palette::kBrass, 0.35);
   cairo_set_line_width(cr, 1.2);

@@ -44,7 +44,7 @@ void drawPaper(cairo_t* cr) {
   }
 }
 
-void shieldPath(cairo_t* cr, double cx, double top, double w, double h) {
+void sheetShieldPath(cairo_t* cr, double cx, double top, double w, double h) {
   cairo_move_to(cr, cx - w / 2, top);
   cairo_line_to(cr, cx + w / 2, top);
   cairo_curve_to(cr, cx + w / 2, top + h * 0.6, cx + w * 0.2, top + h * 0.85, cx, top + h);
@@ -54,7 +54,7 @@ void shieldPath(cairo_t* cr, double cx, double top, double w, double h) {
 
 // The city police crest: a shield with a star, in the form's blue print.
 void drawCrest(cairo_t* cr, double cx, double top, double scale = 1) {
-  shieldPath(cr, cx, top, 26 * scale, 31 * scale);
+  sheetShieldPath(cr, cx, top, 26 * scale, 31 * scale);
   setColour(cr, palette::kPoliceBlue, 0.18);
   cairo_fill_preserve(cr);
   setColour(cr, palette::kPoliceBlue, 0.85);

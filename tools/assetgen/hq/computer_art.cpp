@@ -17,7 +17,7 @@ void glassPath(cairo_t* cr) {
 }
 
 // The force's star on a shield, left of the title the screen writes at (132, 45).
-void drawBadge(cairo_t* cr, double cx, double cy, double r) {
+void drawComputerBadge(cairo_t* cr, double cx, double cy, double r) {
   cairo_move_to(cr, cx - r, cy - r * 0.8);
   cairo_curve_to(cr, cx - r * 0.4, cy - r * 0.9, cx - r * 0.2, cy - r * 1.1, cx, cy - r * 1.15);
   cairo_curve_to(cr, cx + r * 0.2, cy - r * 1.1, cx + r * 0.4, cy - r * 0.9, cx + r, cy - r * 0.8);
@@ -70,7 +70,7 @@ art::tCanvas drawComputerScreen() {
   cairo_rectangle(cr, 40, 124, 880, 2);
   setColour(cr, kPhosphor, 0.25);
   cairo_fill(cr);
-  drawBadge(cr, 118, 84, 30);
+  drawComputerBadge(cr, 118, 84, 30);
   // A soft reflection across the upper left of the glass
   cairo_move_to(cr, kGlassLeft, kGlassTop + 220);
   cairo_curve_to(cr, 200, 120, 420, 60, 640, kGlassTop);

@@ -10,7 +10,7 @@ namespace hqart {
 
 namespace {
 
-constexpr double kC = 32, kButtonRadius = 27;
+constexpr double kButtonCentre = 32, kButtonRadius = 27;
 
 void buttonFace(cairo_t* cr, double cx, double cy, double r, tColour top, tColour bottom) {
   art::softShadow(cr, int(cx * 2), int(cy * 2), [=](cairo_t* c) { art::circle(c, cx, cy, r); }, 0, 2, 4, 0.4);
@@ -26,23 +26,23 @@ void buttonFace(cairo_t* cr, double cx, double cy, double r, tColour top, tColou
 
 // The highlight that pulses round a button: a soft ring hugging its rim.
 void pulseRing(cairo_t* cr) {
-  cairo_pattern_t* ring = cairo_pattern_create_radial(kC, kC, kButtonRadius - 6, kC, kC, 31);
+  cairo_pattern_t* ring = cairo_pattern_create_radial(kButtonCentre, kButtonCentre, kButtonRadius - 6, kButtonCentre, kButtonCentre, 31);
   cairo_pattern_add_color_stop_rgba(ring, 0, 1, 0.85, 0.5, 0);
   cairo_pattern_add_color_stop_rgba(ring, 0.55, 1, 0.85, 0.5, 0.9);
   cairo_pattern_add_color_stop_rgba(ring, 1, 1, 0.85, 0.5, 0);
   cairo_set_source(cr, ring);
-  art::circle(cr, kC, kC, 31);
+  art::circle(cr, kButtonCentre, kButtonCentre, 31);
   cairo_fill(cr);
   cairo_pattern_destroy(ring);
 }
 
 // The hover light: the whole disc brightened, most at its centre.
 void hoverDisc(cairo_t* cr) {
-  cairo_pattern_t* light = cairo_pattern_create_radial(kC, kC - 6, 2, kC, kC, kButtonRadius);
+  cairo_pattern_t* light = cairo_pattern_create_radial(kButtonCentre, kButtonCentre - 6, 2, kButtonCentre, kButtonCentre, kButtonRadius);
   cairo_pattern_add_color_stop_rgba(light, 0, 1, 1, 1, 0.9);
   cairo_pattern_add_color_stop_rgba(light, 1, 0.8, 0.9, 1, 0.5);
   cairo_set_source(cr, light);
-  art::circle(cr, kC, kC, kButtonRadius);
+  art::circle(cr, kButtonCentre, kButtonCentre, kButtonRadius);
   cairo_fill(cr);
   cairo_pattern_destroy(light);
 }
@@ -59,7 +59,7 @@ void paperSheet(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 void warrantFace(cairo_t* cr) {
-  buttonFace(cr, kC, kC, kButtonRadius, tColour::fromHex(0xD8473F), tColour::fromHex(0x8E1E22));
+  buttonFace(cr, kButtonCentre, kButtonCentre, kButtonRadius, tColour::fromHex(0xD8473F), tColour::fromHex(0x8E1E22));
   paperSheet(cr, 20, 15, 24, 30);
   art::circle(cr, 38, 40, 6);  // the court's seal
   setColour(cr, palette::kSuitRed);
@@ -70,7 +70,7 @@ void warrantFace(cairo_t* cr) {
 }
 
 void closeCaseFace(cairo_t* cr) {
-  buttonFace(cr, kC, kC, kButtonRadius, tColour::fromHex(0x6D7C8C), tColour::fromHex(0x3B4654));
+  buttonFace(cr, kButtonCentre, kButtonCentre, kButtonRadius, tColour::fromHex(0x6D7C8C), tColour::fromHex(0x3B4654));
   // A shut case folder with its tab
   roundedRectPath(cr, 17, 20, 12, 6, 1.5);
   setColour(cr, tColour::fromHex(0xD9C08A));
@@ -83,7 +83,7 @@ void closeCaseFace(cairo_t* cr) {
 }
 
 void assignFace(cairo_t* cr) {
-  buttonFace(cr, kC, kC, kButtonRadius, tColour::fromHex(0x5A8CBC), tColour::fromHex(0x2B4F75));
+  buttonFace(cr, kButtonCentre, kButtonCentre, kButtonRadius, tColour::fromHex(0x5A8CBC), tColour::fromHex(0x2B4F75));
   // Two clue cards joined, under a magnifying glass
   paperSheet(cr, 14, 16, 16, 20);
   paperSheet(cr, 33, 27, 16, 20);
@@ -103,7 +103,7 @@ void assignFace(cairo_t* cr) {
 }
 
 void solvedCasesIcon(cairo_t* cr) {
-  buttonFace(cr, kC, kC, 24, palette::kNightLight, palette::kNight);
+  buttonFace(cr, kButtonCentre, kButtonCentre, 24, palette::kNightLight, palette::kNight);
   roundedRectPath(cr, 18, 21, 11, 5, 1.5);
   setColour(cr, tColour::fromHex(0xD9C08A));
   cairo_fill(cr);
@@ -118,13 +118,13 @@ void solvedCasesIcon(cairo_t* cr) {
 }
 
 void warrantCostIcon(cairo_t* cr) {
-  buttonFace(cr, kC, kC, 24, palette::kAmber, palette::kBrassDark);
-  art::circle(cr, kC, kC, 15);
+  buttonFace(cr, kButtonCentre, kButtonCentre, 24, palette::kAmber, palette::kBrassDark);
+  art::circle(cr, kButtonCentre, kButtonCentre, 15);
   setColour(cr, palette::kBrassDark, 0.8);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   art::fitTypeface(cr, art::tTypeface::headline, "$", 20, 24);
-  art::centredTextPath(cr, "$", kC, kC);
+  art::centredTextPath(cr, "$", kButtonCentre, kButtonCentre);
   setColour(cr, palette::kNightDeep);
   cairo_fill(cr);
 }

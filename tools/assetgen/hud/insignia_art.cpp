@@ -29,7 +29,7 @@ const tRankRecipe kRanks[kInsigniaFrames] = {
     {palette::kNightDeep, palette::kAmber, tRankMark::stars, 3, true},           // commissioner
 };
 
-constexpr double kC = kInsigniaCentre;
+constexpr double kInsigniaMid = kInsigniaCentre;
 
 // Strokes the current path twice: a dark outline, then the mark's colour inside it.
 void outlinedStroke(cairo_t* cr, tColour colour, double width) {
@@ -54,27 +54,27 @@ void outlinedGold(cairo_t* cr, double top, double bottom) {
 
 void drawChevrons(cairo_t* cr, int count) {
   constexpr double kSpacing = 8, kHalfWidth = 13, kRise = 8;
-  const double firstTip = kC - 4 - (count - 1) * kSpacing / 2;
+  const double firstTip = kInsigniaMid - 4 - (count - 1) * kSpacing / 2;
   for (int i = 0; i < count; ++i) {
     const double tip = firstTip + i * kSpacing;
-    cairo_move_to(cr, kC - kHalfWidth, tip + kRise);
-    cairo_line_to(cr, kC, tip);
-    cairo_line_to(cr, kC + kHalfWidth, tip + kRise);
+    cairo_move_to(cr, kInsigniaMid - kHalfWidth, tip + kRise);
+    cairo_line_to(cr, kInsigniaMid, tip);
+    cairo_line_to(cr, kInsigniaMid + kHalfWidth, tip + kRise);
     outlinedStroke(cr, palette::kPaper, 4.5);
   }
 }
 
 void drawBars(cairo_t* cr, int count) {
   constexpr double kWidth = 28, kHeight = 8, kSpacing = 13;
-  const double firstTop = kC - kHeight / 2 - (count - 1) * kSpacing / 2;
+  const double firstTop = kInsigniaMid - kHeight / 2 - (count - 1) * kSpacing / 2;
   for (int i = 0; i < count; ++i) {
     const double top = firstTop + i * kSpacing;
-    roundedRectPath(cr, kC - kWidth / 2, top, kWidth, kHeight, 2);
+    roundedRectPath(cr, kInsigniaMid - kWidth / 2, top, kWidth, kHeight, 2);
     outlinedGold(cr, top, top + kHeight);
   }
 }
 
-void starPath(cairo_t* cr, double cx, double cy, double radius) {
+void insigniaStarPath(cairo_t* cr, double cx, double cy, double radius) {
   for (int point = 0; point < 10; ++point) {
     const double r = point % 2 ? radius * 0.42 : radius;
     const double angle = -M_PI / 2 + point * M_PI / 5;
@@ -88,13 +88,13 @@ void starPath(cairo_t* cr, double cx, double cy, double radius) {
 
 void drawStars(cairo_t* cr, int count) {
   if (count == 1) {
-    starPath(cr, kC, kC + 1, 15);
-    outlinedGold(cr, kC - 14, kC + 14);
+    insigniaStarPath(cr, kInsigniaMid, kInsigniaMid + 1, 15);
+    outlinedGold(cr, kInsigniaMid - 14, kInsigniaMid + 14);
     return;
   }
-  const double centres[3][2] = {{kC, kC - 7}, {kC - 8.5, kC + 5}, {kC + 8.5, kC + 5}};
+  const double centres[3][2] = {{kInsigniaMid, kInsigniaMid - 7}, {kInsigniaMid - 8.5, kInsigniaMid + 5}, {kInsigniaMid + 8.5, kInsigniaMid + 5}};
   for (const auto& centre : centres) {
-    starPath(cr, centre[0], centre[1], 8);
+    insigniaStarPath(cr, centre[0], centre[1], 8);
     outlinedGold(cr, centre[1] - 8, centre[1] + 8);
   }
 }
@@ -106,7 +106,7 @@ void drawWreath(cairo_t* cr) {
     for (int leaf = 0; leaf < 5; ++leaf) {
       const double angle = M_PI / 2 + side * (0.3 + leaf * 0.32);
       cairo_save(cr);
-      cairo_translate(cr, kC + kRadius * std::cos(angle), kC + kRadius * std::sin(angle));
+      cairo_translate(cr, kInsigniaMid + kRadius * std::cos(angle), kInsigniaMid + kRadius * std::sin(angle));
       cairo_rotate(cr, angle + M_PI / 2);
       cairo_scale(cr, 1, 0.45);
       circle(cr, 0, 0, 4);
@@ -117,7 +117,7 @@ void drawWreath(cairo_t* cr) {
 }
 
 void drawInsignia(cairo_t* cr, const tRankRecipe& rank) {
-  drawBadge(cr, 64, kC, kC, kInsigniaRadius, rank.face, rank.rim);
+  drawBadge(cr, 64, kInsigniaMid, kInsigniaMid, kInsigniaRadius, rank.face, rank.rim);
   if (rank.wreath) drawWreath(cr);
   switch (rank.mark) {
     case tRankMark::chevrons: drawChevrons(cr, rank.count); break;

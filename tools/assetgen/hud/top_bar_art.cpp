@@ -8,7 +8,7 @@ namespace art {
 
 namespace {
 
-constexpr int kWidth = kTopBarFrames * 64, kHeight = 64;
+constexpr int kTopBarWidth = kTopBarFrames * 64, kTopBarHeight = 64;
 constexpr double kSeatRadius = 31, kRim = 2;
 constexpr double kPlateTop = 8, kPlateHeight = 24;
 constexpr double kTitlePlateLeft = 240, kTitlePlateRight = 560;
@@ -16,18 +16,18 @@ constexpr double kCashPlateLeft = 576, kCashPlateRight = 716;
 
 // The band and the insignia's seat as one shape, grown by `grow` at the bottom and the seat.
 void bodyPath(cairo_t* cr, double grow) {
-  cairo_rectangle(cr, 0, 0, kWidth, kTopBarBodyHeight - kRim + grow);
+  cairo_rectangle(cr, 0, 0, kTopBarWidth, kTopBarBodyHeight - kRim + grow);
   circle(cr, kInsigniaScreenX, kInsigniaScreenY, kSeatRadius - kRim + grow);
 }
 
 void drawBody(cairo_t* cr) {
-  softShadow(cr, kWidth, kHeight, [](cairo_t* c) { bodyPath(c, 0); }, 0, 3, 9, 0.4);
+  softShadow(cr, kTopBarWidth, kTopBarHeight, [](cairo_t* c) { bodyPath(c, 0); }, 0, 3, 9, 0.4);
   bodyPath(cr, kRim);
   fillVerticalGradient(cr, 30, kTopBarBodyHeight + 16, palette::kBrass, palette::kBrassDark);
   bodyPath(cr, 0);
   fillVerticalGradient(cr, 0, kInsigniaScreenY + kSeatRadius, palette::kNightLight, palette::kNightDeep);
   // Light catching the top edge.
-  cairo_rectangle(cr, 0, 1, kWidth, 1);
+  cairo_rectangle(cr, 0, 1, kTopBarWidth, 1);
   setColour(cr, palette::kPaper, 0.18);
   cairo_fill(cr);
 }
@@ -36,7 +36,7 @@ void drawBody(cairo_t* cr) {
 void drawPoliceBand(cairo_t* cr) {
   constexpr double kSquare = 2, kTop = kTopBarBodyHeight - kRim - 2 * kSquare - 1;
   const double start = kInsigniaScreenX + kSeatRadius + 4;
-  for (int i = 0; start + i * kSquare < kWidth; ++i)
+  for (int i = 0; start + i * kSquare < kTopBarWidth; ++i)
     for (int row = 0; row < 2; ++row) {
       cairo_rectangle(cr, start + i * kSquare, kTop + row * kSquare, kSquare, kSquare);
       setColour(cr, (i + row) % 2 ? palette::kPoliceBlue : palette::kNightDeep, 0.85);
@@ -44,7 +44,7 @@ void drawPoliceBand(cairo_t* cr) {
     }
 }
 
-void drawPlate(cairo_t* cr, double left, double right) {
+void drawBarPlate(cairo_t* cr, double left, double right) {
   const double w = right - left;
   roundedRectPath(cr, left, kPlateTop, w, kPlateHeight, 8);
   fillVerticalGradient(cr, kPlateTop, kPlateTop + kPlateHeight, palette::kNightDeep, palette::kNight);
@@ -73,7 +73,7 @@ void drawCoin(cairo_t* cr, double cx, double cy) {
 }
 
 // A police-blue lamp with a brass bezel and a soft glow.
-void drawLamp(cairo_t* cr, double cx, double cy) {
+void drawBarLamp(cairo_t* cr, double cx, double cy) {
   cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 2, cx, cy, 14);
   const tColour blue = palette::kPoliceBlue.mixedWith(palette::kPaper, 0.3);
   cairo_pattern_add_color_stop_rgba(glow, 0, blue.r, blue.g, blue.b, 0.55);
@@ -92,14 +92,14 @@ void drawLamp(cairo_t* cr, double cx, double cy) {
 }  // namespace
 
 tCanvas drawTopBar() {
-  tCanvas bar(kWidth, kHeight);
+  tCanvas bar(kTopBarWidth, kTopBarHeight);
   cairo_t* cr = bar.cr();
   drawBody(cr);
   drawPoliceBand(cr);
-  drawPlate(cr, kTitlePlateLeft, kTitlePlateRight);
-  drawPlate(cr, kCashPlateLeft, kCashPlateRight);
+  drawBarPlate(cr, kTitlePlateLeft, kTitlePlateRight);
+  drawBarPlate(cr, kCashPlateLeft, kCashPlateRight);
   drawCoin(cr, kCashPlateLeft + 16, kPlateTop + kPlateHeight / 2);
-  drawLamp(cr, 760, kPlateTop + kPlateHeight / 2);
+  drawBarLamp(cr, 760, kPlateTop + kPlateHeight / 2);
   return bar;
 }
 

@@ -9,7 +9,7 @@ namespace art {
 
 namespace {
 
-constexpr int kWidth = kGameHudFrames * 64, kHeight = 64;
+constexpr int kBottomBarWidth = kGameHudFrames * 64, kBottomBarHeight = 64;
 constexpr double kBodyTop = 4;
 
 }  // namespace
@@ -19,16 +19,16 @@ void drawBarBody(cairo_t* cr) {
   cairo_pattern_t* shade = cairo_pattern_create_linear(0, 0, 0, kBodyTop);
   cairo_pattern_add_color_stop_rgba(shade, 0, 0, 0, 0, 0);
   cairo_pattern_add_color_stop_rgba(shade, 1, 0.02, 0.03, 0.05, 0.35);
-  cairo_rectangle(cr, 0, 0, kWidth, kBodyTop);
+  cairo_rectangle(cr, 0, 0, kBottomBarWidth, kBodyTop);
   cairo_set_source(cr, shade);
   cairo_fill(cr);
   cairo_pattern_destroy(shade);
 
-  cairo_rectangle(cr, 0, kBodyTop, kWidth, kHeight - kBodyTop);
-  fillVerticalGradient(cr, kBodyTop, kHeight, palette::kNightLight, palette::kNightDeep);
-  cairo_rectangle(cr, 0, kBodyTop, kWidth, 2);
+  cairo_rectangle(cr, 0, kBodyTop, kBottomBarWidth, kBottomBarHeight - kBodyTop);
+  fillVerticalGradient(cr, kBodyTop, kBottomBarHeight, palette::kNightLight, palette::kNightDeep);
+  cairo_rectangle(cr, 0, kBodyTop, kBottomBarWidth, 2);
   fillVerticalGradient(cr, kBodyTop, kBodyTop + 2, palette::kAmber, palette::kBrassDark);
-  cairo_rectangle(cr, 0, kBodyTop + 2, kWidth, 1);
+  cairo_rectangle(cr, 0, kBodyTop + 2, kBottomBarWidth, 1);
   setColour(cr, palette::kPaper, 0.15);
   cairo_fill(cr);
 }
@@ -123,7 +123,7 @@ tCanvas drawRoundGlow(int size, double coreAlpha) {
 }
 
 tCanvas drawGameHud() {
-  tCanvas bar(kWidth, kHeight);
+  tCanvas bar(kBottomBarWidth, kBottomBarHeight);
   cairo_t* cr = bar.cr();
   drawBarBody(cr);
   drawDayPlate(cr);

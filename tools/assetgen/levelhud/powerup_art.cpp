@@ -12,7 +12,7 @@ namespace art {
 namespace {
 
 constexpr int kFrame = 64;
-constexpr double kC = kFrame / 2.0;
+constexpr double kPowerupMid = kFrame / 2.0;
 
 void strokeOutlined(cairo_t* cr, tColour colour, double width) {
   setColour(cr, palette::kNightDeep);
@@ -25,10 +25,10 @@ void strokeOutlined(cairo_t* cr, tColour colour, double width) {
 
 void undoArrow(cairo_t* cr) {
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_arc(cr, kC, kC + 2, 11, -M_PI * 0.95, M_PI * 0.55);
+  cairo_arc(cr, kPowerupMid, kPowerupMid + 2, 11, -M_PI * 0.95, M_PI * 0.55);
   strokeOutlined(cr, palette::kPaper, 4);
   // The head at the arc's start, pointing back against the turn.
-  const double tipX = kC - 11 * std::cos(M_PI * 0.05), tipY = kC + 2 - 11 * std::sin(M_PI * 0.05);
+  const double tipX = kPowerupMid - 11 * std::cos(M_PI * 0.05), tipY = kPowerupMid + 2 - 11 * std::sin(M_PI * 0.05);
   cairo_move_to(cr, tipX - 7, tipY - 1);
   cairo_line_to(cr, tipX + 1, tipY - 9);
   cairo_line_to(cr, tipX + 6, tipY + 1);
@@ -38,23 +38,23 @@ void undoArrow(cairo_t* cr) {
 
 // A hand scanner: a dark box with a glowing screen and radio waves.
 void scannerPicture(cairo_t* cr) {
-  roundedRectPath(cr, kC - 10, kC - 8, 20, 24, 3);
+  roundedRectPath(cr, kPowerupMid - 10, kPowerupMid - 8, 20, 24, 3);
   fillAndOutline(cr, palette::kNightDeep, palette::kPaper, 1.5);
-  roundedRectPath(cr, kC - 6.5, kC - 4.5, 13, 10, 1.5);
+  roundedRectPath(cr, kPowerupMid - 6.5, kPowerupMid - 4.5, 13, 10, 1.5);
   setColour(cr, palette::kSafeGreen.mixedWith(palette::kPaper, 0.45));
   cairo_fill(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 1; i <= 2; ++i) {
-    cairo_arc(cr, kC, kC - 9, 5.5 * i, -M_PI * 0.8, -M_PI * 0.2);
+    cairo_arc(cr, kPowerupMid, kPowerupMid - 9, 5.5 * i, -M_PI * 0.8, -M_PI * 0.2);
     setColour(cr, palette::kPaper);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
 }
 
-void wildCard(cairo_t* cr) {
+void wildCardIcon(cairo_t* cr) {
   cairo_save(cr);
-  cairo_translate(cr, kC, kC);
+  cairo_translate(cr, kPowerupMid, kPowerupMid);
   cairo_rotate(cr, -0.18);
   roundedRectPath(cr, -10, -14, 20, 28, 3);
   fillAndOutline(cr, palette::kCardFace, palette::kNightDeep, 1.5);
@@ -69,18 +69,18 @@ void wildCard(cairo_t* cr) {
 }
 
 void eye(cairo_t* cr) {
-  cairo_move_to(cr, kC - 15, kC);
-  cairo_curve_to(cr, kC - 7, kC - 11, kC + 7, kC - 11, kC + 15, kC);
-  cairo_curve_to(cr, kC + 7, kC + 11, kC - 7, kC + 11, kC - 15, kC);
+  cairo_move_to(cr, kPowerupMid - 15, kPowerupMid);
+  cairo_curve_to(cr, kPowerupMid - 7, kPowerupMid - 11, kPowerupMid + 7, kPowerupMid - 11, kPowerupMid + 15, kPowerupMid);
+  cairo_curve_to(cr, kPowerupMid + 7, kPowerupMid + 11, kPowerupMid - 7, kPowerupMid + 11, kPowerupMid - 15, kPowerupMid);
   cairo_close_path(cr);
   fillAndOutline(cr, palette::kPaper, palette::kNightDeep, 2);
-  circle(cr, kC, kC, 6.5);
+  circle(cr, kPowerupMid, kPowerupMid, 6.5);
   setColour(cr, palette::kPoliceBlue);
   cairo_fill(cr);
-  circle(cr, kC, kC, 3);
+  circle(cr, kPowerupMid, kPowerupMid, 3);
   setColour(cr, palette::kInk);
   cairo_fill(cr);
-  circle(cr, kC - 2, kC - 2.5, 1.4);
+  circle(cr, kPowerupMid - 2, kPowerupMid - 2.5, 1.4);
   setColour(cr, palette::kCardFace);
   cairo_fill(cr);
 }
@@ -92,7 +92,7 @@ tColour slotFace(int slot) {
 }
 
 void drawSlotFace(cairo_t* cr, int slot) {
-  drawBadge(cr, kFrame, kC, kC, kSlotRadius, slotFace(slot), palette::kAmber);
+  drawBadge(cr, kFrame, kPowerupMid, kPowerupMid, kSlotRadius, slotFace(slot), palette::kAmber);
   switch (slot) {
     case 0:
       undoArrow(cr);
@@ -101,10 +101,10 @@ void drawSlotFace(cairo_t* cr, int slot) {
       scannerPicture(cr);
       break;
     case 2:
-      drawGlyph(cr, tGlyph::magnifier, kC, kC, 40);
+      drawGlyph(cr, tGlyph::magnifier, kPowerupMid, kPowerupMid, 40);
       break;
     case 3:
-      wildCard(cr);
+      wildCardIcon(cr);
       break;
     default:
       eye(cr);
@@ -142,7 +142,7 @@ tCanvas drawPowerUps() {
 tCanvas drawEmptyPowerUp() {
   tCanvas slot(kFrame, kFrame);
   cairo_t* cr = slot.cr();
-  circle(cr, kC, kC, kSlotRadius);
+  circle(cr, kPowerupMid, kPowerupMid, kSlotRadius);
   setColour(cr, palette::kNightDeep, 0.9);
   cairo_fill_preserve(cr);
   const double dash[] = {4, 3};
@@ -152,10 +152,10 @@ tCanvas drawEmptyPowerUp() {
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   // A padlock: the power-up comes with a later rank.
-  roundedRectPath(cr, kC - 8, kC - 2, 16, 13, 2);
+  roundedRectPath(cr, kPowerupMid - 8, kPowerupMid - 2, 16, 13, 2);
   setColour(cr, palette::kNightLight.mixedWith(palette::kPaper, 0.3));
   cairo_fill(cr);
-  cairo_arc(cr, kC, kC - 3, 5, M_PI, 2 * M_PI);
+  cairo_arc(cr, kPowerupMid, kPowerupMid - 3, 5, M_PI, 2 * M_PI);
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
   return slot;

@@ -8,7 +8,7 @@ namespace art {
 
 namespace {
 
-constexpr int kW = 128, kH = 192;
+constexpr int kScannerW = 128, kScannerH = 192;
 constexpr double kBodyX = 10, kBodyY = 8, kBodyW = 108, kBodyH = 150;
 constexpr double kGlassX = 20, kGlassY = 26, kGlassW = 88, kGlassH = 118;
 
@@ -24,17 +24,17 @@ void gripPath(cairo_t* cr) { roundedRectPath(cr, 46, kBodyY + kBodyH - 6, 36, 34
 }  // namespace
 
 tCanvas drawScanner() {
-  tCanvas scanner(kW, kH);
+  tCanvas scanner(kScannerW, kScannerH);
   cairo_t* cr = scanner.cr();
   softShadow(
-      cr, kW, kH,
+      cr, kScannerW, kScannerH,
       [](cairo_t* c) {
         roundedRectPath(c, kBodyX, kBodyY, kBodyW, kBodyH, 14);
         gripPath(c);
       },
       2, 4, 8, 0.35);
   gripPath(cr);
-  fillVerticalGradient(cr, kBodyY + kBodyH, kH, palette::kNight, palette::kNightDeep);
+  fillVerticalGradient(cr, kBodyY + kBodyH, kScannerH, palette::kNight, palette::kNightDeep);
   for (int i = 0; i < 4; ++i) {
     cairo_rectangle(cr, 50, kBodyY + kBodyH + 6 + i * 6, 28, 2);
     setColour(cr, palette::kInk, 0.5);

@@ -9,9 +9,9 @@ namespace newsart {
 
 namespace {
 
-constexpr std::uint32_t kSeed = 6151;
-constexpr tColour kWalnut = tColour::fromHex(0x5A3520), kWalnutDark = tColour::fromHex(0x2E1A10);
-constexpr tColour kLeather = tColour::fromHex(0x2F5240), kLeatherDark = tColour::fromHex(0x1B3327);
+constexpr std::uint32_t kNewsDeskSeed = 6151;
+constexpr tColour kNewsDeskWalnut = tColour::fromHex(0x5A3520), kNewsDeskWalnutDark = tColour::fromHex(0x2E1A10);
+constexpr tColour kNewsDeskLeather = tColour::fromHex(0x2F5240), kNewsDeskLeatherDark = tColour::fromHex(0x1B3327);
 constexpr tBox kBlotter{120, 34, 784, 700};
 
 void paintPixels(art::tCanvas& canvas, const std::function<tColour(int x, int y)>& colourAt) {
@@ -34,13 +34,13 @@ bool inside(const tBox& b, int x, int y) { return x >= b.x && x < b.right() && y
 // Long wavy grain along the boards, and the leather's fine pores.
 tColour surfaceAt(int x, int y) {
   if (inside(kBlotter, x, y)) {
-    const double pores = pixelNoise(x, y, kSeed) * 0.12 + smoothNoise(x, y, 60, kSeed + 1) * 0.25;
-    return kLeatherDark.mixedWith(kLeather, 0.55 + pores);
+    const double pores = pixelNoise(x, y, kNewsDeskSeed) * 0.12 + smoothNoise(x, y, 60, kNewsDeskSeed + 1) * 0.25;
+    return kNewsDeskLeatherDark.mixedWith(kNewsDeskLeather, 0.55 + pores);
   }
-  const double wave = y + 9 * std::sin(x / 140.0) + 14 * smoothNoise(x, y, 90, kSeed + 2);
-  const double grain = 0.5 + 0.5 * std::sin(wave * 0.55 + 3 * smoothNoise(x, y * 3, 50, kSeed + 3));
-  const double board = pixelNoise(0, int(y / 96.0), kSeed + 4) * 0.2;
-  return kWalnutDark.mixedWith(kWalnut, std::clamp(0.35 + grain * 0.45 + board, 0.0, 1.0));
+  const double wave = y + 9 * std::sin(x / 140.0) + 14 * smoothNoise(x, y, 90, kNewsDeskSeed + 2);
+  const double grain = 0.5 + 0.5 * std::sin(wave * 0.55 + 3 * smoothNoise(x, y * 3, 50, kNewsDeskSeed + 3));
+  const double board = pixelNoise(0, int(y / 96.0), kNewsDeskSeed + 4) * 0.2;
+  return kNewsDeskWalnutDark.mixedWith(kNewsDeskWalnut, std::clamp(0.35 + grain * 0.45 + board, 0.0, 1.0));
 }
 
 void blotterEdge(cairo_t* cr) {
@@ -59,7 +59,7 @@ void blotterEdge(cairo_t* cr) {
     cairo_line_to(cr, x + sx * 64, y);
     cairo_line_to(cr, x, y + sy * 64);
     cairo_close_path(cr);
-    fillAndOutline(cr, kLeatherDark.mixedWith(palette::kInk, 0.3), palette::kBrass, 1, 0.7);
+    fillAndOutline(cr, kNewsDeskLeatherDark.mixedWith(palette::kInk, 0.3), palette::kBrass, 1, 0.7);
   }
 }
 
@@ -103,7 +103,7 @@ void coffee(cairo_t* cr, double cx, double cy) {
   cairo_stroke(cr);
 }
 
-void magnifier(cairo_t* cr, double cx, double cy) {
+void deskMagnifier(cairo_t* cr, double cx, double cy) {
   const auto glass = [=](cairo_t* c) {
     art::circle(c, cx, cy, 46);
     cairo_move_to(c, cx + 28, cy + 36);
@@ -156,7 +156,7 @@ art::tCanvas drawDesk() {
   blotterEdge(cr);
   pen(cr);
   coffee(cr, 912, 170);
-  magnifier(cr, 880, 560);
+  deskMagnifier(cr, 880, 560);
   lampLightAndVignette(cr);
   return canvas;
 }

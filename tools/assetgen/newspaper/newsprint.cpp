@@ -8,7 +8,7 @@ namespace newsart {
 
 namespace {
 
-std::uint32_t mix(std::uint32_t h) {
+std::uint32_t newsprintMix(std::uint32_t h) {
   h ^= h >> 16;
   h *= 0x7FEB352Du;
   h ^= h >> 15;
@@ -17,8 +17,8 @@ std::uint32_t mix(std::uint32_t h) {
   return h;
 }
 
-double lattice(int x, int y, std::uint32_t seed) {
-  return double(mix(std::uint32_t(x) * 0x9E3779B1u ^ mix(std::uint32_t(y) + seed * 0x85EBCA77u)) & 0xFFFFFF) /
+double newsprintLattice(int x, int y, std::uint32_t seed) {
+  return double(newsprintMix(std::uint32_t(x) * 0x9E3779B1u ^ newsprintMix(std::uint32_t(y) + seed * 0x85EBCA77u)) & 0xFFFFFF) /
          double(0xFFFFFF);
 }
 
@@ -26,14 +26,14 @@ double smoothstep(double t) { return t * t * (3 - 2 * t); }
 
 }  // namespace
 
-double pixelNoise(int x, int y, std::uint32_t seed) { return lattice(x, y, seed); }
+double pixelNoise(int x, int y, std::uint32_t seed) { return newsprintLattice(x, y, seed); }
 
 double smoothNoise(double x, double y, double cell, std::uint32_t seed) {
   const double gx = x / cell, gy = y / cell;
   const int x0 = int(std::floor(gx)), y0 = int(std::floor(gy));
   const double tx = smoothstep(gx - x0), ty = smoothstep(gy - y0);
-  const double top = lattice(x0, y0, seed) + (lattice(x0 + 1, y0, seed) - lattice(x0, y0, seed)) * tx;
-  const double bottom = lattice(x0, y0 + 1, seed) + (lattice(x0 + 1, y0 + 1, seed) - lattice(x0, y0 + 1, seed)) * tx;
+  const double top = newsprintLattice(x0, y0, seed) + (newsprintLattice(x0 + 1, y0, seed) - newsprintLattice(x0, y0, seed)) * tx;
+  const double bottom = newsprintLattice(x0, y0 + 1, seed) + (newsprintLattice(x0 + 1, y0 + 1, seed) - newsprintLattice(x0, y0 + 1, seed)) * tx;
   return top + (bottom - top) * ty;
 }
 

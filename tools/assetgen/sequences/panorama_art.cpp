@@ -16,7 +16,7 @@ using art::circle;
 using tDice = art::tSeededDice;
 
 constexpr double kWaterline = 392;
-constexpr double kQuay = 398;
+constexpr double kPanoramaQuay = 398;
 // The setting sun, low between the towers of the business district.
 constexpr double kSunX = 1150;
 constexpr double kSunY = 236;
@@ -39,7 +39,7 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
 }
 
 // A soft round light: colour at the centre fading out to nothing at radius.
-void glow(cairo_t* cr, double cx, double cy, double radius, tColour colour, double alpha) {
+void panoramaGlow(cairo_t* cr, double cx, double cy, double radius, tColour colour, double alpha) {
   cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
   cairo_pattern_add_color_stop_rgba(light, 0, colour.r, colour.g, colour.b, alpha);
   cairo_pattern_add_color_stop_rgba(light, 0.4, colour.r, colour.g, colour.b, alpha * 0.45);
@@ -51,7 +51,7 @@ void glow(cairo_t* cr, double cx, double cy, double radius, tColour colour, doub
 }
 
 void sky(cairo_t* cr, const tDusk& dusk) {
-  cairo_rectangle(cr, 0, 0, kPanoramaWidth, kQuay);
+  cairo_rectangle(cr, 0, 0, kPanoramaWidth, kPanoramaQuay);
   cairo_pattern_t* gradient = cairo_pattern_create_linear(0, 0, 0, kWaterline);
   const tColour stops[] = {dusk.skyTop, dusk.skyTop.mixedWith(dusk.skyMid, 0.6), dusk.skyMid, dusk.skyLow};
   const double at[] = {0, 0.35, 0.68, 1};
@@ -60,7 +60,7 @@ void sky(cairo_t* cr, const tDusk& dusk) {
   cairo_fill(cr);
   cairo_pattern_destroy(gradient);
   // The sun goes down behind the towers on the right.
-  glow(cr, kSunX, kSunY, 420, palette::kAmber.mixedWith(palette::kPaper, 0.2), 0.55);
+  panoramaGlow(cr, kSunX, kSunY, 420, palette::kAmber.mixedWith(palette::kPaper, 0.2), 0.55);
   circle(cr, kSunX, kSunY, 30);
   setColour(cr, palette::kPaper.mixedWith(palette::kAmber, 0.45), 0.95);
   cairo_fill(cr);
@@ -185,13 +185,13 @@ void radioMast(cairo_t* cr, double x, double ground, tColour body) {
     cairo_line_to(cr, x + 14 - half, y + 22);
     cairo_stroke(cr);
   }
-  glow(cr, x, ground - 332, 10, palette::kAlertRed, 0.8);
+  panoramaGlow(cr, x, ground - 332, 10, palette::kAlertRed, 0.8);
   circle(cr, x, ground - 332, 2.5);
   setColour(cr, palette::kAlertRed);
   cairo_fill(cr);
 }
 
-void harbourCrane(cairo_t* cr, double x, double ground, tColour body) {
+void panoramaCrane(cairo_t* cr, double x, double ground, tColour body) {
   cairo_set_line_width(cr, 3);
   setColour(cr, body);
   cairo_move_to(cr, x, ground);
@@ -213,32 +213,32 @@ void quay(cairo_t* cr, const tDusk& dusk) {
   for (double x = -10; x < kPanoramaWidth + 10;) {
     const double width = dice.range(50, 120);
     const double height = dice.range(18, 46);
-    const double top = kQuay - height;
-    cairo_move_to(cr, x, kQuay);
+    const double top = kPanoramaQuay - height;
+    cairo_move_to(cr, x, kPanoramaQuay);
     cairo_line_to(cr, x, top);
     cairo_line_to(cr, x + width / 2, top - dice.range(6, 14));
     cairo_line_to(cr, x + width, top);
-    cairo_line_to(cr, x + width, kQuay);
+    cairo_line_to(cr, x + width, kPanoramaQuay);
     cairo_close_path(cr);
     setColour(cr, dusk.nearBlock);
     cairo_fill(cr);
-    windowGrid(cr, dice, x, top - 4, width, kQuay, 0.12);
+    windowGrid(cr, dice, x, top - 4, width, kPanoramaQuay, 0.12);
     x += width + dice.range(4, 30);
   }
-  for (double x : {560.0, 880.0, 1390.0}) harbourCrane(cr, x, kQuay, dusk.nearBlock);
-  cairo_rectangle(cr, 0, kQuay - 2, kPanoramaWidth, 4);
+  for (double x : {560.0, 880.0, 1390.0}) panoramaCrane(cr, x, kPanoramaQuay, dusk.nearBlock);
+  cairo_rectangle(cr, 0, kPanoramaQuay - 2, kPanoramaWidth, 4);
   setColour(cr, dusk.nearBlock);
   cairo_fill(cr);
 }
 
 void water(cairo_t* cr, const tDusk& dusk) {
-  cairo_rectangle(cr, 0, kQuay, kPanoramaWidth, kPanoramaHeight - kQuay);
-  fillVerticalGradient(cr, kQuay, kPanoramaHeight, dusk.skyMid.mixedWith(palette::kNight, 0.45),
+  cairo_rectangle(cr, 0, kPanoramaQuay, kPanoramaWidth, kPanoramaHeight - kPanoramaQuay);
+  fillVerticalGradient(cr, kPanoramaQuay, kPanoramaHeight, dusk.skyMid.mixedWith(palette::kNight, 0.45),
                        palette::kNightDeep.mixedWith(palette::kNight, 0.4));
   tDice dice(77);
   // The sun's path across the water, broken by the swell.
-  for (double y = kQuay + 4; y < kPanoramaHeight; y += dice.range(3, 6)) {
-    const double spread = 20 + (y - kQuay) * 0.9;
+  for (double y = kPanoramaQuay + 4; y < kPanoramaHeight; y += dice.range(3, 6)) {
+    const double spread = 20 + (y - kPanoramaQuay) * 0.9;
     const double width = dice.range(12, 40);
     cairo_rectangle(cr, kSunX + dice.range(-spread, spread) - width / 2, y, width, 1.5);
     setColour(cr, palette::kAmber.mixedWith(palette::kPaper, 0.3), dice.range(0.35, 0.8));
@@ -246,7 +246,7 @@ void water(cairo_t* cr, const tDusk& dusk) {
   }
   // Lamps of the quay shaken into short dashes.
   for (int i = 0; i < 260; ++i) {
-    const double y = dice.range(kQuay + 3, kPanoramaHeight - 2);
+    const double y = dice.range(kPanoramaQuay + 3, kPanoramaHeight - 2);
     const double width = dice.range(3, 11);
     cairo_rectangle(cr, dice.range(0, kPanoramaWidth), y, width, 1);
     setColour(cr, palette::kAmber, dice.range(0.2, 0.55));

@@ -1,0 +1,50 @@
+# Unity batches: a target's files compiled several to one translation unit, so the precompiled
+# header is loaded, the project's headers parsed and the templates they share instantiated once a
+# batch instead of once a file. The price is that a batch's files share one anonymous namespace:
+# scripts/check-unity-names.py runs before the target compiles and stops the build, naming both
+# files, when two of its files declare the same private name (an overload quietly chosen from the
+# other file included), leave a macro defined, or reach into the next file with a using-directive.
+# QUARRENDEL_UNITY=OFF compiles every file on its own again.
+
+option(QUARRENDEL_UNITY "Compile the game library, its tests and the asset generator in unity batches" ON)
+set(QUARRENDEL_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+function(quarrendel_unity_batches target)
+  if(NOT QUARRENDEL_UNITY)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  set(batched "")
+  foreach(source ${sources})
+    get_source_file_property(kept_apart ${source} SKIP_UNITY_BUILD_INCLUSION)
+    if(NOT source MATCHES "\\.cpp$" OR kept_apart)
+      continue()
+    endif()
+    # A file that defines a macro or opens a namespace to the file scope is compiled on its own:
+    # either would reach into every file batched after it.
+    file(STRINGS ${source} leaks REGEX "^[ \t]*#[ \t]*define[ \t]|^using[ \t]+namespace[ \t]")
+    if(leaks)
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target}
+                                  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    else()
+      list(APPEND batched ${source})
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${QUARRENDEL_UNITY_BATCH_SIZE})
+  # gcc takes a batched file for a header and warns of every test fixture in an anonymous namespace.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+
+  set(script ${CMAKE_SOURCE_DIR}/scripts/check-unity-names.py)
+  set(stamp ${CMAKE_BINARY_DIR}/unity_names/${target}.stamp)
+  add_custom_command(
+    OUTPUT ${stamp}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/unity_names
+    COMMAND Python3::Interpreter ${script} --stamp ${stamp} ${target} ${batched}
+    DEPENDS ${script} ${batched}
+    COMMENT "Checking that ${target}'s unity batches share no private names"
+    VERBATIM)
+  add_custom_target(${target}_unity_names DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_unity_names)
+endfunction()
