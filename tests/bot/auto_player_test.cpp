@@ -29,6 +29,7 @@
 #include "profiles/player_profile.h"
 #include "stuck_report.h"
 #include "support/game_folder.h"
+#include "support/undrawn_window.h"
 
 namespace fs = std::filesystem;
 
@@ -150,12 +151,14 @@ TEST_F(AutoPlayerRun, ADragCarriesTheOptionsPagesMusicSliderToItsEnd) {
   tAutoPlayer player({}, 5000, {});
   player.usePolicy(SCREEN_FRONTEND, [&seen] { return std::make_unique<tSliderPolicy>(seen); });
   runStartUp();
+  ASSERT_TRUE(hideWindowUndrawn()) << "the drag reads no pixels";
   screenLoopScreens() = {};
   screenLoopScreens().frontEnd = runFrontEnd;
   try {
     runScreenLoopPass();
   } catch (const tSeen&) {
   }
+  showWindowDrawn();  // for whatever runs next in the process
   EXPECT_GT(seen.before, 0) << "the music starts above silent";
   EXPECT_EQ(seen.after, 0);
   EXPECT_EQ(player.missedTargets(), 0);
@@ -170,6 +173,8 @@ TEST_F(AutoPlayerRun, ANewGamePlaysCasesOneAndTwoAndContinuesCaseTwoAfterARestar
   options.plan.quitEveryCases = 1;
   options.plan.leaveAfterVerdicts = 2;
   options.restartEvery = 1;
+  // Nothing here reads a pixel: the game plays the same undrawn (see the planted fault below).
+  options.hideWindow = true;
   options.reportDir = kReports / "cases_one_and_two_stuck";
   const tRunOutcome run = runAutoPlayer(options);
   keepRunReport("cases_one_and_two", run);
@@ -236,6 +241,7 @@ TEST_F(AutoPlayerRun, ACaseShortOfItsCashGoalWithNoSceneLeftIsClosedAndStartsOve
   options.seed = 161803;
   options.startFiles = caseShortOfCashProfile(kReports / "short_of_cash_profile", kCashShort);
   options.plan.leaveAfterVerdicts = 1;
+  options.hideWindow = true;
   options.reportDir = kReports / "case_closed_stuck";
   const tRunOutcome run = runAutoPlayer(options);
   keepRunReport("case_closed", run);

@@ -23,11 +23,19 @@
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
 #include "shell/sound_handler.h"
+#include "support/undrawn_window.h"
 
 namespace seqtest {
 namespace {
 
-using IntroOutro = SequenceTest;
+// The screens run undrawn: only the test that reads pixels shows the window, before it draws.
+class IntroOutro : public SequenceTest {
+ protected:
+  void SetUp() override {
+    SequenceTest::SetUp();
+    if (!HasFatalFailure()) ASSERT_TRUE(hideWindowUndrawn());
+  }
+};
 
 int ticks() { return tickClock->Ticks(); }
 
@@ -311,6 +319,7 @@ TEST_F(IntroOutro, TheFrameAndThePausedShadeCoverTheWholeScreenWhateverTheLastBi
   auto screen = std::make_shared<tOutro>();
   onStep = [&](int step) {
     if (step != 120) return;
+    ASSERT_TRUE(showWindowDrawn());
     screen->fader->Alpha = 0;
     screen->background->birdlist = {{300, 300, 0.6f, -1.5f, 0}};
     Cls();

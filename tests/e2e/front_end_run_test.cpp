@@ -7,6 +7,7 @@
 
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
+#include "support/undrawn_window.h"
 #include "gui/gui.h"
 #include "platform/input.h"
 #include "profiles/player_index.h"
@@ -69,6 +70,8 @@ TEST_F(FrontEndRun, AFirstStartCreatesAPlayerAndStartsANewGameWithHelpOn) {
   game.enter();
   runStartUp();
   const tFrameStepper stepper;
+  // Nothing here reads a pixel: the menus run undrawn.
+  ASSERT_TRUE(hideWindowUndrawn());
   ASSERT_TRUE(helpSystem) << "made behind the loading bar";
   EXPECT_FALSE(helpSystem->getEventText(2001).empty()) << "help texts come from the locale";
   EXPECT_FALSE(helpSystem->iconCache.empty()) << "and their icons from graphics/help";

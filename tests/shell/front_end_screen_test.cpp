@@ -34,6 +34,7 @@
 #include "shell/tooltip.h"
 #include "tests/shell/front_end_assets.h"
 #include "tests/shell/help_test_support.h"
+#include "support/undrawn_window.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ class FrontEndScreen : public ::testing::Test {
     SetDrivenClock(true, 1000);
     ASSERT_TRUE(OpenDisplay({800, 600, false, 60}));
     SetVirtualResolution(800, 600);
+    // The menu runs undrawn; the screenshot shows the window before it draws.
+    ASSERT_TRUE(hideWindowUndrawn());
     savedServices = sharedServices();
     savedLocaleText = localeText;
     savedUserDataPath = userDataPath;
@@ -274,6 +277,7 @@ TEST_F(FrontEndScreen, ScreenshotOfTheMainMenu) {
       frontEnd->background->planeList = {{600, 90, 10, 0.8f}};
     }
     if (step != 60) return;
+    ASSERT_TRUE(showWindowDrawn());
     ScriptMouseMove(420, 580);
     Cls();
     frontEnd->drawScreen();
