@@ -1,7 +1,9 @@
 // Peak memory (VmHWM) of the game along start-up, the main menu and a card level, on whatever
 // video driver the environment gives (measure_desktop.sh runs it under Xvfb beside the other
-// game). After the splash, the front end runs for a while, then a new game is started; the level deals, plays and
-// ends with the night sky and its fireworks. Counters: the peak after each stretch, in MiB.
+// game). After the splash, the front end runs for a while, then a new game is started: the intro
+// plays for a while as a new game's first screen, then a level deals, plays and ends with the
+// night sky and its fireworks (the newspaper and the map in between are not visited). Counters:
+// the peak after each stretch, in MiB.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -12,6 +14,7 @@
 #include "cardplay/card_grid.h"
 #include "cardplay/fireworks.h"
 #include "cardplay/solitaire.h"
+#include "campaign/intro.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kStepMillis = 16;
 constexpr int kMenuFrames = 600;
+constexpr int kIntroFrames = 400;
 constexpr int kLevelFrames = 400;
 constexpr int kEndFrames = 400;
 
@@ -76,6 +80,19 @@ void visitMenu() {
   runFrontEnd();
 }
 
+// The intro as a new game opens with it, continued after kIntroFrames frames.
+void playIntro() {
+  int frame = 0;
+  sharedServices().frameDriver = [&] {
+    AdvanceDrivenClock(kStepMillis);
+    if (++frame == kIntroFrames && intro) intro->requestContinue();
+  };
+  gui->GUI_RESET();
+  intro = std::make_shared<tIntro>();
+  intro->Play();
+  intro.reset();
+}
+
 // Plays a level: dealt and left running, then cleared with the night sky and fireworks.
 void playLevel() {
   int frame = 0;
@@ -108,6 +125,7 @@ void BM_MemoryPath(benchmark::State& state) {
     playSplash();
     visitMenu();
     state.counters["menu_hwm_mib"] = statusMiB("VmHWM");
+    playIntro();
     playLevel();
     sharedServices().frameDriver = nullptr;
     state.counters["level_hwm_mib"] = statusMiB("VmHWM");
