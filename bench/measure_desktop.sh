@@ -2,8 +2,9 @@
 # Starts the game under Xvfb beside AisleRiot (Triple Peaks) and prints, side by side from one run:
 # first drawn frame after exec, peak and steady memory, processor use of the idle main menu (the
 # other program's idle game), of the same window unfocused and of it unmapped as when minimised;
-# then the frame benchmarks. Installs xvfb, xdotool and aisleriot with apt-get when missing.
-# Usage: bench/measure_desktop.sh [runs]   (build first: ./build.sh -DQUARRENDEL_BENCH=ON)
+# the peak memory through start-up, the menu and a card level (bench_memory_path, on the same
+# display); then the frame benchmarks. Installs xvfb, xdotool and aisleriot with apt-get when
+# missing. Usage: bench/measure_desktop.sh [runs]   (build first: ./build.sh -DQUARRENDEL_BENCH=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
@@ -69,9 +70,17 @@ measure() {  # settle_seconds command...
 
 median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
+# The game's peak through start-up, the splash, the menu and a card level it deals, plays and
+# clears (the driven clock steps it; the window is real, on this display).
+level_peak() {
+  [ -x build/bench_memory_path ] || { echo "-"; return; }
+  SDL_AUDIODRIVER=dummy build/bench_memory_path --benchmark_format=json 2>/dev/null |
+    python3 -c 'import json, sys; print(round(json.load(sys.stdin)["benchmarks"][0]["level_hwm_mib"]))'
+}
+
 declare -a gameRows solRows
 for ((i = 0; i < runs; ++i)); do
-  gameRows+=("$(measure 20 "$here/$game")")
+  gameRows+=("$(measure 20 "$here/$game") $(level_peak)")
   solRows+=("$(measure 5 /usr/games/sol --variation=triple-peaks)")
 done
 
@@ -89,6 +98,10 @@ for c in 1 2 3 4 5 6; do
   printf '%-36s %12s %12s\n' "${labels[$((c - 1))]}" "$(column_median $c "${gameRows[@]}")" \
     "$(column_median $c "${solRows[@]}")"
 done
+# The other game's peak is taken in its game already: the same figure stands beside the level's.
+printf '%-36s %12s %12s\n' "peak VmHWM through a card level (MiB)" "$(column_median 7 "${gameRows[@]}")" \
+  "$(column_median 2 "${solRows[@]}")"
+[ -x build/bench_memory_path ] || echo "(card level peak: configure with -DQUARRENDEL_BENCH=ON and build bench_memory_path)"
 
 if [ -x build/bench_frame_bench ]; then
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/bench_frame_bench --benchmark_repetitions=3 \

@@ -21,11 +21,15 @@ TImagePtr cutPart(const std::optional<TPixmap>& sheet, const tPortraitPartCells&
   std::vector<TPixmap> frames;
   for (int f = first; f < first + count; ++f)
     frames.push_back(sheet->Window((f % columns) * cell, (f / columns) * cell, cell, cell));
-  return CreateImageFromFrames(std::move(frames), IMAGE_DEFAULT_FLAGS);
+  TImagePtr strip = CreateImageFromFrames(std::move(frames), IMAGE_DEFAULT_FLAGS);
+  // Parts are only read to compose portraits: they stay deflated but for the one being read.
+  PackImageFrames(strip);
+  return strip;
 }
 
 void blendLayer(const TImagePtr& strip, int frame, TPixmap& portrait) {
   blendImageOntoPixmap(strip, frame, 1.0f, portrait, 0, 0, 1.0f, 1.0f);
+  if (strip) strip->packFrame(frame);
 }
 
 }  // namespace

@@ -59,6 +59,8 @@ tMapGraphics::tMapGraphics() {
     blendImageOntoPixmap(wall, 0, 1, picture, float(maptables::kWallCorners[i].x), float(maptables::kWallCorners[i].y));
   }
   map = cutMapTiles(picture);
+  // The map screen draws tiles from textures; in between the composed tiles stay deflated.
+  PackImageFrames(map);
   for (int i = 0; i < maptables::kOverlayCount; ++i)
     overlay[i] = LoadImage(mapFile("overlays/" + std::to_string(i + 1) + ".png"));
   imgMapPin = LoadImageStrip(mapFile("map_pin.png"), 64, 64, 0, 4);

@@ -84,6 +84,7 @@ class tGlyphRecordReader {
   void readOffsetLayer(TBitMapChar& glyph, bool reportBadImage) {
     readInt();
     glyph.Image = LoadImageFromStream(stream_, flags_);
+    PackImageFrames(glyph.Image);
     if (glyph.Image) glyph.Image->setHandle(0, 0);
     readLine(reader_);
     if (!glyph.Image && reportBadImage) std::puts("ERROR LOADING PNG");
@@ -98,6 +99,7 @@ class tGlyphRecordReader {
   void readFaceLayer(TBitMapChar& glyph) {
     readInt();
     glyph.Image = loadFaceImage();
+    PackImageFrames(glyph.Image);
     if (glyph.Image) glyph.Image->setHandle(float(-glyph.DrawOffsetX), float(-glyph.DrawOffsetY));
     readLine(reader_);
     readInt();

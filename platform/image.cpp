@@ -19,14 +19,56 @@ TImagePtr finishImage(TImagePtr image) {
 }  // namespace
 
 TImage::TImage(std::vector<TPixmap> frames, int flags)
-    : frames_(std::move(frames)), versions_(frames_.size(), 0), flags_(flags), id_(nextImageId++) {
+    : frames_(std::move(frames)),
+      packed_(frames_.size()),
+      unpackable_(frames_.size(), false),
+      versions_(frames_.size(), 0),
+      flags_(flags),
+      id_(nextImageId++) {
+  sizes_.reserve(frames_.size());
+  for (const TPixmap& f : frames_) sizes_.push_back({f.width(), f.height()});
   if (!frames_.empty()) {
     width_ = frames_.front().width();
     height_ = frames_.front().height();
   }
 }
 
-void TImage::frameChanged(int i) { ++versions_.at(i); }
+const TPixmap& TImage::frame(int i) const {
+  TPixmap& pixels = frames_.at(i);
+  if (pixels.empty() && packed_.at(i)) pixels = UnpackPixmap(*packed_[std::size_t(i)]);
+  return pixels;
+}
+
+TPixmap& TImage::editFrame(int i) {
+  frame(i);
+  // The pixels are about to change: a deflated copy would bring back the old ones.
+  packed_.at(i).reset();
+  unpackable_.at(i) = false;
+  return frames_.at(i);
+}
+
+void TImage::packFrame(int i) const {
+  TPixmap& pixels = frames_.at(i);
+  if (pixels.empty()) return;
+  if (!packed_.at(i)) {
+    if (unpackable_.at(i)) return;
+    packed_[std::size_t(i)] = PackPixmap(pixels);
+    if (!packed_[std::size_t(i)]) {
+      unpackable_[std::size_t(i)] = true;
+      return;
+    }
+  }
+  pixels = TPixmap();
+}
+
+void TImage::frameChanged(int i) {
+  ++versions_.at(i);
+  // Whoever changed the pixels held the frame through editFrame, which dropped the packed copy;
+  // this covers a caller that wrote through a kept reference. A packed frame was not written.
+  if (frames_.at(i).empty()) return;
+  packed_.at(i).reset();
+  unpackable_.at(i) = false;
+}
 
 std::optional<TPixmap> DecodePicture(const std::vector<std::uint8_t>& bytes) {
   auto picture = DecodePictureAt(bytes.data(), bytes.size());
@@ -47,11 +89,22 @@ TImagePtr LoadImageFromStream(TStream& stream, int flags) {
     return nullptr;
   }
   reader.seek(start + picture->bytesUsed);
-  return CreateImageFromPixmap(picture->pixmap, flags);
+  return CreateImageFromPixmap(std::move(picture->pixmap), flags);
+}
+
+void PackImageFrames(const TImagePtr& image) {
+  if (!image) return;
+  for (int i = 0; i < image->frameCount(); ++i) image->packFrame(i);
 }
 
 TImagePtr CreateImageFromPixmap(const TPixmap& pixmap, int flags) {
   return CreateImageFromFrames({pixmap}, flags);
+}
+
+TImagePtr CreateImageFromPixmap(TPixmap&& pixmap, int flags) {
+  std::vector<TPixmap> frames;
+  frames.push_back(std::move(pixmap));
+  return CreateImageFromFrames(std::move(frames), flags);
 }
 
 TImagePtr CreateImageFromFrames(std::vector<TPixmap> frames, int flags) {

@@ -1,4 +1,5 @@
-// Loading pictures by path or "zip::" URL through the stream layer: whole images and frame strips.
+// Loading pictures by path or "zip::" URL through the stream layer: whole images and frame strips,
+// kept packed until drawn or read.
 #include "platform/image.h"
 #include "platform/stream.h"
 
@@ -11,7 +12,9 @@ std::optional<TPixmap> LoadPixmap(const std::string& url) {
 TImagePtr LoadImage(const std::string& url, int flags) {
   auto pixmap = LoadPixmap(url);
   if (!pixmap) return nullptr;
-  return CreateImageFromPixmap(*pixmap, flags);
+  TImagePtr image = CreateImageFromPixmap(std::move(*pixmap), flags);
+  PackImageFrames(image);
+  return image;
 }
 
 TImagePtr LoadImageStrip(const std::string& url, int frameWidth, int frameHeight, int firstFrame,
@@ -28,5 +31,8 @@ TImagePtr LoadImageStrip(const std::string& url, int frameWidth, int frameHeight
   for (int f = firstFrame; f < firstFrame + frameCount; ++f)
     frames.push_back(pixmap->Window((f % columns) * frameWidth, (f / columns) * frameHeight, frameWidth,
                                     frameHeight));
-  return CreateImageFromFrames(std::move(frames), flags);
+  pixmap.reset();  // the strip's frames are copies: the whole picture is not needed to pack them
+  TImagePtr image = CreateImageFromFrames(std::move(frames), flags);
+  PackImageFrames(image);
+  return image;
 }

@@ -49,7 +49,10 @@ std::shared_ptr<const tOpaqueMask> OpaqueMaskFor(const TImagePtr& image, int fra
   if (masks.size() >= sweepAt) sweepForgottenImages();
   tCachedMask& entry = masks[{image->id(), frame}];
   if (!entry.mask || entry.version != image->frameVersion(frame)) {
+    // A frame kept deflated goes back to being so once its mask is made.
+    const bool packed = image->framePacked(frame);
     entry.mask = std::make_shared<const tOpaqueMask>(MakeOpaqueMask(image->frame(frame)));
+    if (packed) image->packFrame(frame);
     entry.version = image->frameVersion(frame);
     entry.owner = image;
   }

@@ -108,14 +108,18 @@ tFrameTexture upload(const tPixel* pixels, int width, int height, int pitchBytes
           alphaTiles(pixels, width, height, pitchPixels)};
 }
 
-TPixmap pixelsOf(const TImage& image, int frame, ETextureKind kind, int threshold) {
+// The frame's own pixels for a plain texture (no copy), converted ones in `converted` otherwise.
+const TPixmap& pixelsOf(const TImage& image, int frame, ETextureKind kind, int threshold, TPixmap& converted) {
   const TPixmap& source = image.frame(frame);
-  return kind == ETextureKind::PLAIN ? source : convertedPixels(source, kind, threshold);
+  if (kind == ETextureKind::PLAIN) return source;
+  converted = convertedPixels(source, kind, threshold);
+  return converted;
 }
 
 tFrameTexture makeTexture(const TImage& image, int frame, ETextureKind kind, int threshold) {
-  if (image.frame(frame).empty()) return {};
-  const TPixmap pixels = pixelsOf(image, frame, kind, threshold);
+  TPixmap converted;
+  const TPixmap& pixels = pixelsOf(image, frame, kind, threshold, converted);
+  if (pixels.empty()) return {};
   return upload(pixels.data(), pixels.width(), pixels.height(), pixels.width() * int(sizeof(tPixel)),
                 (image.flags() & IMAGE_FILTERED) != 0);
 }
@@ -135,10 +139,13 @@ void tintPixels(SDL_Surface* surface, SDL_Color tint) {
 
 tFrameTexture makeScaledTexture(const TImage& image, int frame, ETextureKind kind, int threshold,
                                 const SDL_Rect& source, int width, int height, SDL_Color tint) {
-  if (image.frame(frame).empty()) return {};
-  TPixmap pixels = pixelsOf(image, frame, kind, threshold);
-  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), pixels.width(), pixels.height(), 32,
-                                                         pixels.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+  TPixmap converted;
+  const TPixmap& pixels = pixelsOf(image, frame, kind, threshold, converted);
+  if (pixels.empty()) return {};
+  // SDL only reads the source surface; it takes no const pixels.
+  SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<tPixel*>(pixels.data()), pixels.width(),
+                                                         pixels.height(), 32, pixels.width() * 4,
+                                                         SDL_PIXELFORMAT_ARGB8888);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   tFrameTexture made;
   if (from && to) {
@@ -160,14 +167,31 @@ bool stale(const tCachedTexture& entry, const TImage& image, int frame, ETexture
          (kind == ETextureKind::THRESHOLDED && entry.threshold != threshold);
 }
 
+// Once a frame is a texture, nothing draws from its pixels until the texture goes: they are kept
+// deflated meanwhile, and inflated again to make the next texture or for whatever else reads them.
 void remember(tCachedTexture& entry, const TImagePtr& image, int frame, int threshold, tFrameTexture made) {
   entry.made = std::move(made);
   entry.version = image->frameVersion(frame);
   entry.threshold = threshold;
   entry.owner = image;
+  if (entry.made.texture) image->packFrame(frame);
+}
+
+// Frames of textures kept: pixels read since (a hit-test mask, a composed picture) go back to
+// their deflated copy.
+void packDrawnFrame(const std::weak_ptr<TImage>& owner, int frame) {
+  if (const TImagePtr image = owner.lock()) image->packFrame(frame);
 }
 
 std::size_t bytesOf(int width, int height) { return std::size_t(width) * std::size_t(height) * 4; }
+
+// The unscaled texture a picture was drawn from while its scaled copy was being asked for goes as
+// soon as the copy is made, not at the next sweep: both held at once is what a screen's first
+// frames would peak at. One still drawn unscaled in this frame stays.
+void dropUnscaledUnlessDrawnThisFrame(const tKey& key) {
+  const auto unscaled = cache.find(key);
+  if (unscaled != cache.end() && unscaled->second.lastFrame != frameCount) cache.erase(unscaled);
+}
 
 }  // namespace
 
@@ -175,6 +199,7 @@ tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind ki
   if (!image || frame < 0 || frame >= image->frameCount()) return {};
   tCachedTexture& entry = cache[tKey{image->id(), frame, kind}];
   entry.usedSinceSweep = true;
+  entry.lastFrame = frameCount;
   if (stale(entry, *image, frame, kind, threshold))
     remember(entry, image, frame, threshold, makeTexture(*image, frame, kind, threshold));
   return entry.made;
@@ -202,7 +227,10 @@ tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureK
   }
   if (entry.made.texture) scaledBytes -= bytesOf(width, height);
   remember(entry, image, frame, threshold, makeScaledTexture(*image, frame, kind, threshold, source, width, height, tint));
-  if (entry.made.texture) scaledBytes += bytesOf(width, height);
+  if (entry.made.texture) {
+    scaledBytes += bytesOf(width, height);
+    dropUnscaledUnlessDrawnThisFrame(tKey{image->id(), frame, kind});
+  }
   return entry.made;
 }
 
@@ -219,6 +247,7 @@ void SweepUnusedTextures() {
   for (auto item = cache.begin(); item != cache.end();) {
     const bool drop = item->second.owner.expired() || !item->second.usedSinceSweep;
     item->second.usedSinceSweep = false;
+    if (!drop && item->second.made.texture) packDrawnFrame(item->second.owner, std::get<1>(item->first));
     item = drop ? cache.erase(item) : std::next(item);
   }
   for (auto item = scaledCache.begin(); item != scaledCache.end();) {
@@ -226,6 +255,7 @@ void SweepUnusedTextures() {
     const bool drop = !entry.usedSinceSweep || (entry.made.texture && entry.owner.expired());
     entry.usedSinceSweep = false;
     if (!drop) {
+      if (entry.made.texture) packDrawnFrame(entry.owner, std::get<1>(item->first));
       ++item;
       continue;
     }
@@ -235,3 +265,13 @@ void SweepUnusedTextures() {
 }
 
 void CountTextureFrame() { ++frameCount; }
+
+std::size_t TextureBytesHeld() {
+  std::size_t bytes = 0;
+  for (const auto& item : cache) {
+    int width = 0, height = 0;
+    if (item.second.made.texture && SDL_QueryTexture(item.second.made.texture.get(), nullptr, nullptr, &width, &height) == 0)
+      bytes += bytesOf(width, height);
+  }
+  return bytes + scaledBytes;
+}

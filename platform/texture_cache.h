@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/image.h"
+#include "platform/texture_cache_memory.h"
 
 enum class ETextureKind {
   PLAIN,
@@ -41,9 +42,8 @@ tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind ki
 // size that changes every frame is never kept.
 tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
                                     const SDL_Rect& source, int width, int height, SDL_Color tint);
-// Drops every texture (the renderer is going away or lost its textures).
-void DropAllTextures();
 // Drops textures of images nobody holds any more and those not drawn since the last sweep.
 void SweepUnusedTextures();
 // Counts flips, so scaled textures know the frame they were asked for in.
 void CountTextureFrame();
+
