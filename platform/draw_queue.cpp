@@ -1,6 +1,8 @@
 // The frame's command list, the last drawn frame's list beside it, and running them.
 #include "platform/draw_queue.h"
 
+#include "platform/draw_queue_hidden.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -18,6 +20,8 @@ struct tQueue {
   bool changed = false;            // this frame drew something not in `lastDrawn`
   bool drawnWhole = false;         // some of this frame was drawn over the whole back buffer
   SDL_Rect redrawnArea{0, 0, 0, 0};  // where it was drawn when only its changed part was
+  tOverwrittenPixels overwritten;  // kept between frames for its buffer
+  tSharedTexture scratch;          // stretched pictures shown in parts go through it
 };
 
 tQueue queue;
@@ -153,30 +157,147 @@ bool placesCopiesByTruncation(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
 }
 
-// Whether the copies right after position `from` overwrite the whole target without blending, so
-// a clear before them changes no pixel that stays: a row of opaque pictures, each as tall as the
-// target (the menu's sky). Only on a renderer that places copies by truncation.
-bool overwrittenWhole(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from) {
-  if (from >= list.size() || list[from].kind != tDrawCommand::eKind::COPY || !placesCopiesByTruncation(renderer))
-    return false;
-  SDL_Rect whole{0, 0, 0, 0};
+// What running a command comes to once the pictures drawn after it are known.
+struct tRunPlan {
+  enum class eHow { WHOLE, LEFT_OUT, PARTS };
+  eHow how = eHow::WHOLE;
+  std::vector<tPixelBox> parts;  // the target's showing parts, for PARTS
+};
+
+// A copy lands on whole pixels only where its target does; the box it writes then.
+std::optional<tPixelBox> landedBox(const tDrawCommand& c) {
+  if (c.kind != tDrawCommand::eKind::COPY || c.source.w <= 0 || c.source.h <= 0) return std::nullopt;
+  const SDL_FRect& t = c.target;
+  const bool whole = t.x == std::trunc(t.x) && t.y == std::trunc(t.y) && t.w == std::trunc(t.w) && t.h == std::trunc(t.h);
+  if (!whole || t.w < 1 || t.h < 1 || std::abs(t.x) > 1e7f || std::abs(t.y) > 1e7f || t.w > 1e7f || t.h > 1e7f)
+    return std::nullopt;
+  return tPixelBox{int(t.x), int(t.y), int(t.w), int(t.h)};
+}
+
+bool sourceInsideTexture(const tDrawCommand& c) {
+  int w = 0, h = 0;
+  return c.texture && SDL_QueryTexture(c.texture.get(), nullptr, nullptr, &w, &h) == 0 && c.source.x >= 0 &&
+         c.source.y >= 0 && c.source.x + c.source.w <= w && c.source.y + c.source.h <= h;
+}
+
+// Copied without blending, a picture replaces every pixel of its box whatever lay there.
+bool replacesItsBox(const tDrawCommand& c) {
+  return c.blend == SDL_BLENDMODE_NONE && landedBox(c) && sourceInsideTexture(c);
+}
+
+bool oneToOne(const tDrawCommand& c) {
+  return float(c.source.w) == c.target.w && float(c.source.h) == c.target.h;
+}
+
+// Cutting a copy into parts costs a draw call each, and a stretched one a scaling into scratch
+// first: only worth it when much of the copy is hidden.
+bool worthCutting(const tDrawCommand& c, const tPixelBox& box, const std::vector<tPixelBox>& parts) {
+  long long showing = 0;
+  for (const tPixelBox& p : parts) showing += p.area();
+  if (oneToOne(c)) return showing * 4 <= box.area() * 3;
+  constexpr int kLargestScratch = 4096;
+  return box.w <= kLargestScratch && box.h <= kLargestScratch && showing * 2 <= box.area();
+}
+
+// Walks the commands from the last back, gathering the pixels later copies replace: a command
+// wholly under them is left out, a copy mostly under them is cut to its showing parts. The
+// picture stays the same to the pixel, since only pixels later overwritten are left out.
+std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from) {
+  std::vector<tRunPlan> plans(list.size());
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  if (!target || SDL_QueryTexture(target, nullptr, nullptr, &whole.w, &whole.h) != 0) return false;
-  std::vector<std::pair<int, int>> spans;
-  for (std::size_t i = from; i < list.size(); ++i) {
+  int width = 0, height = 0;
+  if (!HiddenDrawsLeftOut() || !target || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0 ||
+      !placesCopiesByTruncation(renderer))
+    return plans;
+  queue.overwritten.reset(width, height);
+  tOverwrittenPixels& over = queue.overwritten;
+  for (std::size_t i = list.size(); i-- > from;) {
     const tDrawCommand& c = list[i];
-    if (c.kind != tDrawCommand::eKind::COPY || c.blend != SDL_BLENDMODE_NONE) break;
-    const int x = int(c.target.x), y = int(c.target.y), w = int(c.target.w), h = int(c.target.h);
-    if (y > 0 || y + h < whole.h) break;
-    spans.emplace_back(x, x + w);
+    tRunPlan& plan = plans[i];
+    const std::optional<tPixelBox> box = landedBox(c);
+    const SDL_Rect reach = boundsOf(c);
+    if (over.hidesWhole(box ? *box : tPixelBox{reach.x, reach.y, reach.w, reach.h})) {
+      plan.how = tRunPlan::eHow::LEFT_OUT;
+    } else if (box && sourceInsideTexture(c)) {
+      std::vector<tPixelBox> parts = over.showingParts(*box);
+      if (worthCutting(c, *box, parts)) {
+        plan.how = tRunPlan::eHow::PARTS;
+        plan.parts = std::move(parts);
+      }
+    }
+    if (c.kind == tDrawCommand::eKind::CLEAR)
+      over.addAll();
+    else if (replacesItsBox(c))
+      over.add(*box);
   }
-  std::sort(spans.begin(), spans.end());
-  int coveredTo = 0;
-  for (const auto& [left, right] : spans) {
-    if (left > coveredTo) break;
-    coveredTo = std::max(coveredTo, right);
+  return plans;
+}
+
+// The part `part` of a copy's box, copied 1:1 from `texture` whose (0, 0) lies at `origin`.
+void copyPart(SDL_Renderer* renderer, tDrawCommand c, const tPixelBox& part, SDL_Point origin) {
+  c.source = SDL_Rect{origin.x + part.x, origin.y + part.y, part.w, part.h};
+  c.target = SDL_FRect{float(part.x), float(part.y), float(part.w), float(part.h)};
+  runOne(renderer, c);
+}
+
+// A texture of the format asked for, at least width x height, to stretch pictures into.
+SDL_Texture* scratchFor(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+  int w = 0, h = 0;
+  Uint32 has = 0;
+  SDL_Texture* scratch = queue.scratch.get();
+  if (scratch && SDL_QueryTexture(scratch, &has, nullptr, &w, &h) == 0 && has == format && w >= width && h >= height)
+    return scratch;
+  w = std::max(w, width), h = std::max(h, height);
+  queue.scratch.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h), SDL_DestroyTexture);
+  return queue.scratch.get();
+}
+
+// A stretched copy shown in parts: stretched whole into scratch without blending, as the renderer
+// itself does for a copy that crosses the target's edge, then copied 1:1 part by part with its
+// blend and colour. False (nothing drawn) when there is no scratch to draw into.
+bool runStretchedInParts(SDL_Renderer* renderer, const tDrawCommand& c, const tRunPlan& plan) {
+  const std::optional<tPixelBox> box = landedBox(c);
+  Uint32 format = 0;
+  if (!box || SDL_QueryTexture(c.texture.get(), &format, nullptr, nullptr, nullptr) != 0) return false;
+  SDL_Texture* back = SDL_GetRenderTarget(renderer);
+  // Changing the target drops the clip rectangle; a partial redraw needs it back.
+  const bool clipped = SDL_RenderIsClipEnabled(renderer);
+  SDL_Rect clip{0, 0, 0, 0};
+  SDL_RenderGetClipRect(renderer, &clip);
+  SDL_Texture* scratch = scratchFor(renderer, format, box->w, box->h);
+  if (!scratch || SDL_SetRenderTarget(renderer, scratch) != 0) return false;
+  tDrawCommand stretch = c;
+  stretch.blend = SDL_BLENDMODE_NONE;
+  stretch.colour = SDL_Color{255, 255, 255, 255};
+  stretch.target = SDL_FRect{0, 0, float(box->w), float(box->h)};
+  runOne(renderer, stretch);
+  SDL_SetRenderTarget(renderer, back);
+  if (clipped) SDL_RenderSetClipRect(renderer, &clip);
+  tDrawCommand piece = c;
+  piece.texture = queue.scratch;
+  for (const tPixelBox& part : plan.parts) copyPart(renderer, piece, part, SDL_Point{-box->x, -box->y});
+  return true;
+}
+
+void runPlanned(SDL_Renderer* renderer, const tDrawCommand& c, const tRunPlan& plan) {
+  switch (plan.how) {
+    case tRunPlan::eHow::LEFT_OUT: CountHiddenDraw(false); return;
+    case tRunPlan::eHow::PARTS:
+      if (oneToOne(c)) {
+        const tPixelBox box = *landedBox(c);
+        for (const tPixelBox& part : plan.parts)
+          copyPart(renderer, c, part, SDL_Point{c.source.x - box.x, c.source.y - box.y});
+        CountHiddenDraw(true);
+        return;
+      }
+      if (runStretchedInParts(renderer, c, plan)) {
+        CountHiddenDraw(true);
+        return;
+      }
+      break;
+    case tRunPlan::eHow::WHOLE: break;
   }
-  return coveredTo >= whole.w;
+  runOne(renderer, c);
 }
 
 // Draws the frame into the part that changed only; the rest of the back buffer already holds it.
@@ -214,11 +335,8 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
   queue.changed = true;
   if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedArea(renderer)) return;
   queue.drawnWhole = true;
-  for (; queue.run < queue.current.size(); ++queue.run) {
-    const tDrawCommand& c = queue.current[queue.run];
-    if (c.kind == tDrawCommand::eKind::CLEAR && overwrittenWhole(renderer, queue.current, queue.run + 1)) continue;
-    runOne(renderer, c);
-  }
+  const std::vector<tRunPlan> plans = planRun(renderer, queue.current, queue.run);
+  for (; queue.run < queue.current.size(); ++queue.run) runPlanned(renderer, queue.current[queue.run], plans[queue.run]);
 }
 
 tFrameChange EndQueuedFrame(SDL_Renderer* renderer) {
