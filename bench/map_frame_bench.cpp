@@ -65,7 +65,7 @@ std::vector<double> measureFrames(const std::function<void(tGameMap&, int frame)
 
 // Argument 0 draws everything, hidden or not, to compare with leaving hidden draws out (1).
 void report(benchmark::State& state, std::vector<double> times) {
-  SetHiddenDrawsLeftOut(true);
+  SetDrawingShortcuts(true);
   reportFrameTimes(state, std::move(times));
   state.counters["vehicles"] = lastLoad.vehicles;
   state.counters["smoke_particles"] = lastLoad.smokeParticles;
@@ -74,7 +74,7 @@ void report(benchmark::State& state, std::vector<double> times) {
 
 void BM_MapFrameAtTheWater(benchmark::State& state) {
   for (auto _ : state) {
-    SetHiddenDrawsLeftOut(state.range(0) != 0);
+    SetDrawingShortcuts(state.range(0) != 0);
     report(state, measureFrames([](tGameMap& map, int frame) {
       if (frame == 0) map.centreOnMapPosition(1653, 1346, true);
     }));
@@ -83,7 +83,7 @@ void BM_MapFrameAtTheWater(benchmark::State& state) {
 
 void BM_MapFrameGlidingOverTheCity(benchmark::State& state) {
   for (auto _ : state) {
-    SetHiddenDrawsLeftOut(state.range(0) != 0);
+    SetDrawingShortcuts(state.range(0) != 0);
     report(state, measureFrames([](tGameMap& map, int) {
       if (map.moveSpeed != 0) return;
       const bool atTopLeft = map.mapX < 100;

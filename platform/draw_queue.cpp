@@ -2,6 +2,7 @@
 #include "platform/draw_queue.h"
 
 #include "platform/draw_queue_hidden.h"
+#include "platform/draw_queue_light.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,9 @@ struct tQueue {
   SDL_Rect redrawnArea{0, 0, 0, 0};  // where it was drawn when only its changed part was
   tOverwrittenPixels overwritten;  // kept between frames for its buffer
   tSharedTexture scratch;          // stretched pictures shown in parts go through it
+  tSharedTexture layer;            // additive copies added up on the processor land in it
+  std::vector<tPixel> layerPixels;
+  std::vector<tPixel> stretchedPixels;
 };
 
 tQueue queue;
@@ -159,9 +163,13 @@ bool placesCopiesByTruncation(SDL_Renderer* renderer) {
 
 // What running a command comes to once the pictures drawn after it are known.
 struct tRunPlan {
-  enum class eHow { WHOLE, LEFT_OUT, PARTS };
+  // LAYER: the first of a run of additive copies added up on the processor, the others IN_LAYER.
+  enum class eHow { WHOLE, LEFT_OUT, PARTS, LAYER, IN_LAYER };
   eHow how = eHow::WHOLE;
-  std::vector<tPixelBox> parts;  // the target's showing parts, for PARTS
+  std::vector<tPixelBox> parts;  // the target's showing parts, for PARTS and LAYER
+  tPixelBox layerArea;           // what a LAYER covers
+  std::size_t layerEnd = 0;      // the command after its run
+  bool onClear = false;          // a LAYER drawn right after a clear replaces the clear colour
 };
 
 // A copy lands on whole pixels only where its target does; the box it writes then.
@@ -199,6 +207,56 @@ bool worthCutting(const tDrawCommand& c, const tPixelBox& box, const std::vector
   return box.w <= kLargestScratch && box.h <= kLargestScratch && showing * 2 <= box.area();
 }
 
+// A run of additive copies the processor adds up, and the part of the target they reach.
+struct tAdditiveRun {
+  std::size_t start, end;
+  tPixelBox area;
+};
+
+tPixelBox unite(const tPixelBox& a, const tPixelBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return tPixelBox{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+tPixelBox clippedTo(const tPixelBox& box, const tPixelBox& whole) {
+  const int x0 = std::max(box.x, whole.x), y0 = std::max(box.y, whole.y);
+  const int x1 = std::min(box.x + box.w, whole.x + whole.w), y1 = std::min(box.y + box.h, whole.y + whole.h);
+  return x1 > x0 && y1 > y0 ? tPixelBox{x0, y0, x1 - x0, y1 - y0} : tPixelBox{};
+}
+
+std::vector<tAdditiveRun> additiveRuns(const std::vector<tDrawCommand>& list, std::size_t from, const tPixelBox& whole) {
+  std::vector<tAdditiveRun> runs;
+  auto addsUp = [&](std::size_t i) {
+    const std::optional<tPixelBox> box = landedBox(list[i]);
+    return box && AddsUpOnProcessor(list[i], *box);
+  };
+  for (std::size_t i = from; i < list.size();) {
+    if (!addsUp(i)) {
+      ++i;
+      continue;
+    }
+    tAdditiveRun run{i, i, {}};
+    for (; run.end < list.size() && addsUp(run.end); ++run.end)
+      run.area = unite(run.area, clippedTo(*landedBox(list[run.end]), whole));
+    runs.push_back(run);
+    i = run.end;
+  }
+  return runs;
+}
+
+void planLayer(std::vector<tRunPlan>& plans, const tAdditiveRun& run, std::vector<tPixelBox> showing,
+               const std::vector<tDrawCommand>& list, std::size_t from) {
+  tRunPlan& first = plans[run.start];
+  first.how = tRunPlan::eHow::LAYER;
+  first.parts = std::move(showing);
+  first.layerArea = run.area;
+  first.layerEnd = run.end;
+  first.onClear = run.start > from && list[run.start - 1].kind == tDrawCommand::eKind::CLEAR;
+  for (std::size_t i = run.start + 1; i < run.end; ++i) plans[i].how = tRunPlan::eHow::IN_LAYER;
+}
+
 // Walks the commands from the last back, gathering the pixels later copies replace: a command
 // wholly under them is left out, a copy mostly under them is cut to its showing parts. The
 // picture stays the same to the pixel, since only pixels later overwritten are left out.
@@ -206,14 +264,23 @@ std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCom
   std::vector<tRunPlan> plans(list.size());
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   int width = 0, height = 0;
-  if (!HiddenDrawsLeftOut() || !target || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0 ||
+  if (!DrawingShortcuts() || !target || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0 ||
       !placesCopiesByTruncation(renderer))
     return plans;
   queue.overwritten.reset(width, height);
   tOverwrittenPixels& over = queue.overwritten;
+  const std::vector<tAdditiveRun> runs = additiveRuns(list, from, tPixelBox{0, 0, width, height});
+  auto run = runs.rbegin();
   for (std::size_t i = list.size(); i-- > from;) {
     const tDrawCommand& c = list[i];
     tRunPlan& plan = plans[i];
+    if (run != runs.rend() && i == run->end - 1) {
+      // Additive copies overwrite nothing, so what hides the run's last hides all of it.
+      planLayer(plans, *run, over.showingParts(run->area), list, from);
+      i = run->start;
+      ++run;
+      continue;
+    }
     const std::optional<tPixelBox> box = landedBox(c);
     const SDL_Rect reach = boundsOf(c);
     if (over.hidesWhole(box ? *box : tPixelBox{reach.x, reach.y, reach.w, reach.h})) {
@@ -240,6 +307,9 @@ void copyPart(SDL_Renderer* renderer, tDrawCommand c, const tPixelBox& part, SDL
   runOne(renderer, c);
 }
 
+// Pictures that grow a little every frame (glows) must not make a new texture every frame.
+int roomFor(int size) { return (size + 255) / 256 * 256; }
+
 // A texture of the format asked for, at least width x height, to stretch pictures into.
 SDL_Texture* scratchFor(SDL_Renderer* renderer, Uint32 format, int width, int height) {
   int w = 0, h = 0;
@@ -247,7 +317,7 @@ SDL_Texture* scratchFor(SDL_Renderer* renderer, Uint32 format, int width, int he
   SDL_Texture* scratch = queue.scratch.get();
   if (scratch && SDL_QueryTexture(scratch, &has, nullptr, &w, &h) == 0 && has == format && w >= width && h >= height)
     return scratch;
-  w = std::max(w, width), h = std::max(h, height);
+  w = std::max(w, roomFor(width)), h = std::max(h, roomFor(height));
   queue.scratch.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h), SDL_DestroyTexture);
   return queue.scratch.get();
 }
@@ -279,19 +349,69 @@ bool runStretchedInParts(SDL_Renderer* renderer, const tDrawCommand& c, const tR
   return true;
 }
 
-void runPlanned(SDL_Renderer* renderer, const tDrawCommand& c, const tRunPlan& plan) {
+// A streaming texture of at least width x height for added-up layers.
+SDL_Texture* layerTexture(SDL_Renderer* renderer, int width, int height) {
+  int w = 0, h = 0;
+  SDL_Texture* layer = queue.layer.get();
+  if (layer && SDL_QueryTexture(layer, nullptr, nullptr, &w, &h) == 0 && w >= width && h >= height) return layer;
+  w = std::max(w, roomFor(width)), h = std::max(h, roomFor(height));
+  queue.layer.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h),
+                    SDL_DestroyTexture);
+  return queue.layer.get();
+}
+
+// The run's pictures added up over its showing parts, onto the clear colour (then copied over
+// it) or onto black (then added); false, with nothing drawn, when there is no texture for it.
+bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t start, const tRunPlan& plan) {
+  if (plan.parts.empty()) return true;
+  const tPixelBox& area = plan.layerArea;
+  SDL_Texture* texture = layerTexture(renderer, area.w, area.h);
+  if (!texture) return false;
+  const SDL_Color clear = start > 0 ? list[start - 1].colour : SDL_Color{0, 0, 0, 255};
+  const tPixel base = plan.onClear ? makePixel(255, clear.r, clear.g, clear.b) : makePixel(255, 0, 0, 0);
+  std::vector<tPixel>& layer = queue.layerPixels;
+  // Room for the whole target at once: fresh memory every frame would fault its pages in again.
+  int targetW = 0, targetH = 0;
+  SDL_QueryTexture(SDL_GetRenderTarget(renderer), nullptr, nullptr, &targetW, &targetH);
+  layer.reserve(std::max(std::size_t(area.w) * area.h, std::size_t(targetW) * std::size_t(targetH)));
+  layer.assign(std::size_t(area.w) * area.h, base);
+  std::vector<tAddedCopy> copies;
+  for (std::size_t i = start; i < plan.layerEnd; ++i) copies.push_back({&list[i], *landedBox(list[i])});
+  AddCopiesUp(layer, area, copies, plan.parts, queue.stretchedPixels);
+  const SDL_Rect all{0, 0, area.w, area.h};
+  if (SDL_UpdateTexture(texture, &all, layer.data(), area.w * int(sizeof(tPixel))) != 0) return false;
+  tDrawCommand piece;
+  piece.kind = tDrawCommand::eKind::COPY;
+  piece.texture = queue.layer;
+  piece.blend = plan.onClear ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_ADD;
+  piece.colour = SDL_Color{255, 255, 255, 255};
+  for (const tPixelBox& part : plan.parts) copyPart(renderer, piece, part, SDL_Point{-area.x, -area.y});
+  return true;
+}
+
+void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t i, const tRunPlan& plan) {
+  const tDrawCommand& c = list[i];
   switch (plan.how) {
-    case tRunPlan::eHow::LEFT_OUT: CountHiddenDraw(false); return;
+    case tRunPlan::eHow::IN_LAYER: return;
+    case tRunPlan::eHow::LAYER:
+      if (runLayer(renderer, list, i, plan)) {
+        CountShortcut(EShortcut::ADDED_UP);
+        return;
+      }
+      // No layer: the run is drawn copy by copy.
+      for (std::size_t k = i; k < plan.layerEnd; ++k) runOne(renderer, list[k]);
+      return;
+    case tRunPlan::eHow::LEFT_OUT: CountShortcut(EShortcut::LEFT_OUT); return;
     case tRunPlan::eHow::PARTS:
       if (oneToOne(c)) {
         const tPixelBox box = *landedBox(c);
         for (const tPixelBox& part : plan.parts)
           copyPart(renderer, c, part, SDL_Point{c.source.x - box.x, c.source.y - box.y});
-        CountHiddenDraw(true);
+        CountShortcut(EShortcut::CUT);
         return;
       }
       if (runStretchedInParts(renderer, c, plan)) {
-        CountHiddenDraw(true);
+        CountShortcut(EShortcut::CUT);
         return;
       }
       break;
@@ -336,7 +456,7 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
   if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedArea(renderer)) return;
   queue.drawnWhole = true;
   const std::vector<tRunPlan> plans = planRun(renderer, queue.current, queue.run);
-  for (; queue.run < queue.current.size(); ++queue.run) runPlanned(renderer, queue.current[queue.run], plans[queue.run]);
+  for (; queue.run < queue.current.size(); ++queue.run) runPlanned(renderer, queue.current, queue.run, plans[queue.run]);
 }
 
 tFrameChange EndQueuedFrame(SDL_Renderer* renderer) {

@@ -6,7 +6,7 @@
 namespace {
 
 bool hiddenDrawsLeftOut = true;
-tHiddenDrawCounts counts;
+tShortcutCounts counts;
 
 // Bits x0 to x1 (exclusive, both within one word) set.
 std::uint64_t bitsBetween(int x0, int x1) {
@@ -17,16 +17,17 @@ std::uint64_t bitsBetween(int x0, int x1) {
 
 }  // namespace
 
-void SetHiddenDrawsLeftOut(bool on) { hiddenDrawsLeftOut = on; }
-bool HiddenDrawsLeftOut() { return hiddenDrawsLeftOut; }
+void SetDrawingShortcuts(bool on) { hiddenDrawsLeftOut = on; }
+bool DrawingShortcuts() { return hiddenDrawsLeftOut; }
 
-tHiddenDrawCounts HiddenDrawCounts() { return counts; }
+tShortcutCounts ShortcutCounts() { return counts; }
 
-void CountHiddenDraw(bool cut) {
-  if (cut)
-    ++counts.cut;
-  else
-    ++counts.leftOut;
+void CountShortcut(EShortcut taken) {
+  switch (taken) {
+    case EShortcut::LEFT_OUT: ++counts.leftOut; break;
+    case EShortcut::CUT: ++counts.cut; break;
+    case EShortcut::ADDED_UP: ++counts.addedUp; break;
+  }
 }
 
 void tOverwrittenPixels::reset(int width, int height) {

@@ -38,14 +38,19 @@ class tOverwrittenPixels {
   std::vector<std::uint64_t> bits_;
 };
 
-// Leaving hidden draws out is on unless switched off (to compare against drawing everything).
-void SetHiddenDrawsLeftOut(bool on);
-bool HiddenDrawsLeftOut();
+// Hidden draws left out and additive runs added up on the processor, on unless switched off (to
+// compare against drawing every command as it stands).
+void SetDrawingShortcuts(bool on);
+bool DrawingShortcuts();
 
-// Draws left out whole and draws cut to their showing parts, counted from the start.
-struct tHiddenDrawCounts {
+// Shortcuts taken, counted from the start: draws left out whole, draws cut to their showing
+// parts, runs of additive copies added up.
+struct tShortcutCounts {
   long long leftOut = 0;
   long long cut = 0;
+  long long addedUp = 0;
+  long long total() const { return leftOut + cut + addedUp; }
 };
-tHiddenDrawCounts HiddenDrawCounts();
-void CountHiddenDraw(bool cut);
+tShortcutCounts ShortcutCounts();
+enum class EShortcut { LEFT_OUT, CUT, ADDED_UP };
+void CountShortcut(EShortcut taken);

@@ -1,5 +1,6 @@
-// Draws hidden under later opaque pictures are left out or cut to their showing parts, and the
-// picture stays the same to the pixel: glows under map tiles, one with a see-through hole.
+// Draws hidden under later opaque pictures are left out or cut to their showing parts, runs of
+// additive glows are added up on the processor, and the picture stays the same to the pixel:
+// glows under map tiles (one with a see-through hole) and over them.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,43 +134,51 @@ struct tGlow {
   float growth;  // scale added each frame: a growing glow is stretched anew every frame
 };
 
+enum class EGlowPlace { UNDER_TILES, OVER_TILES };
+
 class HiddenDraws : public ::testing::Test {
  protected:
   void TearDown() override {
-    SetHiddenDrawsLeftOut(true);
+    SetDrawingShortcuts(true);
     ResetDrawState();
     if (IsDisplayOpen()) CloseDisplay();
   }
 
   // The game's own scaling: an 800 x 600 screen on a 1024 x 768 display, so tiles are stretched too.
-  std::vector<TPixmap> drawFrames(bool leaveHiddenOut, const TImagePtr& glow, const std::vector<tGlow>& glows) {
+  std::vector<TPixmap> drawFrames(bool shortcuts, const TImagePtr& glow, const std::vector<tGlow>& glows,
+                                  EGlowPlace place) {
     EXPECT_TRUE(OpenDisplay({1024, 768, false, 60}));
     SetVirtualResolution(800, 600);
     ResetDrawState();
     SetClsColour(10, 20, 30);
-    SetHiddenDrawsLeftOut(leaveHiddenOut);
+    SetDrawingShortcuts(shortcuts);
     std::vector<TPixmap> frames;
     // The first frame stretches every picture; later ones copy pictures scaled once and cached.
     for (int frame = 0; frame < 3; ++frame) {
       Cls();
-      for (const tGlow& g : glows) {
-        SetBlendMode(g.blend);
-        SetDrawColour(g.red, g.green, g.blue);
-        SetDrawAlpha(g.alpha);
-        const float scale = g.scale + g.growth * float(frame);
-        SetDrawScale(scale, scale);
-        DrawImage(glow, g.x, g.y);
-      }
-      ResetDrawState();
+      if (place == EGlowPlace::UNDER_TILES) drawGlows(glow, glows, frame);
       DrawImage(holed, 100, 60);
       DrawImage(opaque, 356, 60);
       DrawImage(opaque, 100, 316);
       DrawImage(holed, 356, 316);
+      if (place == EGlowPlace::OVER_TILES) drawGlows(glow, glows, frame);
       frames.push_back(GrabBackBuffer(0, 0, 1024, 768));
       Flip(false);
     }
     CloseDisplay();
     return frames;
+  }
+
+  static void drawGlows(const TImagePtr& glow, const std::vector<tGlow>& glows, int frame) {
+    for (const tGlow& g : glows) {
+      SetBlendMode(g.blend);
+      SetDrawColour(g.red, g.green, g.blue);
+      SetDrawAlpha(g.alpha);
+      const float scale = g.scale + g.growth * float(frame);
+      SetDrawScale(scale, scale);
+      DrawImage(glow, g.x, g.y);
+    }
+    ResetDrawState();
   }
 
   TImagePtr holed = tileWithHole();
@@ -179,35 +188,52 @@ class HiddenDraws : public ::testing::Test {
 struct tGlowCase {
   const char* what;
   int imageFlags;
+  EGlowPlace place;
   std::vector<tGlow> glows;
+  // Which shortcuts the frames must take, so the comparison is not of two plain drawings.
+  bool leavesOut, addsUp;
 };
 
 TEST_F(HiddenDraws, GlowsUnderTilesReadBackTheSameAsDrawnWhole) {
+  const auto U = EGlowPlace::UNDER_TILES, O = EGlowPlace::OVER_TILES;
   const tGlowCase cases[] = {
       {"one glow across the hole and the opaque tile",
-       0,
-       {{300, 180, 4.2f, 255, 200, 150, 0.7f, EBlend::LIGHT, 0}}},
+       0, U,
+       {{300, 180, 4.2f, 255, 200, 150, 0.7f, EBlend::LIGHT, 0}}, false, true},
       {"growing glows, over the screen's edge too",
-       0,
+       0, U,
        {{300, 180, 3.1f, 255, 255, 255, 1, EBlend::LIGHT, 0.13f},
         {480, 430, 5.6f, 120, 160, 255, 0.4f, EBlend::LIGHT, 0.07f},
         {40, 300, 4.8f, 255, 255, 255, 0.9f, EBlend::LIGHT, 0.21f},
-        {700, 560, 3.3f, 200, 255, 200, 0.5f, EBlend::LIGHT, 0}}},
-      {"filtered glows blended by alpha",
-       IMAGE_FILTERED,
-       {{310, 200, 4.4f, 255, 220, 180, 0.8f, EBlend::ALPHA, 0.09f},
-        {470, 420, 2.9f, 255, 255, 255, 1, EBlend::LIGHT, 0}}},
+        {700, 560, 3.3f, 200, 255, 200, 0.5f, EBlend::LIGHT, 0}},
+       false, true},
+      {"filtered glows, one blended by alpha between added ones",
+       IMAGE_FILTERED, U,
+       {{310, 200, 4.4f, 255, 220, 180, 0.8f, EBlend::LIGHT, 0.09f},
+        {320, 420, 2.9f, 255, 255, 255, 1, EBlend::ALPHA, 0},
+        {470, 420, 2.9f, 255, 255, 255, 1, EBlend::LIGHT, 0},
+        {480, 430, 1, 255, 128, 255, 0.6f, EBlend::LIGHT, 0}},
+       false, true},
       {"glows wholly under opaque tiles",
-       0,
-       {{480, 180, 1.5f, 255, 255, 255, 1, EBlend::LIGHT, 0}, {220, 440, 1.2f, 255, 90, 90, 1, EBlend::ALPHA, 0}}},
+       0, U,
+       {{480, 180, 1.5f, 255, 255, 255, 1, EBlend::ALPHA, 0}, {220, 440, 1.2f, 255, 90, 90, 1, EBlend::ALPHA, 0}},
+       true, false},
+      {"bright filtered glows added over the tiles until they saturate",
+       IMAGE_FILTERED, O,
+       {{300, 200, 4, 255, 255, 255, 1, EBlend::LIGHT, 0.1f},
+        {330, 220, 3, 255, 255, 255, 1, EBlend::LIGHT, 0},
+        {350, 210, 1, 255, 255, 255, 1, EBlend::LIGHT, 0},
+        {790, 590, 2.5f, 255, 60, 30, 0.3f, EBlend::LIGHT, 0.05f}},
+       false, true},
   };
   for (const tGlowCase& c : cases) {
     const TImagePtr glow = glowImage(c.imageFlags);
-    const std::vector<TPixmap> whole = drawFrames(false, glow, c.glows);
-    const tHiddenDrawCounts before = HiddenDrawCounts();
-    const std::vector<TPixmap> cut = drawFrames(true, glow, c.glows);
-    const tHiddenDrawCounts after = HiddenDrawCounts();
-    EXPECT_GT(after.leftOut + after.cut, before.leftOut + before.cut) << c.what << ": nothing was left out";
+    const std::vector<TPixmap> whole = drawFrames(false, glow, c.glows, c.place);
+    const tShortcutCounts before = ShortcutCounts();
+    const std::vector<TPixmap> cut = drawFrames(true, glow, c.glows, c.place);
+    const tShortcutCounts after = ShortcutCounts();
+    if (c.leavesOut) EXPECT_GT(after.leftOut + after.cut, before.leftOut + before.cut) << c.what << ": nothing left out";
+    if (c.addsUp) EXPECT_GT(after.addedUp, before.addedUp) << c.what << ": nothing added up";
     for (std::size_t f = 0; f < whole.size(); ++f) {
       int differing = 0;
       for (int y = 0; y < 768; ++y)
