@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/image.h"
+#include "platform/particles.h"
 #include "platform/random.h"
 #include "shell/audio_cache.h"
 #include "shell/front_end_backdrop.h"
@@ -106,5 +107,33 @@ void BM_BusyLevelFrame(benchmark::State& state) {
   CloseDisplay();
 }
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The map's water glows alone, as the map starts them: large soft pictures, each stretched to a
+// size that grows every frame, added onto a plain screen.
+void BM_WaterGlows(benchmark::State& state) {
+  if (!openGameDisplay(state)) return;
+  {
+    SeedRandom(7);
+    const TEffectsLibraryPtr fx = LoadEffectsLibrary(dataPath + "fx/map.eff");
+    const TEffectPtr water = fx ? CopyEffect(fx, "water") : nullptr;
+    if (!water) {
+      state.SkipWithError("no game folder: build the game first");
+      CloseDisplay();
+      return;
+    }
+    const TParticleManagerPtr glows = CreateParticleManager(40, 1);
+    water->setPosition(400, 300);
+    glows->addEffect(water, 0, 100);
+    for (auto _ : state) {
+      glows->Update();
+      Cls();
+      DrawParticles(glows, 1, -1);
+      finishFrame();
+    }
+    state.counters["glows"] = glows->particleCount();
+  }
+  CloseDisplay();
+}
+BENCHMARK(BM_WaterGlows)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
+#include "platform/draw_queue_hidden.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/game_main.h"
@@ -62,7 +63,9 @@ std::vector<double> measureFrames(const std::function<void(tGameMap&, int frame)
   return watch.times;
 }
 
+// Argument 0 draws everything, hidden or not, to compare with leaving hidden draws out (1).
 void report(benchmark::State& state, std::vector<double> times) {
+  SetDrawingShortcuts(true);
   reportFrameTimes(state, std::move(times));
   state.counters["vehicles"] = lastLoad.vehicles;
   state.counters["smoke_particles"] = lastLoad.smokeParticles;
@@ -71,6 +74,7 @@ void report(benchmark::State& state, std::vector<double> times) {
 
 void BM_MapFrameAtTheWater(benchmark::State& state) {
   for (auto _ : state) {
+    SetDrawingShortcuts(state.range(0) != 0);
     report(state, measureFrames([](tGameMap& map, int frame) {
       if (frame == 0) map.centreOnMapPosition(1653, 1346, true);
     }));
@@ -79,6 +83,7 @@ void BM_MapFrameAtTheWater(benchmark::State& state) {
 
 void BM_MapFrameGlidingOverTheCity(benchmark::State& state) {
   for (auto _ : state) {
+    SetDrawingShortcuts(state.range(0) != 0);
     report(state, measureFrames([](tGameMap& map, int) {
       if (map.moveSpeed != 0) return;
       const bool atTopLeft = map.mapX < 100;
@@ -89,5 +94,5 @@ void BM_MapFrameGlidingOverTheCity(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_MapFrameAtTheWater)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MapFrameGlidingOverTheCity)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrameAtTheWater)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFrameGlidingOverTheCity)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,9 @@
 // The frame's command list, the last drawn frame's list beside it, and running them.
 #include "platform/draw_queue.h"
 
+#include "platform/draw_queue_hidden.h"
+#include "platform/draw_queue_light.h"
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -18,6 +21,11 @@ struct tQueue {
   bool changed = false;            // this frame drew something not in `lastDrawn`
   bool drawnWhole = false;         // some of this frame was drawn over the whole back buffer
   SDL_Rect redrawnArea{0, 0, 0, 0};  // where it was drawn when only its changed part was
+  tOverwrittenPixels overwritten;  // kept between frames for its buffer
+  tSharedTexture scratch;          // stretched pictures shown in parts go through it
+  tSharedTexture layer;            // additive copies added up on the processor land in it
+  std::vector<tPixel> layerPixels;
+  std::vector<tPixel> stretchedPixels;
 };
 
 tQueue queue;
@@ -153,30 +161,263 @@ bool placesCopiesByTruncation(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
 }
 
-// Whether the copies right after position `from` overwrite the whole target without blending, so
-// a clear before them changes no pixel that stays: a row of opaque pictures, each as tall as the
-// target (the menu's sky). Only on a renderer that places copies by truncation.
-bool overwrittenWhole(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from) {
-  if (from >= list.size() || list[from].kind != tDrawCommand::eKind::COPY || !placesCopiesByTruncation(renderer))
-    return false;
-  SDL_Rect whole{0, 0, 0, 0};
+// What running a command comes to once the pictures drawn after it are known.
+struct tRunPlan {
+  // LAYER: the first of a run of additive copies added up on the processor, the others IN_LAYER.
+  enum class eHow { WHOLE, LEFT_OUT, PARTS, LAYER, IN_LAYER };
+  eHow how = eHow::WHOLE;
+  std::vector<tPixelBox> parts;  // the target's showing parts, for PARTS and LAYER
+  tPixelBox layerArea;           // what a LAYER covers
+  std::size_t layerEnd = 0;      // the command after its run
+  bool onClear = false;          // a LAYER drawn right after a clear replaces the clear colour
+};
+
+// A copy lands on whole pixels only where its target does; the box it writes then.
+std::optional<tPixelBox> landedBox(const tDrawCommand& c) {
+  if (c.kind != tDrawCommand::eKind::COPY || c.source.w <= 0 || c.source.h <= 0) return std::nullopt;
+  const SDL_FRect& t = c.target;
+  const bool whole = t.x == std::trunc(t.x) && t.y == std::trunc(t.y) && t.w == std::trunc(t.w) && t.h == std::trunc(t.h);
+  if (!whole || t.w < 1 || t.h < 1 || std::abs(t.x) > 1e7f || std::abs(t.y) > 1e7f || t.w > 1e7f || t.h > 1e7f)
+    return std::nullopt;
+  return tPixelBox{int(t.x), int(t.y), int(t.w), int(t.h)};
+}
+
+bool sourceInsideTexture(const tDrawCommand& c) {
+  int w = 0, h = 0;
+  return c.texture && SDL_QueryTexture(c.texture.get(), nullptr, nullptr, &w, &h) == 0 && c.source.x >= 0 &&
+         c.source.y >= 0 && c.source.x + c.source.w <= w && c.source.y + c.source.h <= h;
+}
+
+// Copied without blending, a picture replaces every pixel of its box whatever lay there.
+bool replacesItsBox(const tDrawCommand& c) {
+  return c.blend == SDL_BLENDMODE_NONE && landedBox(c) && sourceInsideTexture(c);
+}
+
+bool oneToOne(const tDrawCommand& c) {
+  return float(c.source.w) == c.target.w && float(c.source.h) == c.target.h;
+}
+
+// Cutting a copy into parts costs a draw call each, and a stretched one a scaling into scratch
+// first: only worth it when much of the copy is hidden.
+bool worthCutting(const tDrawCommand& c, const tPixelBox& box, const std::vector<tPixelBox>& parts) {
+  long long showing = 0;
+  for (const tPixelBox& p : parts) showing += p.area();
+  if (oneToOne(c)) return showing * 4 <= box.area() * 3;
+  constexpr int kLargestScratch = 4096;
+  return box.w <= kLargestScratch && box.h <= kLargestScratch && showing * 2 <= box.area();
+}
+
+// A run of additive copies the processor adds up, and the part of the target they reach.
+struct tAdditiveRun {
+  std::size_t start, end;
+  tPixelBox area;
+};
+
+tPixelBox unite(const tPixelBox& a, const tPixelBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  return tPixelBox{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
+}
+
+tPixelBox clippedTo(const tPixelBox& box, const tPixelBox& whole) {
+  const int x0 = std::max(box.x, whole.x), y0 = std::max(box.y, whole.y);
+  const int x1 = std::min(box.x + box.w, whole.x + whole.w), y1 = std::min(box.y + box.h, whole.y + whole.h);
+  return x1 > x0 && y1 > y0 ? tPixelBox{x0, y0, x1 - x0, y1 - y0} : tPixelBox{};
+}
+
+std::vector<tAdditiveRun> additiveRuns(const std::vector<tDrawCommand>& list, std::size_t from, const tPixelBox& whole) {
+  std::vector<tAdditiveRun> runs;
+  auto addsUp = [&](std::size_t i) {
+    const std::optional<tPixelBox> box = landedBox(list[i]);
+    return box && AddsUpOnProcessor(list[i], *box);
+  };
+  for (std::size_t i = from; i < list.size();) {
+    if (!addsUp(i)) {
+      ++i;
+      continue;
+    }
+    tAdditiveRun run{i, i, {}};
+    for (; run.end < list.size() && addsUp(run.end); ++run.end)
+      run.area = unite(run.area, clippedTo(*landedBox(list[run.end]), whole));
+    runs.push_back(run);
+    i = run.end;
+  }
+  return runs;
+}
+
+void planLayer(std::vector<tRunPlan>& plans, const tAdditiveRun& run, std::vector<tPixelBox> showing,
+               const std::vector<tDrawCommand>& list, std::size_t from) {
+  tRunPlan& first = plans[run.start];
+  first.how = tRunPlan::eHow::LAYER;
+  first.parts = std::move(showing);
+  first.layerArea = run.area;
+  first.layerEnd = run.end;
+  first.onClear = run.start > from && list[run.start - 1].kind == tDrawCommand::eKind::CLEAR;
+  for (std::size_t i = run.start + 1; i < run.end; ++i) plans[i].how = tRunPlan::eHow::IN_LAYER;
+}
+
+// Walks the commands from the last back, gathering the pixels later copies replace: a command
+// wholly under them is left out, a copy mostly under them is cut to its showing parts. The
+// picture stays the same to the pixel, since only pixels later overwritten are left out.
+std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from) {
+  std::vector<tRunPlan> plans(list.size());
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  if (!target || SDL_QueryTexture(target, nullptr, nullptr, &whole.w, &whole.h) != 0) return false;
-  std::vector<std::pair<int, int>> spans;
-  for (std::size_t i = from; i < list.size(); ++i) {
+  int width = 0, height = 0;
+  if (!DrawingShortcuts() || !target || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0 ||
+      !placesCopiesByTruncation(renderer))
+    return plans;
+  queue.overwritten.reset(width, height);
+  tOverwrittenPixels& over = queue.overwritten;
+  const std::vector<tAdditiveRun> runs = additiveRuns(list, from, tPixelBox{0, 0, width, height});
+  auto run = runs.rbegin();
+  for (std::size_t i = list.size(); i-- > from;) {
     const tDrawCommand& c = list[i];
-    if (c.kind != tDrawCommand::eKind::COPY || c.blend != SDL_BLENDMODE_NONE) break;
-    const int x = int(c.target.x), y = int(c.target.y), w = int(c.target.w), h = int(c.target.h);
-    if (y > 0 || y + h < whole.h) break;
-    spans.emplace_back(x, x + w);
+    tRunPlan& plan = plans[i];
+    if (run != runs.rend() && i == run->end - 1) {
+      // Additive copies overwrite nothing, so what hides the run's last hides all of it.
+      planLayer(plans, *run, over.showingParts(run->area), list, from);
+      i = run->start;
+      ++run;
+      continue;
+    }
+    const std::optional<tPixelBox> box = landedBox(c);
+    const SDL_Rect reach = boundsOf(c);
+    if (over.hidesWhole(box ? *box : tPixelBox{reach.x, reach.y, reach.w, reach.h})) {
+      plan.how = tRunPlan::eHow::LEFT_OUT;
+    } else if (box && sourceInsideTexture(c)) {
+      std::vector<tPixelBox> parts = over.showingParts(*box);
+      if (worthCutting(c, *box, parts)) {
+        plan.how = tRunPlan::eHow::PARTS;
+        plan.parts = std::move(parts);
+      }
+    }
+    if (c.kind == tDrawCommand::eKind::CLEAR)
+      over.addAll();
+    else if (replacesItsBox(c))
+      over.add(*box);
   }
-  std::sort(spans.begin(), spans.end());
-  int coveredTo = 0;
-  for (const auto& [left, right] : spans) {
-    if (left > coveredTo) break;
-    coveredTo = std::max(coveredTo, right);
+  return plans;
+}
+
+// The part `part` of a copy's box, copied 1:1 from `texture` whose (0, 0) lies at `origin`.
+void copyPart(SDL_Renderer* renderer, tDrawCommand c, const tPixelBox& part, SDL_Point origin) {
+  c.source = SDL_Rect{origin.x + part.x, origin.y + part.y, part.w, part.h};
+  c.target = SDL_FRect{float(part.x), float(part.y), float(part.w), float(part.h)};
+  runOne(renderer, c);
+}
+
+// Pictures that grow a little every frame (glows) must not make a new texture every frame.
+int roomFor(int size) { return (size + 255) / 256 * 256; }
+
+// A texture of the format asked for, at least width x height, to stretch pictures into.
+SDL_Texture* scratchFor(SDL_Renderer* renderer, Uint32 format, int width, int height) {
+  int w = 0, h = 0;
+  Uint32 has = 0;
+  SDL_Texture* scratch = queue.scratch.get();
+  if (scratch && SDL_QueryTexture(scratch, &has, nullptr, &w, &h) == 0 && has == format && w >= width && h >= height)
+    return scratch;
+  w = std::max(w, roomFor(width)), h = std::max(h, roomFor(height));
+  queue.scratch.reset(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h), SDL_DestroyTexture);
+  return queue.scratch.get();
+}
+
+// A stretched copy shown in parts: stretched whole into scratch without blending, as the renderer
+// itself does for a copy that crosses the target's edge, then copied 1:1 part by part with its
+// blend and colour. False (nothing drawn) when there is no scratch to draw into.
+bool runStretchedInParts(SDL_Renderer* renderer, const tDrawCommand& c, const tRunPlan& plan) {
+  const std::optional<tPixelBox> box = landedBox(c);
+  Uint32 format = 0;
+  if (!box || SDL_QueryTexture(c.texture.get(), &format, nullptr, nullptr, nullptr) != 0) return false;
+  SDL_Texture* back = SDL_GetRenderTarget(renderer);
+  // Changing the target drops the clip rectangle; a partial redraw needs it back.
+  const bool clipped = SDL_RenderIsClipEnabled(renderer);
+  SDL_Rect clip{0, 0, 0, 0};
+  SDL_RenderGetClipRect(renderer, &clip);
+  SDL_Texture* scratch = scratchFor(renderer, format, box->w, box->h);
+  if (!scratch || SDL_SetRenderTarget(renderer, scratch) != 0) return false;
+  tDrawCommand stretch = c;
+  stretch.blend = SDL_BLENDMODE_NONE;
+  stretch.colour = SDL_Color{255, 255, 255, 255};
+  stretch.target = SDL_FRect{0, 0, float(box->w), float(box->h)};
+  runOne(renderer, stretch);
+  SDL_SetRenderTarget(renderer, back);
+  if (clipped) SDL_RenderSetClipRect(renderer, &clip);
+  tDrawCommand piece = c;
+  piece.texture = queue.scratch;
+  for (const tPixelBox& part : plan.parts) copyPart(renderer, piece, part, SDL_Point{-box->x, -box->y});
+  return true;
+}
+
+// A streaming texture of at least width x height for added-up layers.
+SDL_Texture* layerTexture(SDL_Renderer* renderer, int width, int height) {
+  int w = 0, h = 0;
+  SDL_Texture* layer = queue.layer.get();
+  if (layer && SDL_QueryTexture(layer, nullptr, nullptr, &w, &h) == 0 && w >= width && h >= height) return layer;
+  w = std::max(w, roomFor(width)), h = std::max(h, roomFor(height));
+  queue.layer.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h),
+                    SDL_DestroyTexture);
+  return queue.layer.get();
+}
+
+// The run's pictures added up over its showing parts, onto the clear colour (then copied over
+// it) or onto black (then added); false, with nothing drawn, when there is no texture for it.
+bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t start, const tRunPlan& plan) {
+  if (plan.parts.empty()) return true;
+  const tPixelBox& area = plan.layerArea;
+  SDL_Texture* texture = layerTexture(renderer, area.w, area.h);
+  if (!texture) return false;
+  const SDL_Color clear = start > 0 ? list[start - 1].colour : SDL_Color{0, 0, 0, 255};
+  const tPixel base = plan.onClear ? makePixel(255, clear.r, clear.g, clear.b) : makePixel(255, 0, 0, 0);
+  std::vector<tPixel>& layer = queue.layerPixels;
+  // Room for the whole target at once: fresh memory every frame would fault its pages in again.
+  int targetW = 0, targetH = 0;
+  SDL_QueryTexture(SDL_GetRenderTarget(renderer), nullptr, nullptr, &targetW, &targetH);
+  layer.reserve(std::max(std::size_t(area.w) * area.h, std::size_t(targetW) * std::size_t(targetH)));
+  layer.assign(std::size_t(area.w) * area.h, base);
+  std::vector<tAddedCopy> copies;
+  for (std::size_t i = start; i < plan.layerEnd; ++i) copies.push_back({&list[i], *landedBox(list[i])});
+  AddCopiesUp(layer, area, copies, plan.parts, queue.stretchedPixels);
+  const SDL_Rect all{0, 0, area.w, area.h};
+  if (SDL_UpdateTexture(texture, &all, layer.data(), area.w * int(sizeof(tPixel))) != 0) return false;
+  tDrawCommand piece;
+  piece.kind = tDrawCommand::eKind::COPY;
+  piece.texture = queue.layer;
+  piece.blend = plan.onClear ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_ADD;
+  piece.colour = SDL_Color{255, 255, 255, 255};
+  for (const tPixelBox& part : plan.parts) copyPart(renderer, piece, part, SDL_Point{-area.x, -area.y});
+  return true;
+}
+
+void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t i, const tRunPlan& plan) {
+  const tDrawCommand& c = list[i];
+  switch (plan.how) {
+    case tRunPlan::eHow::IN_LAYER: return;
+    case tRunPlan::eHow::LAYER:
+      if (runLayer(renderer, list, i, plan)) {
+        CountShortcut(EShortcut::ADDED_UP);
+        return;
+      }
+      // No layer: the run is drawn copy by copy.
+      for (std::size_t k = i; k < plan.layerEnd; ++k) runOne(renderer, list[k]);
+      return;
+    case tRunPlan::eHow::LEFT_OUT: CountShortcut(EShortcut::LEFT_OUT); return;
+    case tRunPlan::eHow::PARTS:
+      if (oneToOne(c)) {
+        const tPixelBox box = *landedBox(c);
+        for (const tPixelBox& part : plan.parts)
+          copyPart(renderer, c, part, SDL_Point{c.source.x - box.x, c.source.y - box.y});
+        CountShortcut(EShortcut::CUT);
+        return;
+      }
+      if (runStretchedInParts(renderer, c, plan)) {
+        CountShortcut(EShortcut::CUT);
+        return;
+      }
+      break;
+    case tRunPlan::eHow::WHOLE: break;
   }
-  return coveredTo >= whole.w;
+  runOne(renderer, c);
 }
 
 // Draws the frame into the part that changed only; the rest of the back buffer already holds it.
@@ -214,11 +455,8 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
   queue.changed = true;
   if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedArea(renderer)) return;
   queue.drawnWhole = true;
-  for (; queue.run < queue.current.size(); ++queue.run) {
-    const tDrawCommand& c = queue.current[queue.run];
-    if (c.kind == tDrawCommand::eKind::CLEAR && overwrittenWhole(renderer, queue.current, queue.run + 1)) continue;
-    runOne(renderer, c);
-  }
+  const std::vector<tRunPlan> plans = planRun(renderer, queue.current, queue.run);
+  for (; queue.run < queue.current.size(); ++queue.run) runPlanned(renderer, queue.current, queue.run, plans[queue.run]);
 }
 
 tFrameChange EndQueuedFrame(SDL_Renderer* renderer) {

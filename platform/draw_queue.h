@@ -8,6 +8,8 @@
 #include <array>
 #include <memory>
 
+#include "platform/image.h"
+
 using tSharedTexture = std::shared_ptr<SDL_Texture>;
 
 struct tDrawCommand {
@@ -22,6 +24,11 @@ struct tDrawCommand {
   SDL_FPoint centre{};
   int flip = 0;
   std::array<SDL_Vertex, 4> corners{};
+  // For an additive copy of a plain picture: the frame and the part of it the copy shows (before
+  // any scaling once), so the processor can add the picture up itself as the renderer would.
+  TImagePtr picture;
+  int pictureFrame = 0;
+  SDL_Rect picturePart{};
 };
 
 void QueueDraw(tDrawCommand command);

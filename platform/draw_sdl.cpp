@@ -6,6 +6,7 @@
 
 #include "platform/display_internal.h"
 #include "platform/draw_queue.h"
+#include "platform/draw_queue_hidden.h"
 #include "platform/draw_state.h"
 #include "platform/graphics.h"
 #include "platform/texture_cache.h"
@@ -110,11 +111,20 @@ struct tTextureSource {
   tFrameTexture frameTexture() const { return TextureForFrame(image, frame, kind, threshold); }
 };
 
+// An additive copy of a plain picture, which the draw queue can add up on the processor.
+bool addsUpFromPicture(const tTextureSource& from, const tDrawCommand& command) {
+  return command.kind == tDrawCommand::eKind::COPY && command.blend == SDL_BLENDMODE_ADD &&
+         from.kind == ETextureKind::PLAIN;
+}
+
 // A renderer that scales on the processor would stretch the picture on every draw; a picture
 // drawn at the same size frame after frame is scaled once and copied 1:1 from then on. Its colour
 // modulation is baked in where the blend allows, so the copy takes the renderer's fast blitters.
 tFrameTexture scaledOnce(const tTextureSource& from, int width, int height, tDrawCommand& command) {
   if (!RendererScalesOnProcessor() || (width == from.source.w && height == from.source.h)) return {};
+  // Additive pictures are added up on the processor from the picture itself (glows grow every
+  // frame, so a picture scaled once would be made for a frame or two and thrown away).
+  if (addsUpFromPicture(from, command) && DrawingShortcuts()) return {};
   const bool bakeTint = command.blend == SDL_BLENDMODE_BLEND || command.blend == SDL_BLENDMODE_NONE;
   const SDL_Color tint = bakeTint ? command.colour : SDL_Color{255, 255, 255, 255};
   tFrameTexture scaled =
@@ -206,6 +216,11 @@ void copyQuad(const tQuad& quad, const tTextureSource& from, const tBlendRecipe&
   if (!texture.texture) texture = from.frameTexture();
   if (!texture.texture) return;
   command.texture = texture.texture;
+  if (addsUpFromPicture(from, command)) {
+    command.picture = from.image;
+    command.pictureFrame = from.frame;
+    command.picturePart = from.source;
+  }
   // Full alpha over everything blends to the picture itself; copying it is the cheap way there.
   if (command.blend == SDL_BLENDMODE_BLEND && command.colour.a == 255 && texture.opaque)
     command.blend = SDL_BLENDMODE_NONE;

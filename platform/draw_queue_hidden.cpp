@@ -1,0 +1,128 @@
+// The overwritten pixels of the back buffer as a bitmap, and the showing parts of a box as cells.
+#include "platform/draw_queue_hidden.h"
+
+#include <algorithm>
+
+namespace {
+
+bool hiddenDrawsLeftOut = true;
+tShortcutCounts counts;
+
+// Bits x0 to x1 (exclusive, both within one word) set.
+std::uint64_t bitsBetween(int x0, int x1) {
+  const int n = x1 - x0;
+  const std::uint64_t ones = n >= 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << n) - 1);
+  return ones << (x0 & 63);
+}
+
+}  // namespace
+
+void SetDrawingShortcuts(bool on) { hiddenDrawsLeftOut = on; }
+bool DrawingShortcuts() { return hiddenDrawsLeftOut; }
+
+tShortcutCounts ShortcutCounts() { return counts; }
+
+void CountShortcut(EShortcut taken) {
+  switch (taken) {
+    case EShortcut::LEFT_OUT: ++counts.leftOut; break;
+    case EShortcut::CUT: ++counts.cut; break;
+    case EShortcut::ADDED_UP: ++counts.addedUp; break;
+  }
+}
+
+void tOverwrittenPixels::reset(int width, int height) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  wordsPerRow_ = (width_ + 63) / 64;
+  bits_.assign(std::size_t(wordsPerRow_) * std::size_t(height_), 0);
+}
+
+tPixelBox tOverwrittenPixels::inside(const tPixelBox& box) const {
+  if (box.empty()) return {};
+  // In 64 bits: a box far outside must not overflow on its way in.
+  const long long x0 = std::max<long long>(box.x, 0), y0 = std::max<long long>(box.y, 0);
+  const long long x1 = std::min<long long>((long long)box.x + box.w, width_);
+  const long long y1 = std::min<long long>((long long)box.y + box.h, height_);
+  if (x1 <= x0 || y1 <= y0) return {};
+  return tPixelBox{int(x0), int(y0), int(x1 - x0), int(y1 - y0)};
+}
+
+void tOverwrittenPixels::add(const tPixelBox& box) {
+  const tPixelBox b = inside(box);
+  if (b.empty()) return;
+  for (int y = b.y; y < b.y + b.h; ++y) {
+    std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
+    for (int x = b.x; x < b.x + b.w;) {
+      const int end = std::min(b.x + b.w, (x & ~63) + 64);
+      row[x >> 6] |= bitsBetween(x, end);
+      x = end;
+    }
+  }
+}
+
+void tOverwrittenPixels::addAll() { add(tPixelBox{0, 0, width_, height_}); }
+
+bool tOverwrittenPixels::rowCovered(int y, int x0, int x1) const {
+  const std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
+  for (int x = x0; x < x1;) {
+    const int end = std::min(x1, (x & ~63) + 64);
+    const std::uint64_t wanted = bitsBetween(x, end);
+    if ((row[x >> 6] & wanted) != wanted) return false;
+    x = end;
+  }
+  return true;
+}
+
+bool tOverwrittenPixels::cellCovered(int x0, int y0, int x1, int y1) const {
+  for (int y = y0; y < y1; ++y)
+    if (!rowCovered(y, x0, x1)) return false;
+  return true;
+}
+
+std::vector<tPixelBox> tOverwrittenPixels::showingParts(const tPixelBox& box) const {
+  std::vector<tPixelBox> parts;
+  const tPixelBox b = inside(box);
+  if (b.empty()) return parts;
+  const int right = b.x + b.w, bottom = b.y + b.h;
+  // Parts of the band above, by index into `parts`, that the next band may lengthen.
+  std::vector<std::size_t> open, stillOpen;
+  for (int y0 = b.y; y0 < bottom;) {
+    const int y1 = std::min(bottom, (y0 / CELL + 1) * CELL);
+    stillOpen.clear();
+    for (int x0 = b.x; x0 < right;) {
+      int x1 = std::min(right, (x0 / CELL + 1) * CELL);
+      if (cellCovered(x0, y0, x1, y1)) {
+        x0 = x1;
+        continue;
+      }
+      const int runStart = x0;
+      while (x1 < right) {
+        const int next = std::min(right, (x1 / CELL + 1) * CELL);
+        if (cellCovered(x1, y0, next, y1)) break;
+        x1 = next;
+      }
+      const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
+        return parts[i].x == runStart && parts[i].x + parts[i].w == x1 && parts[i].y + parts[i].h == y0;
+      });
+      if (above != open.end()) {
+        parts[*above].h += y1 - y0;
+        stillOpen.push_back(*above);
+      } else {
+        parts.push_back(tPixelBox{runStart, y0, x1 - runStart, y1 - y0});
+        stillOpen.push_back(parts.size() - 1);
+      }
+      x0 = x1;
+    }
+    open.swap(stillOpen);
+    y0 = y1;
+  }
+  return parts;
+}
+
+bool tOverwrittenPixels::hidesWhole(const tPixelBox& box) const {
+  const tPixelBox b = inside(box);
+  if (b.empty()) return true;
+  for (int y = b.y; y < b.y + b.h; ++y)
+    if (!rowCovered(y, b.x, b.x + b.w)) return false;
+  return true;
+}

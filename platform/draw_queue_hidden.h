@@ -1,0 +1,56 @@
+// Which pixels of the back buffer later opaque copies overwrite whatever lay under them, so that
+// what an earlier draw would put there can be left out without changing the picture.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct tPixelBox {
+  int x = 0, y = 0, w = 0, h = 0;
+  bool empty() const { return w <= 0 || h <= 0; }
+  long long area() const { return empty() ? 0 : (long long)w * h; }
+};
+
+// One bit per pixel of a width x height buffer; asked about in square cells of CELL pixels.
+class tOverwrittenPixels {
+ public:
+  static constexpr int CELL = 16;
+
+  void reset(int width, int height);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Every pixel of the box (clipped to the buffer) is overwritten.
+  void add(const tPixelBox& box);
+  void addAll();
+  // The parts of the box inside the buffer that still show: disjoint boxes covering every pixel of
+  // it that is not overwritten, cut along cells (a cell with one pixel showing goes whole).
+  std::vector<tPixelBox> showingParts(const tPixelBox& box) const;
+  // No pixel of the box inside the buffer shows.
+  bool hidesWhole(const tPixelBox& box) const;
+
+ private:
+  tPixelBox inside(const tPixelBox& box) const;
+  // Every pixel of row y from x0 to x1 (exclusive) is overwritten.
+  bool rowCovered(int y, int x0, int x1) const;
+  bool cellCovered(int x0, int y0, int x1, int y1) const;
+
+  int width_ = 0, height_ = 0, wordsPerRow_ = 0;
+  std::vector<std::uint64_t> bits_;
+};
+
+// Hidden draws left out and additive runs added up on the processor, on unless switched off (to
+// compare against drawing every command as it stands).
+void SetDrawingShortcuts(bool on);
+bool DrawingShortcuts();
+
+// Shortcuts taken, counted from the start: draws left out whole, draws cut to their showing
+// parts, runs of additive copies added up.
+struct tShortcutCounts {
+  long long leftOut = 0;
+  long long cut = 0;
+  long long addedUp = 0;
+  long long total() const { return leftOut + cut + addedUp; }
+};
+tShortcutCounts ShortcutCounts();
+enum class EShortcut { LEFT_OUT, CUT, ADDED_UP };
+void CountShortcut(EShortcut taken);

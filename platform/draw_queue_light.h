@@ -1,0 +1,24 @@
+// Runs of additive copies (glows) added up on the processor into one layer that is then copied
+// once: the software renderer's own additive blitter goes slowly through every picture's pixels.
+// Additions saturate per channel, so adding the pictures up first and then onto the target gives
+// the same pixels as adding them onto the target one by one.
+#pragma once
+
+#include <vector>
+
+#include "platform/draw_queue.h"
+#include "platform/draw_queue_hidden.h"
+
+// Whether the processor can add this copy, landing on `box`, up exactly as the renderer would.
+bool AddsUpOnProcessor(const tDrawCommand& c, const tPixelBox& box);
+
+struct tAddedCopy {
+  const tDrawCommand* command;
+  tPixelBox box;  // where it lands
+};
+
+// Adds the copies into `layer`, a picture of the target's `area` (area.w x area.h, row by row),
+// only inside `parts` (boxes within `area`), each channel saturating at 255. Stretched pictures
+// go through `scratch`, kept by the caller so its memory is not taken anew every frame.
+void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::vector<tAddedCopy>& copies,
+                 const std::vector<tPixelBox>& parts, std::vector<tPixel>& scratch);
