@@ -7,6 +7,7 @@
 #include "platform/image.h"
 #include "platform/picture_codec.h"
 #include "platform/stream.h"
+#include "support/pixmap_compare.h"
 
 namespace {
 
@@ -31,18 +32,11 @@ TPixmap patterned(int width, int height) {
   return p;
 }
 
-void expectSamePixels(const TPixmap& a, const TPixmap& b) {
-  ASSERT_EQ(a.width(), b.width());
-  ASSERT_EQ(a.height(), b.height());
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) EXPECT_EQ(a.ReadPixel(x, y), b.ReadPixel(x, y)) << x << "," << y;
-}
-
 TEST(PictureDecoding, PngKeepsEveryChannelExactly) {
   const TPixmap original = patterned(5, 3);
   auto decoded = DecodePicture(EncodePng(original));
   ASSERT_TRUE(decoded);
-  expectSamePixels(*decoded, original);
+  expectSamePixmap(*decoded, original);
 }
 
 TEST(PictureDecoding, JpegQuadrantsDecodeToTheirColours) {
@@ -78,7 +72,7 @@ TEST(ImageLoading, WholePictureFromAFile) {
   EXPECT_EQ(image->height(), 4);
   EXPECT_EQ(image->frameCount(), 1);
   EXPECT_EQ(image->flags(), IMAGE_MASKED);
-  expectSamePixels(image->frame(0), patterned(6, 4));
+  expectSamePixmap(image->frame(0), patterned(6, 4));
   EXPECT_FALSE(LoadImage(::testing::TempDir() + "missing.png"));
   EXPECT_TRUE(LoadImage(FIXTURES + "quadrants.jpg"));
 }
@@ -167,7 +161,7 @@ TEST(ImageFromStream, ReadsAtThePositionAndMovesPastThePicture) {
 
   TImagePtr first = LoadImageFromStream(stream);
   ASSERT_TRUE(first);
-  expectSamePixels(first->frame(0), patterned(3, 2));
+  expectSamePixmap(first->frame(0), patterned(3, 2));
   EXPECT_EQ(stream.reader().position(), 4 + png.size());
 
   TImagePtr second = LoadImageFromStream(stream);
@@ -191,7 +185,7 @@ TEST(ImageFromArchive, PicturesLoadFromPasswordedZipEntries) {
 
   TImagePtr whole = LoadImage(url);
   ASSERT_TRUE(whole);
-  expectSamePixels(whole->frame(0), patterned(4, 2));
+  expectSamePixmap(whole->frame(0), patterned(4, 2));
   TImagePtr strip = LoadImageStrip(url, 2, 2, 1, 1);
   ASSERT_TRUE(strip);
   EXPECT_EQ(strip->frame(0).ReadPixel(0, 0), patterned(4, 2).ReadPixel(2, 0));

@@ -9,6 +9,7 @@
 #include "platform/pixmap_pack.h"
 #include "platform/texture_cache_memory.h"
 #include "support/allocation_watch.h"
+#include "support/pixmap_compare.h"
 
 namespace {
 
@@ -37,17 +38,6 @@ TPixmap noise(int width, int height) {
   return p;
 }
 
-void expectSamePixels(const TPixmap& got, const TPixmap& want) {
-  ASSERT_EQ(got.width(), want.width());
-  ASSERT_EQ(got.height(), want.height());
-  for (int y = 0; y < want.height(); ++y)
-    for (int x = 0; x < want.width(); ++x)
-      if (got.ReadPixel(x, y) != want.ReadPixel(x, y)) {
-        ADD_FAILURE() << "first difference at " << x << "," << y;
-        return;
-      }
-}
-
 TEST(PixmapPacking, RoundTripsBitForBitAndShrinks) {
   const struct {
     const char* name;
@@ -61,7 +51,7 @@ TEST(PixmapPacking, RoundTripsBitForBitAndShrinks) {
     const std::optional<tPackedPixmap> packed = PackPixmap(c.pixels);
     ASSERT_TRUE(packed);
     EXPECT_LE(packed->bytes.size() * 4, std::size_t(c.pixels.width()) * c.pixels.height() * 4 * 3);
-    expectSamePixels(UnpackPixmap(*packed), c.pixels);
+    expectSamePixmap(UnpackPixmap(*packed), c.pixels);
   }
 }
 
@@ -129,8 +119,8 @@ TEST(ImagePacking, APackedFrameReadsBackItsPixelsAndKeepsItsSize) {
   EXPECT_EQ(image->frameWidth(1), 120);
   EXPECT_EQ(image->frameHeight(1), 90);
   EXPECT_TRUE(image->framePacked(1)) << "the size is read without inflating";
-  expectSamePixels(image->frame(1), b);
-  expectSamePixels(image->frame(0), a);
+  expectSamePixmap(image->frame(1), b);
+  expectSamePixmap(image->frame(0), a);
 }
 
 TEST(ImagePacking, NoiseKeepsItsLivePixels) {
@@ -139,7 +129,7 @@ TEST(ImagePacking, NoiseKeepsItsLivePixels) {
   image->packFrame(0);
   image->packFrame(0);
   EXPECT_FALSE(image->framePacked(0));
-  expectSamePixels(image->frame(0), n);
+  expectSamePixmap(image->frame(0), n);
 }
 
 // The packed copy must never bring back pixels from before an edit.
@@ -177,7 +167,7 @@ TEST_F(PackedDrawing, ADrawnFrameIsPackedAndDrawsTheSameAfterItsTextureIsRemade)
   DropAllTextures();
   Cls();
   DrawImage(image, 0, 0);
-  expectSamePixels(GrabBackBuffer(0, 0, WIDTH, HEIGHT), first);
+  expectSamePixmap(GrabBackBuffer(0, 0, WIDTH, HEIGHT), first);
   EXPECT_EQ(pixelRed(first.ReadPixel(WIDTH / 2, HEIGHT / 2)), 200) << "the picture was drawn";
 }
 
@@ -242,7 +232,7 @@ TEST_F(PackedDrawing, APictureDrawnScaledKeepsOnlyItsScaledCopy) {
   DropAllTextures();
   Cls();
   DrawImageStretched(image, 0, 0, WIDTH, HEIGHT);
-  expectSamePixels(GrabBackBuffer(0, 0, WIDTH, HEIGHT), fromScaledCopy);
+  expectSamePixmap(GrabBackBuffer(0, 0, WIDTH, HEIGHT), fromScaledCopy);
 }
 
 }  // namespace
