@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int RESULT_STATUS_MASK = 7;
+constexpr int kResultStatusMask = 7;
 
 void completeScene(tCrimeScene& scene, tPlayerProfile& player, const tLevelResultInputs& inputs) {
   player.hasSavedGame = 1;
@@ -35,7 +35,7 @@ void applyLevelResult(tCrimeScene& scene, int result, const tLevelResultInputs& 
   tPlayerProfile& player = *currentPlayer;
   ++player.currentDay;
   scene.removeNewMarkers();
-  const int status = result & RESULT_STATUS_MASK;
+  const int status = result & kResultStatusMask;
   if (status == LEVEL_COMPLETE) completeScene(scene, player, inputs);
   if (status == LEVEL_QUIT) giveBackLevelGains(player, inputs);
   player.refreshAvailablePowerups();

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kSoundSet = 5;
+constexpr int kComputerSoundSet = 5;
 constexpr int kSoundChannels = 10;
 constexpr int kBorderStep = 30;
 constexpr float kExitFadeSpeed = 0.1f;
@@ -65,7 +65,7 @@ std::shared_ptr<tComputer> tComputer::Create(const tComputerLinks& links) {
   if (c->imgInfoIcons) CentreImageHandle(c->imgInfoIcons);
   c->warrantButtons = tWarrantButtons::Create(745, 510, 1.0f);
   c->assignClues = tAssignClues::Create(760, 330, 0.55f);
-  c->audio = tSoundHandler::Create(kSoundSet, kSoundChannels);
+  c->audio = tSoundHandler::Create(kComputerSoundSet, kSoundChannels);
   c->offButton = tComputerOff::Create(760, 90);
   c->fader = tScreenFader{};
   std::weak_ptr<tComputer> self = c;

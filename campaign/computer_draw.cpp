@@ -22,10 +22,10 @@ constexpr int kRed[3] = {255, 60, 60};
 constexpr int kGreen[3] = {80, 200, 80};
 constexpr int kBorder = 8;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string computerDrawText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 std::u16string ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-void state(const int (&colour)[3], float scale, float alpha = 1, EBlend blend = EBlend::ALPHA) {
+void computerDrawState(const int (&colour)[3], float scale, float alpha = 1, EBlend blend = EBlend::ALPHA) {
   setDrawState(blend, colour[0], colour[1], colour[2], 0, scale, scale, alpha);
 }
 
@@ -59,9 +59,9 @@ void panelText(const tBodyText& t, float x, float y, int align = 0) {
 
 void portrait(const TImagePtr& frame, const tCharacterProfile& person, float x, float y, float frameScale,
               float faceScale) {
-  state(kWhite, frameScale);
+  computerDrawState(kWhite, frameScale);
   drawIfLoaded(frame, x, y);
-  state(kWhite, faceScale);
+  computerDrawState(kWhite, faceScale);
   drawIfLoaded(person.image, x, y);
 }
 
@@ -92,17 +92,17 @@ void tComputer::drawScreen() {
 }
 
 void tComputer::DrawBackground() {
-  state(kWhite, 0.78125f);
+  computerDrawState(kWhite, 0.78125f);
   for (int j = 0; j < 3; ++j)
     for (int k = 0; k < 4; ++k) drawIfLoaded(imgBackground, float(200 * k), float(200 * j), 4 * j + k);
 }
 
 void tComputer::drawTitle() {
   const int yellow[3] = {255, 255, 90};
-  state(yellow, 0.6f);
-  words(text(2454), 132, 45, 0);
-  state(yellow, 0.35f);
-  words(text(2455), 132, 70, 0);
+  computerDrawState(yellow, 0.6f);
+  words(computerDrawText(2454), 132, 45, 0);
+  computerDrawState(yellow, 0.35f);
+  words(computerDrawText(2455), 132, 70, 0);
 }
 
 void tComputer::drawSuspectBox(const tSuspectPanelPtr& panel, std::uint8_t highlighted, int x, int y, int w, int h,
@@ -121,7 +121,7 @@ void tComputer::drawGlow(const tSuspectPanelPtr& panel) {
 void tComputer::drawCrimePanel() {
   if (!crimeNamePanel) return;
   drawSuspectBox(crimeNamePanel, 0, 0, 0, 0, 0, 0);
-  state(kWhite, 1);
+  computerDrawState(kWhite, 1);
   if (crimeNamePanel->clueText) panelText(*crimeNamePanel->clueText, crimeNamePanel->x - 25, crimeNamePanel->y - 46);
 }
 
@@ -131,16 +131,16 @@ void tComputer::drawInfoPanels() {
   drawSuspectBox(info_crimesSolved, 0, 0, 0, 0, 0, 0);
   const bool short_ = currentPlayer && currentPlayer->cash < currentPlayer->requiredCash;
   if (short_) {
-    state(kRed, 1, 0.5f + primeSuspectAlpha);
+    computerDrawState(kRed, 1, 0.5f + primeSuspectAlpha);
   } else {
-    state(kGreen, 1);
+    computerDrawState(kGreen, 1);
   }
   auto rightOf = [](const tSuspectPanelPtr& p) { return p->x - 30 + float(p->width) - 5; };
   if (info_warrantCost->clueText) panelText(*info_warrantCost->clueText, rightOf(info_warrantCost), info_warrantCost->y - 46, 2);
-  state(kWhite, 1);
+  computerDrawState(kWhite, 1);
   if (info_crimesSolved->clueText)
     panelText(*info_crimesSolved->clueText, rightOf(info_crimesSolved), info_crimesSolved->y - 46, 2);
-  state(kWhite, 0.75f);
+  computerDrawState(kWhite, 0.75f);
   drawIfLoaded(imgInfoIcons, 442, 116, 1);
   drawIfLoaded(imgInfoIcons, 626, 116, 0);
 }
@@ -153,14 +153,14 @@ void tComputer::drawSuspectPanels() {
     portrait(imgPhotoFrame, person, panel->x, panel->y, 0.375f, 0.3f);
     const bool ruledOut = person.Status == 2;
     const auto& nameColour = ruledOut ? kGrey : kWhite;
-    state(nameColour, 0.375f);
+    computerDrawState(nameColour, 0.375f);
     words(fullName(person), panel->x + 35, panel->y - 47, 0);
-    state(ruledOut ? kGreen : kRed, 0.375f);
-    words(text(ruledOut ? 2461 : 2460), panel->x + float(panel->width) - 35, panel->y - 47, 2);
+    computerDrawState(ruledOut ? kGreen : kRed, 0.375f);
+    words(computerDrawText(ruledOut ? 2461 : 2460), panel->x + float(panel->width) - 35, panel->y - 47, 2);
     if (panel->playerHasClue && person.suspectText && person.suspectText->notifyBox) {
       const auto& box = *person.suspectText->notifyBox;
       const float raise = box.lineSpacing / 2 * float(box.txt.empty() ? 0 : box.txt.size() - 1);
-      state(nameColour, 1);
+      computerDrawState(nameColour, 1);
       person.suspectText->Draw(panel->x + 35, panel->y - 16 - raise, 0);
     }
     if (panel->isNew) drawGlow(panel);
@@ -173,25 +173,25 @@ void tComputer::drawBigPanel() {
   const float x = bigPanel->x, y = bigPanel->y;
   if (!bigPanel->char_) {
     const float centre = x - 30 + float(bigPanel->width) / 2;
-    state(kWhite, 0.4f);
-    words(text(2463), centre, y - 42, 1);
-    state(kWhite, 0.3f);
-    words(text(246301), centre, y - 12, 1);
+    computerDrawState(kWhite, 0.4f);
+    words(computerDrawText(2463), centre, y - 42, 1);
+    computerDrawState(kWhite, 0.3f);
+    words(computerDrawText(246301), centre, y - 12, 1);
     return;
   }
   const tCharacterProfile& person = *bigPanel->char_;
   drawSuspectBox(bigPanelClue2, 0, 0, 0, 0, 0, 0);
   portrait(imgPhotoFrame, person, x + 20, y + 25, 0.5625f, 0.45f);
   const float right = x + float(bigPanel->width) - 35;
-  state(kWhite, 0.4f);
+  computerDrawState(kWhite, 0.4f);
   words(fullName(person), right, y - 42, 2);
-  state(kWhite, 0.35f);
-  words(text(2457) + u": " + ascii(std::to_string(person.age)), right, y - 22, 2);
-  words(text(2458) + u": " + person.Height + text(2459), right, y - 7, 2);
+  computerDrawState(kWhite, 0.35f);
+  words(computerDrawText(2457) + u": " + ascii(std::to_string(person.age)), right, y - 22, 2);
+  words(computerDrawText(2458) + u": " + person.Height + computerDrawText(2459), right, y - 7, 2);
   const bool ruledOut = person.Status == 2;
-  state(ruledOut ? kGreen : kRed, 0.5f);
-  words(text(ruledOut ? 2461 : 2460), right, y + 12, 2);
-  state(kWhite, 1);
+  computerDrawState(ruledOut ? kGreen : kRed, 0.5f);
+  words(computerDrawText(ruledOut ? 2461 : 2460), right, y + 12, 2);
+  computerDrawState(kWhite, 1);
   if (bigPanel->playerHasClue && bigPanel->clueText && bigPanel->clueText->notifyBox) {
     const bool descriptionOneLine = person.suspectText && oneLine(*person.suspectText);
     const float lower = descriptionOneLine ? bigPanel->clueText->notifyBox->lineSpacing / 2 : 0;
@@ -209,19 +209,19 @@ void tComputer::drawFelonPanels() {
     for (const auto& panel : smallFelonPanel) {
       if (!panel || !panel->hasText() || panel == felonClueHeld) continue;
       drawSuspectBox(panel, 0, 0, 0, 0, 0, 0);
-      state(kWhite, 1);
+      computerDrawState(kWhite, 1);
       panelText(*panel->clueText, panel->x - 25, panel->y - 50);
       if (panel->isNew) drawGlow(panel);
     }
-    state(kWhite, 0.4f);
-    words(text(2462), x - 30 + width / 2, y - 40, 1);
+    computerDrawState(kWhite, 0.4f);
+    words(computerDrawText(2462), x - 30 + width / 2, y - 40, 1);
     return;
   }
   portrait(imgPhotoFrame, *felonChar, x - 30 + width - 72, y + 90, 1, 0.8f);
-  state(kRed, 0.4f, 0.7f + primeSuspectAlpha);
+  computerDrawState(kRed, 0.4f, 0.7f + primeSuspectAlpha);
   words(fullName(*felonChar), x - 30 + width - 5, y - 40, 2);
-  words(text(2464), x - 25, y - 40, 0);
-  state(kWhite, 1);
+  words(computerDrawText(2464), x - 25, y - 40, 0);
+  computerDrawState(kWhite, 1);
   warrantText.Draw(x - 25, y, 0);
   warrantButtons->Draw();
   drawGlow(bigFelonPanel);
@@ -232,14 +232,14 @@ void tComputer::drawHeldClue() {
   const float mx = GetVirtualMouseX(), my = GetVirtualMouseY();
   drawSuspectBox(nullptr, 0, int(mx - float(heldClueXOff) - tSuspectPanel::kBoxLeft),
                  int(my - float(heldClueYOff) - tSuspectPanel::kBoxUp), felonClueHeld->width, felonClueHeld->Height, 1);
-  state(kWhite, 1);
+  computerDrawState(kWhite, 1);
   felonClueHeld->clueText->Draw(mx - float(heldClueXOff) - 25, my - float(heldClueYOff) - 48 + float(heldClueStartY), 0);
 }
 
 void tComputer::drawBorders() {
   if (borderY <= 0) return;
   const int black[3] = {0, 0, 0};
-  state(black, 1, 1, EBlend::SOLID);
+  computerDrawState(black, 1, 1, EBlend::SOLID);
   const float w = GetVirtualWidth(), h = GetVirtualHeight();
   DrawRect(0, 0, w, float(borderY));
   DrawRect(0, h - float(borderY), w, float(borderY));
@@ -247,6 +247,6 @@ void tComputer::drawBorders() {
 
 void tComputer::drawPausedOverlay() {
   const int black[3] = {0, 0, 0};
-  state(black, 1, 0.5f);
+  computerDrawState(black, 1, 0.5f);
   DrawRect(0, 0, 800, 600);
 }

@@ -22,8 +22,8 @@ constexpr float kCrimeNameWrap = 340;
 constexpr float kInfoWrap = 150;
 constexpr int kCrimeNameText = 2473;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-std::u16string ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
+std::u16string computerPanelsText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string computerPanelsAscii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
 const TImagePtr& pointerCollider() {
   static const TImagePtr fallback = CreateImageFromPixmap(TPixmap(2, 2, makeARGB(255, 255, 0, 255)));
@@ -65,16 +65,16 @@ void tComputer::createBigPanel() {
 void tComputer::createCrimeNamePanel() {
   crimeNamePanel = tSuspectPanel::Create(50, 150, 350, 30);
   const std::u16string crime = crimeHandler ? crimeHandler->currentCrimeName() : std::u16string();
-  crimeNamePanel->setText(text(kCrimeNameText) + u" " + crime + u".", kCrimeNameWrap);
+  crimeNamePanel->setText(computerPanelsText(kCrimeNameText) + u" " + crime + u".", kCrimeNameWrap);
 }
 
 void tComputer::createInfoPanels() {
   info_warrantCost = tSuspectPanel::Create(470, 150, 100, 30);
   info_crimesSolved = tSuspectPanel::Create(650, 150, 75, 30);
   const std::string cost = currentPlayer ? currentPlayer->_requiredCashString : std::string();
-  info_warrantCost->setText(u"$" + ascii(cost) + u".00", kInfoWrap);
+  info_warrantCost->setText(u"$" + computerPanelsAscii(cost) + u".00", kInfoWrap);
   const int solved = currentPlayer ? currentPlayer->currentLevel - 1 : 0;
-  info_crimesSolved->setText(ascii(std::to_string(solved)), kInfoWrap);
+  info_crimesSolved->setText(computerPanelsAscii(std::to_string(solved)), kInfoWrap);
 }
 
 void tComputer::createFelonCluePanels() {
@@ -182,10 +182,10 @@ void tComputer::updateGlowAlpha() {
 void tComputer::updateInfoIconHover() {
   constexpr float kIconScale = 0.75f;
   if (pointerOverImage(imgInfoIcons, 626, 116, 0, 0, kIconScale)) {
-    if (toolTip) toolTip->Set(text(2474), u"");
+    if (toolTip) toolTip->Set(computerPanelsText(2474), u"");
   } else if (pointerOverImage(imgInfoIcons, 442, 116, 1, 0, kIconScale)) {
     const bool short_ = currentPlayer && currentPlayer->cash < currentPlayer->requiredCash;
-    if (toolTip) toolTip->Set(text(2475), text(short_ ? 2476 : 2477));
+    if (toolTip) toolTip->Set(computerPanelsText(2475), computerPanelsText(short_ ? 2476 : 2477));
   }
 }
 

@@ -15,10 +15,10 @@ namespace {
 
 constexpr int kRuledOut = 2;
 constexpr int kInTheRunning = 1;
-constexpr float kClueWrap = 370;
+constexpr float kComputerRulesClueWrap = 370;
 constexpr float kWarrantTextWrap = 230;
 constexpr float kWarrantLineSpacing = 15;
-constexpr float kExitFadeSpeed = 0.1f;
+constexpr float kComputerRulesExitFadeSpeed = 0.1f;
 
 // The plaque a warrant earns on the case it closes.
 struct tPlaque {
@@ -28,9 +28,9 @@ struct tPlaque {
 constexpr tPlaque kPlaques[] = {{1, 0x800}, {10, 0x1000}, {20, 0x2000}, {30, 0x4000}, {40, 0x8000}, {50, 0x10000}};
 constexpr std::int64_t kNoPlaque = -1;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string computerRulesText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 
-bool hasClickableScenes() { return crimeScenes && crimeScenes->clickableSceneCount > 0; }
+bool computerRulesHasClickableScenes() { return crimeScenes && crimeScenes->clickableSceneCount > 0; }
 
 bool cashGoalReached() { return currentPlayer && currentPlayer->cash >= currentPlayer->requiredCash; }
 
@@ -46,11 +46,11 @@ std::u16string tComputer::culpritSideText(const tCharacterProfile& suspect) cons
   const tTrait* trait = crimeHandler && crimeHandler->traits ? crimeHandler->traits->find(suspect.traitID) : nullptr;
   // The culprit carries the other side of the trait.
   const std::u16string side = trait ? trait->side(suspect.traitSide == 1 ? 2 : 1) : std::u16string();
-  return text(2001) + u" " + side + u".";
+  return computerRulesText(2001) + u" " + side + u".";
 }
 
 void tComputer::showMatchOnBigPanel(const tCharacterProfile& suspect) {
-  bigPanelClue2->setText(culpritSideText(suspect), kClueWrap);
+  bigPanelClue2->setText(culpritSideText(suspect), kComputerRulesClueWrap);
   bigPanelClue2->isLocked = 1;
 }
 
@@ -105,16 +105,16 @@ void tComputer::updateFelon(std::uint8_t showHelp) {
   std::u16string words;
   if (cashGoalReached()) {
     warrantButtons->buttonID = tWarrantButtons::WARRANT;
-    words = text(2466) + u" " + felonChar->firstname + u" " + felonChar->surname + u" " + text(2467) + u" " +
+    words = computerRulesText(2466) + u" " + felonChar->firstname + u" " + felonChar->surname + u" " + computerRulesText(2467) + u" " +
             crimeName() + u".";
     fireHelp(showHelp, 4006);
-  } else if (hasClickableScenes()) {
+  } else if (computerRulesHasClickableScenes()) {
     warrantButtons->buttonID = tWarrantButtons::CLOSE_CASE;
-    words = text(2468) + u"%%" + text(2470);
+    words = computerRulesText(2468) + u"%%" + computerRulesText(2470);
     fireHelp(showHelp, 4008);
   } else {
     warrantButtons->buttonID = tWarrantButtons::CLOSE_CASE;
-    words = text(2468) + u"%%" + text(2469);
+    words = computerRulesText(2468) + u"%%" + computerRulesText(2469);
     fireHelp(showHelp, 4007);
   }
   warrantText.Set(words, kWarrantTextWrap, kPanelTextScale);
@@ -127,14 +127,14 @@ void tComputer::selectSuspect(const tSuspectPanelPtr& panel) {
   bigPanel->playerHasClue = panel->playerHasClue;
   const auto& description = panel->char_->suspectText;
   if (description && description->notifyBox) {
-    bigPanel->setText(description->notifyBox->fullText, kClueWrap);
+    bigPanel->setText(description->notifyBox->fullText, kComputerRulesClueWrap);
   } else {
     bigPanel->clueText = nullptr;
   }
   bigPanelClue2->traitID = panel->traitID;
   bigPanelClue2->isLocked = panel->isLocked;
   if (panel->isLocked) {
-    bigPanelClue2->setText(culpritSideText(*panel->char_), kClueWrap);
+    bigPanelClue2->setText(culpritSideText(*panel->char_), kComputerRulesClueWrap);
   } else {
     bigPanelClue2->clueText = nullptr;
   }
@@ -143,7 +143,7 @@ void tComputer::selectSuspect(const tSuspectPanelPtr& panel) {
 
 void tComputer::onWarrantButton() {
   if (warrantButtons->buttonID == tWarrantButtons::CLOSE_CASE) {
-    if (!hasClickableScenes()) {
+    if (!computerRulesHasClickableScenes()) {
       doConviction(VERDICT_CLOSED);
     } else {
       pause(1, 1);
@@ -204,7 +204,7 @@ void tComputer::checkMouseRelease() {
     const tCharacterProfilePtr shown = bigPanel->char_;
     if (!bigPanelClue2->hasText() && !bigPanelClue2->isLocked && bigPanelClue2->traitID == held->traitID && shown &&
         bigPanel->playerHasClue && selectedSuspectBox) {
-      bigPanelClue2->setText(held->clueText->notifyBox->fullText, kClueWrap);
+      bigPanelClue2->setText(held->clueText->notifyBox->fullText, kComputerRulesClueWrap);
       selectedSuspectBox->char_->Status = kRuledOut;
       selectedSuspectBox->isLocked = 1;
       bigPanelClue2->isLocked = 1;
@@ -232,7 +232,7 @@ void tComputer::checkMouseRelease() {
 void tComputer::doConviction(int verdict) {
   CONVICTED = verdict;
   if (crimeHandler) crimeHandler->wasLastFelonConvicted = verdict == VERDICT_WARRANT ? 1 : 0;
-  fader.fadeOut(kExitFadeSpeed);
+  fader.fadeOut(kComputerRulesExitFadeSpeed);
 }
 
 std::int64_t tComputer::checkPlaqueAwards() {

@@ -15,9 +15,9 @@ namespace {
 constexpr int kFinalCase = 52;
 constexpr int kPlaqueMessage = 2437;
 constexpr int kCaseSolvedMessage = 2420;
-constexpr std::int64_t kNoPlaque = -1;
+constexpr std::int64_t kComputerVerdictNoPlaque = -1;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string computerVerdictText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 
 }  // namespace
 
@@ -30,8 +30,8 @@ void tComputer::afterWarrant() {
   const std::int64_t plaque = checkPlaqueAwards();
   if (auto messages = links.mapMessages ? links.mapMessages() : nullptr) {
     messages->Clear(1);
-    if (plaque != kNoPlaque) messages->addMessage(text(kPlaqueMessage), MESSAGE_AWARDS);
-    messages->addMessage(text(kCaseSolvedMessage), MESSAGE_GENERAL);
+    if (plaque != kComputerVerdictNoPlaque) messages->addMessage(computerVerdictText(kPlaqueMessage), MESSAGE_AWARDS);
+    messages->addMessage(computerVerdictText(kCaseSolvedMessage), MESSAGE_GENERAL);
     messages->nextMessage();
   }
   const tMapSpotLookup spots = links.mapRenewNodes ? links.mapRenewNodes() : spotsOf(std::make_shared<tMapNodes>());

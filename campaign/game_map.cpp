@@ -29,11 +29,11 @@ namespace {
 
 constexpr char kMusic[] = "honeybee.ogg";
 constexpr char kEffectsFile[] = "fx/map.eff";
-constexpr int kSoundSet = 2;
-constexpr int kSoundChannels = 5;
+constexpr int kGameMapSoundSet = 2;
+constexpr int kGameMapSoundChannels = 5;
 constexpr int kMapHudY = 536;
 constexpr int kTopHudY = 0;
-constexpr float kFadeSpeed = 0.1f;
+constexpr float kGameMapFadeSpeed = 0.1f;
 constexpr int kLevelStatusMask = 7;
 constexpr int kLevelComplete = 1;
 constexpr int kFrontEndContinue = 2;
@@ -64,7 +64,7 @@ void tGameMap::load() {
   setLoader(4);
   fxLib = LoadEffectsLibrary(dataPath + kEffectsFile);
   if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kEffectsFile);
-  audio = tSoundHandler::Create(kSoundSet, kSoundChannels);
+  audio = tSoundHandler::Create(kGameMapSoundSet, kGameMapSoundChannels);
   mapGraphics = ::mapGraphics;
   if (!mapGraphics) mapGraphics = ::mapGraphics = std::make_shared<tMapGraphics>();
   overlayCoords = std::make_shared<tMapOverlayCoords>();
@@ -102,7 +102,7 @@ void tGameMap::openScreen(int lastResult) {
   showMenuButton();
   timing.resetTiming();
   if (tickClock) tickClock->SetTicks(0);
-  fader.fadeIn(kFadeSpeed);
+  fader.fadeIn(kGameMapFadeSpeed);
   if (gui) gui->mouseClick.btnReset();
 }
 
@@ -166,7 +166,7 @@ bool tGameMap::visitHeadquarters() {
     end_ = eVisitEnd::CASE_CLOSED;
     return false;
   }
-  fader.fadeIn(kFadeSpeed);
+  fader.fadeIn(kGameMapFadeSpeed);
   return true;
 }
 

@@ -23,16 +23,16 @@ std::shared_ptr<tIntro> intro;
 
 namespace {
 
-int ticksNow() { return tickClock ? tickClock->Ticks() : 0; }
+int introTicksNow() { return tickClock ? tickClock->Ticks() : 0; }
 
-void setLoader(float value) {
+void introSetLoader(float value) {
   if (loader) loader->setVal(value);
 }
 
 }  // namespace
 
-int countdownSeconds(int exitAt, int ticksNow) {
-  const int left = exitAt - ticksNow;
+int countdownSeconds(int exitAt, int introTicksNow) {
+  const int left = exitAt - introTicksNow;
   return left <= 0 ? 0 : (left + 9) / 10;
 }
 
@@ -49,13 +49,13 @@ void tIntro::loadScreen() {
   currentScreen = SCREEN_INTRO;
   if (loader) loader->Reset();
   musicHandler::cacheTrack("intro.ogg", true, true);
-  setLoader(2);
+  introSetLoader(2);
   audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
-  setLoader(5);
+  introSetLoader(5);
   imgOverlay = sequence::loadPicture("overlay.png");
   imgTVLine = sequence::loadPicture("tvline.png");
   imgNoise = sequence::loadPicture("noise.png");
-  setLoader(10);
+  introSetLoader(10);
   fader = std::make_unique<tScreenFader>();
 }
 
@@ -78,7 +78,7 @@ void tIntro::requestContinue() {
 }
 
 void tIntro::updateTVLineX() {
-  const int now = ticksNow();
+  const int now = introTicksNow();
   if (tvLineX == -1) {
     if (RandomInt(1, 10) != 5) return;
     tvLineX = float(RandomInt(50, int(GetVirtualWidth() - 50)));
@@ -109,15 +109,15 @@ void tIntro::drawTVLine() const {
 
 void tIntro::updateTextPos() {
   if (!sequence::riseText(txtYActualPos, txtYPos)) return;
-  if (_ExitAt == 0) _ExitAt = ticksNow() + COUNTDOWN_TICKS;
+  if (_ExitAt == 0) _ExitAt = introTicksNow() + COUNTDOWN_TICKS;
   if (skipClicked) return;
   showCountdown();
-  if (ticksNow() > _ExitAt) requestContinue();
+  if (introTicksNow() > _ExitAt) requestContinue();
 }
 
 void tIntro::showCountdown() {
   if (!gui) return;
-  const std::u16string seconds = Utf8ToCharCodes(std::to_string(countdownSeconds(_ExitAt, ticksNow())));
+  const std::u16string seconds = Utf8ToCharCodes(std::to_string(countdownSeconds(_ExitAt, introTicksNow())));
   const std::u16string word = locale ? locale->fetch(SKIP_WORD_ID) : u"";
   gui->GUISetGadgetText(INTRO_SKIP, word + u" (" + seconds + u")");
 }

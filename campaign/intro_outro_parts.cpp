@@ -13,7 +13,7 @@ namespace sequence {
 
 namespace {
 
-int ticksNow() { return tickClock ? tickClock->Ticks() : 0; }
+int introOutroPartsTicksNow() { return tickClock ? tickClock->Ticks() : 0; }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ bool riseText(float& txtYActualPos, int txtYPos) {
 }
 
 void doAmbientSound(tSoundHandler* audio, int& nextSoundAt, const std::string& prefix) {
-  const int now = ticksNow();
+  const int now = introOutroPartsTicksNow();
   if (now < nextSoundAt) return;
   nextSoundAt = now + RandomInt(AMBIENT_MIN_TICKS, AMBIENT_MAX_TICKS);
   const int c = RandomInt(1, AMBIENT_SOUNDS);

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
+constexpr int kMapViewportScreenHeight = 600;
 }  // namespace
 
 std::shared_ptr<tGameMapViewport> tGameMapViewport::Create(int x, int y, int w, int h) {
@@ -26,7 +26,7 @@ void tGameMapViewport::SetSize(int x, int y, int w, int h) {
 void tGameMapViewport::drawBorders() const {
   setDrawState(EBlend::SOLID, 0, 0, 0, 0, 1, 1, 1);
   if (y1 > 0) DrawRect(0, 0, kScreenWidth, float(y1));
-  if (kScreenHeight > y2) DrawRect(0, float(y2), kScreenWidth, float(kScreenHeight - y2));
+  if (kMapViewportScreenHeight > y2) DrawRect(0, float(y2), kScreenWidth, float(kMapViewportScreenHeight - y2));
   if (x1 > 0) DrawRect(0, float(y1), float(x1), float(Height));
   if (kScreenWidth > x2) DrawRect(float(x2), float(y1), float(kScreenWidth - x2), float(Height));
 }

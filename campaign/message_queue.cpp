@@ -20,7 +20,7 @@ constexpr int kHelpTicker = 1001, kHelpGeneral = 1002, kHelpMoreWaiting = 1003, 
 // Ids 2431 to 2436 name one to six new scenes; the id after them is the awards text.
 constexpr int kNewScenesBase = 2430, kMostNewScenesNamed = 6;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string messageQueueText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 
 int newClickableScenes() {
   if (!crimeScenes || !crimeScenes->clickableScenes) return 0;
@@ -55,14 +55,14 @@ std::shared_ptr<tMessageQueue> tMessageQueue::Create(int x, int y, int lastResul
 }
 
 void tMessageQueue::queueResultMessages(int lastResult) {
-  if (lastResult & RESULT_PROMOTED) addMessage(text(2422), MESSAGE_PROMOTION);
-  if (lastResult & RESULT_CASH_GOAL) addMessage(text(2439), MESSAGE_CASH_GOAL);
-  if (lastResult & RESULT_ONE_AWARD) addMessage(text(2437), MESSAGE_AWARDS);
-  if (lastResult & RESULT_SEVERAL_AWARDS) addMessage(text(2438), MESSAGE_AWARDS);
-  if (lastResult & RESULT_STAGE_UNLOCK) addMessage(text(newScenesMessageId(newClickableScenes())), MESSAGE_NEW_SCENES);
-  if (lastResult & RESULT_CLUE) addMessage(text(askLink(links.canCluesBeAssigned) ? 24211 : 2421), MESSAGE_CLUE);
-  if (onlyHeadquartersLeft()) addMessage(text(2423), MESSAGE_ONLY_HQ_LEFT);
-  addMessage(text(2420), MESSAGE_GENERAL);
+  if (lastResult & RESULT_PROMOTED) addMessage(messageQueueText(2422), MESSAGE_PROMOTION);
+  if (lastResult & RESULT_CASH_GOAL) addMessage(messageQueueText(2439), MESSAGE_CASH_GOAL);
+  if (lastResult & RESULT_ONE_AWARD) addMessage(messageQueueText(2437), MESSAGE_AWARDS);
+  if (lastResult & RESULT_SEVERAL_AWARDS) addMessage(messageQueueText(2438), MESSAGE_AWARDS);
+  if (lastResult & RESULT_STAGE_UNLOCK) addMessage(messageQueueText(newScenesMessageId(newClickableScenes())), MESSAGE_NEW_SCENES);
+  if (lastResult & RESULT_CLUE) addMessage(messageQueueText(askLink(links.canCluesBeAssigned) ? 24211 : 2421), MESSAGE_CLUE);
+  if (onlyHeadquartersLeft()) addMessage(messageQueueText(2423), MESSAGE_ONLY_HQ_LEFT);
+  addMessage(messageQueueText(2420), MESSAGE_GENERAL);
 }
 
 void tMessageQueue::addMessage(const std::u16string& message, int type) {

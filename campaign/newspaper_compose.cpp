@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr float kInkAlpha = 0.65f;
+constexpr float kNewspaperComposeInkAlpha = 0.65f;
 constexpr int kFontBlends = 1;
 constexpr int kLeft = 0, kCentred = 1, kRight = 2;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string newspaperComposeText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 
 std::u16string asciiText(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
-void write(TBitmapFont* font, float scale, const std::u16string& words, float x, float y, int align) {
+void newspaperComposeWrite(TBitmapFont* font, float scale, const std::u16string& words, float x, float y, int align) {
   if (!font) return;
   SetDrawScale(scale, scale);
   font->DrawText(words, x, y, kFontBlends, std::uint8_t(align));
@@ -36,7 +36,7 @@ tColumnInk drawingInk() {
     return box.Draw(x, y, kLeft, newsBodyFont.get(), limit);
   };
   ink.marker = [](const std::u16string& words, float x, float y, float scale) {
-    write(newsBodyFont.get(), scale, words, x, y, kLeft);
+    newspaperComposeWrite(newsBodyFont.get(), scale, words, x, y, kLeft);
   };
   ink.rule = [](float x1, float y1, float x2, float y2) { rule(2, x1, y1, x2, y2); };
   return ink;
@@ -46,9 +46,9 @@ tColumnInk drawingInk() {
 
 void tNewsPaper::drawTitle() const {
   const auto fx = float(x), fy = float(y);
-  write(newsNameFont.get(), 1, text(300302), fx, fy - 256, kCentred);
-  write(newsBodyFont.get(), 0.2f, text(3002), fx - 210, fy - 200, kLeft);
-  write(newsBodyFont.get(), 0.2f, text(3003), fx + 210, fy - 200, kRight);
+  newspaperComposeWrite(newsNameFont.get(), 1, newspaperComposeText(300302), fx, fy - 256, kCentred);
+  newspaperComposeWrite(newsBodyFont.get(), 0.2f, newspaperComposeText(3002), fx - 210, fy - 200, kLeft);
+  newspaperComposeWrite(newsBodyFont.get(), 0.2f, newspaperComposeText(3003), fx + 210, fy - 200, kRight);
   rule(3, fx - 210, fy - 185, fx + 210, fy - 185);
 }
 
@@ -65,17 +65,17 @@ void tNewsPaper::buildNewspaper() {
   drawIfLoaded(emptyPage, fx, fy);
 
   SetDrawColour(0, 0, 0);
-  SetDrawAlpha(kInkAlpha);
+  SetDrawAlpha(kNewspaperComposeInkAlpha);
   drawTitle();
-  write(newsBodyFont.get(), 0.2f, text(300301), fx + 210, fy + 25, kRight);
+  newspaperComposeWrite(newsBodyFont.get(), 0.2f, newspaperComposeText(300301), fx + 210, fy + 25, kRight);
   crimeText.Draw(fx - 56, fy + float(crimeBoxTop(crimeText)), kLeft, newsBodyFont.get());
-  write(newsBodyFont.get(), 0.3f, text(300304), fx - 56, fy + 185, kLeft);
-  write(newsBodyFont.get(), 0.3f, u"$" + asciiText(tPlayerProfile::getCashString(facts.requiredCash)), fx + 210,
+  newspaperComposeWrite(newsBodyFont.get(), 0.3f, newspaperComposeText(300304), fx - 56, fy + 185, kLeft);
+  newspaperComposeWrite(newsBodyFont.get(), 0.3f, u"$" + asciiText(tPlayerProfile::getCashString(facts.requiredCash)), fx + 210,
         fy + 185, kRight);
-  write(newsBodyFont.get(), 0.3f, text(300303), fx - 56, fy + 205, kLeft);
-  write(newsBodyFont.get(), 0.3f, asciiText(std::to_string(facts.suspectCount)), fx + 210, fy + 205, kRight);
+  newspaperComposeWrite(newsBodyFont.get(), 0.3f, newspaperComposeText(300303), fx - 56, fy + 205, kLeft);
+  newspaperComposeWrite(newsBodyFont.get(), 0.3f, asciiText(std::to_string(facts.suspectCount)), fx + 210, fy + 205, kRight);
 
-  tColumnTexts column{&head1, &body1, &head2, &body2, &head3, &body3, hasArticles, text(3001), continueOnPage};
+  tColumnTexts column{&head1, &body1, &head2, &body2, &head3, &body3, hasArticles, newspaperComposeText(3001), continueOnPage};
   layoutColumn(column, x, y, drawingInk());
 
   TPixmap page = GrabBackBuffer(0, 0, kPageSize, kPageSize);

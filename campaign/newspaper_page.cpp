@@ -3,9 +3,9 @@
 namespace {
 
 float spacingOf(const tBodyText& box) { return box.notifyBox ? box.notifyBox->lineSpacing : 0.0f; }
-float linesOf(const tBodyText& box) { return box.notifyBox ? float(box.notifyBox->txt.size()) : 0.0f; }
+float newspaperPageLinesOf(const tBodyText& box) { return box.notifyBox ? float(box.notifyBox->txt.size()) : 0.0f; }
 int below(int y, float height) { return int(float(y) + height); }
-float heightOf(const tBodyText& box) { return spacingOf(box) * linesOf(box); }
+float heightOf(const tBodyText& box) { return spacingOf(box) * newspaperPageLinesOf(box); }
 
 std::u16string numberText(int n) {
   const std::string digits = std::to_string(n);
@@ -53,7 +53,7 @@ void layoutColumn(const tColumnTexts& texts, int x, int y, const tColumnInk& ink
 }
 
 int crimeBoxTop(const tBodyText& crimeText) {
-  return int(110 - (linesOf(crimeText) - 1) * spacingOf(crimeText) / 2);
+  return int(110 - (newspaperPageLinesOf(crimeText) - 1) * spacingOf(crimeText) / 2);
 }
 
 void clearPageBorder(TPixmap& page) {

@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kSoundSet = 7;
-constexpr int kSoundChannels = 2;
-constexpr float kFadeSpeed = 0.1f;
+constexpr int kNewspaperPlaySoundSet = 7;
+constexpr int kNewspaperPlaySoundChannels = 2;
+constexpr float kNewspaperPlayFadeSpeed = 0.1f;
 // 1.5 seconds on the 10-per-second game clock.
 constexpr int kTicksBeforeSpin = 15;
 constexpr int kHelpLanded = 5001;
@@ -36,11 +36,11 @@ int ticks() { return tickClock ? tickClock->Ticks() : 0; }
 
 bool tNewsPaper::Play() {
   currentScreen = SCREEN_NEWSPAPER;
-  audio = tSoundHandler::Create(kSoundSet, kSoundChannels);
+  audio = tSoundHandler::Create(kNewspaperPlaySoundSet, kNewspaperPlaySoundChannels);
   musicHandler::cacheTrack("newinvestigation.ogg", false, true);
   paperScreen::showPageFromTickZero(PAGE_NEWSPAPER, timing);
   _spinAt = ticks() + kTicksBeforeSpin;
-  fader.fadeIn(kFadeSpeed);
+  fader.fadeIn(kNewspaperPlayFadeSpeed);
 
   tScreenHooks hooks;
   hooks.isPaused = [this] { return isPaused(); };
@@ -54,7 +54,7 @@ void tNewsPaper::requestClosePaper(int toMenu) {
   if (gui) gui->GUI_RESET();
   if (toMenu) REQUESTBACKTOMENU = 1;
   continueClicked = 1;
-  fader.fadeOut(kFadeSpeed);
+  fader.fadeOut(kNewspaperPlayFadeSpeed);
 }
 
 void tNewsPaper::pause(int pausedNow, int allChannels) {

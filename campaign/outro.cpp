@@ -21,7 +21,7 @@ std::shared_ptr<tOutro> outro;
 
 namespace {
 
-void setLoader(float value) {
+void outroSetLoader(float value) {
   if (loader) loader->setVal(value);
 }
 
@@ -61,11 +61,11 @@ void tOutro::loadScreen() {
   currentScreen = SCREEN_OUTRO;
   if (loader) loader->Reset();
   musicHandler::cacheTrack("outro.ogg", true, true);
-  setLoader(2);
+  outroSetLoader(2);
   audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
-  setLoader(5);
+  outroSetLoader(5);
   imgOverlay = sequence::loadPicture("overlay.png");
-  setLoader(10);
+  outroSetLoader(10);
   fader = std::make_unique<tScreenFader>();
 }
 

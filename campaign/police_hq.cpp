@@ -26,9 +26,9 @@
 
 namespace {
 
-constexpr int kSoundSet = 4, kSoundChannels = 3;
-constexpr float kFadeSpeed = 0.1f;
-constexpr char kEffectsFile[] = "fx/hq.eff";
+constexpr int kPoliceHqSoundSet = 4, kPoliceHqSoundChannels = 3;
+constexpr float kPoliceHqFadeSpeed = 0.1f;
+constexpr char kPoliceHqEffectsFile[] = "fx/hq.eff";
 constexpr char kCupSmoke[] = "cupsmoke";
 constexpr int kParticles = 50, kParticleLayers = 1;
 constexpr float kCupX = 645, kCupY = 465;
@@ -42,7 +42,7 @@ tPoliceHQ::~tPoliceHQ() = default;
 std::shared_ptr<tPoliceHQ> tPoliceHQ::Create(const tPoliceHQLinks& links) {
   auto hq = std::make_shared<tPoliceHQ>();
   hq->links = links;
-  hq->audio = tSoundHandler::Create(kSoundSet, kSoundChannels);
+  hq->audio = tSoundHandler::Create(kPoliceHqSoundSet, kPoliceHqSoundChannels);
   hq->topHUD = tTopHud::Create(0);
   hq->computer = tComputer::Create(hq->computerLinks());
   hq->loadBackground();
@@ -55,13 +55,13 @@ std::shared_ptr<tPoliceHQ> tPoliceHQ::Create(const tPoliceHQLinks& links) {
 }
 
 void tPoliceHQ::startCupSmoke() {
-  fxLib = LoadEffectsLibrary(dataPath + kEffectsFile);
-  if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kEffectsFile);
+  fxLib = LoadEffectsLibrary(dataPath + kPoliceHqEffectsFile);
+  if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kPoliceHqEffectsFile);
   particleManager = CreateParticleManager(kParticles, kParticleLayers);
   particleManager->setScreenSize(800, 600);
   particleManager->setOrigin(400, 300, 1);
   TEffectPtr smoke = CopyEffect(fxLib, kCupSmoke);
-  if (!smoke) FatalError(std::string("The effects library ") + kEffectsFile + " has no effect " + kCupSmoke);
+  if (!smoke) FatalError(std::string("The effects library ") + kPoliceHqEffectsFile + " has no effect " + kCupSmoke);
   smoke->setPosition(kCupX, kCupY);
   particleManager->addEffect(smoke, 0, kCupSmokePreRun);
 }
@@ -116,7 +116,7 @@ bool tPoliceHQ::Play() {
   BACKTOMAP = 0;
   BACKTOMENU = 0;
   // Through the magnifier the map has already faded to black and the computer opens at once.
-  if (TOCOMPUTER == 0) fader.fadeIn(kFadeSpeed);
+  if (TOCOMPUTER == 0) fader.fadeIn(kPoliceHqFadeSpeed);
 
   tScreenHooks hooks;
   hooks.isPaused = [this] { return isPaused != 0; };
@@ -143,17 +143,17 @@ bool tPoliceHQ::Play() {
 
 void tPoliceHQ::requestMap() {
   BACKTOMAP = 1;
-  fader.fadeOut(kFadeSpeed);
+  fader.fadeOut(kPoliceHqFadeSpeed);
 }
 
 void tPoliceHQ::requestMenu() {
   BACKTOMENU = 1;
-  fader.fadeOut(kFadeSpeed);
+  fader.fadeOut(kPoliceHqFadeSpeed);
 }
 
 void tPoliceHQ::requestComputer() {
   TOCOMPUTER = 1;
-  if (links.fadeOutMap) links.fadeOutMap(kFadeSpeed);
+  if (links.fadeOutMap) links.fadeOutMap(kPoliceHqFadeSpeed);
 }
 
 void tPoliceHQ::goToComputer() {

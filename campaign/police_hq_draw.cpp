@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr float kScreenScale = 0.78125f;
-constexpr int kColumns = 4, kRows = 3;
+constexpr float kPoliceHqDrawScreenScale = 0.78125f;
+constexpr int kPoliceHqDrawColumns = 4, kPoliceHqDrawRows = 3;
 constexpr float kTileOnScreen = 200;  // 256 at the screen's scale
 constexpr float kMonitorX = 0, kMonitorY = 213;
-constexpr float kHoverAlpha = 0.3f, kNewHoverAlpha = 0.5f;
+constexpr float kPoliceHqDrawHoverAlpha = 0.3f, kNewHoverAlpha = 0.5f;
 
 void light(float scale, float alpha) { setDrawState(EBlend::LIGHT, 255, 255, 255, 0, scale, scale, alpha); }
 
@@ -50,10 +50,10 @@ void tPoliceHQ::drawScreen() {
 }
 
 void tPoliceHQ::DrawBackground() {
-  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, kScreenScale, kScreenScale, 1);
-  for (int row = 0; row < kRows; ++row)
-    for (int column = 0; column < kColumns; ++column)
-      DrawImage(imgBackground, kTileOnScreen * float(column), kTileOnScreen * float(row), row * kColumns + column);
+  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, kPoliceHqDrawScreenScale, kPoliceHqDrawScreenScale, 1);
+  for (int row = 0; row < kPoliceHqDrawRows; ++row)
+    for (int column = 0; column < kPoliceHqDrawColumns; ++column)
+      DrawImage(imgBackground, kTileOnScreen * float(column), kTileOnScreen * float(row), row * kPoliceHqDrawColumns + column);
 }
 
 void tPoliceHQ::drawComputerAlpha() {
@@ -70,7 +70,7 @@ void tPoliceHQ::drawMonitorOver() {
 
 void tPoliceHQ::drawNewAwards() {
   if (!currentPlayer || currentPlayer->newAwards.empty()) return;
-  light(kScreenScale, newAwardAlpha);
+  light(kPoliceHqDrawScreenScale, newAwardAlpha);
   for (const auto& [key, value] : currentPlayer->newAwards) {
     const int award = plaqueOfKey(key);
     if (award >= 0) DrawImage(imgAwardHighlight[award], float(cAward[award].x), float(cAward[award].y));
@@ -80,7 +80,7 @@ void tPoliceHQ::drawNewAwards() {
 void tPoliceHQ::drawMouseOver() {
   if (mouseOver < 0 || mouseOver >= AWARDS) return;
   const bool isNew = currentPlayer && currentPlayer->newAwards.count(std::to_string(mouseOver)) != 0;
-  light(kScreenScale, isNew ? kNewHoverAlpha : kHoverAlpha);
+  light(kPoliceHqDrawScreenScale, isNew ? kNewHoverAlpha : kPoliceHqDrawHoverAlpha);
   DrawImage(imgAwardHighlight[mouseOver], float(cAward[mouseOver].x), float(cAward[mouseOver].y));
 }
 

@@ -16,12 +16,12 @@
 
 namespace {
 
-constexpr float kScreenScale = 0.78125f;
-constexpr float kMonitorX = 0, kMonitorY = 213;
+constexpr float kPoliceHqLogicScreenScale = 0.78125f;
+constexpr float kPoliceHqLogicMonitorX = 0, kPoliceHqLogicMonitorY = 213;
 constexpr int kHelpWelcome = 3001, kHelpTrophies = 3002, kHelpComputer = 3003, kHelpAllClues = 3004;
 constexpr int kPlaqueTipHeader = 2601, kPlaqueTipBody = 2621, kMonitorTip = 2452;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string policeHqLogicText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 
 void setToolTip(const std::u16string& header, const std::u16string& body) {
   if (toolTip) toolTip->Set(header, body);
@@ -77,17 +77,17 @@ void tPoliceHQ::updateMouseOver() {
   mouseOver = NO_PLAQUE;
   // The last hit wins: of overlapping plaques the higher award is taken.
   for (int i = 0; i < AWARDS; ++i)
-    if (pointerOverImage(imgAwardHighlight[i], float(cAward[i].x), float(cAward[i].y), 0, 0, kScreenScale))
+    if (pointerOverImage(imgAwardHighlight[i], float(cAward[i].x), float(cAward[i].y), 0, 0, kPoliceHqLogicScreenScale))
       mouseOver = i;
-  if (mouseOver != NO_PLAQUE) setToolTip(text(kPlaqueTipHeader + mouseOver), text(kPlaqueTipBody + mouseOver));
+  if (mouseOver != NO_PLAQUE) setToolTip(policeHqLogicText(kPlaqueTipHeader + mouseOver), policeHqLogicText(kPlaqueTipBody + mouseOver));
 }
 
 bool tPoliceHQ::pointerOverMonitor() const {
-  return pointerOverImage(imgMonitorHighlight, kMonitorX, kMonitorY, 0);
+  return pointerOverImage(imgMonitorHighlight, kPoliceHqLogicMonitorX, kPoliceHqLogicMonitorY, 0);
 }
 
 void tPoliceHQ::updateMonitorOver() {
   SetBlendMode(EBlend::MASK);
   monitorOver = pointerOverMonitor() ? 1 : 0;
-  if (monitorOver) setToolTip(text(kMonitorTip), u"");
+  if (monitorOver) setToolTip(policeHqLogicText(kMonitorTip), u"");
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kScreenMap = 2, kScreenCardLevel = 3, kScreenHeadquarters = 4, kScreenComputer = 5;
+constexpr int kTopHudScreenMap = 2, kScreenCardLevel = 3, kTopHudScreenHeadquarters = 4, kScreenComputer = 5;
 constexpr float kTextY = 14, kTitleX = 400, kCashRightX = 704, kTextScale = 0.4f;
 
 // Rank progress goes below 0 when a level's points are negative, and a damaged player file
@@ -92,9 +92,9 @@ void tTopHud::Draw() {
 
 std::u16string tTopHud::title() const {
   switch (currentScreen) {
-    case kScreenMap: return locale->fetch(2005);
+    case kTopHudScreenMap: return locale->fetch(2005);
     case kScreenCardLevel: return locale->fetch(2006) + u" " + sceneName;
-    case kScreenHeadquarters: return locale->fetch(2450);
+    case kTopHudScreenHeadquarters: return locale->fetch(2450);
     case kScreenComputer: return locale->fetch(2456);
     default: return u"";
   }

@@ -4,9 +4,9 @@
 #include "cardplay/hud_support.h"
 
 namespace {
-constexpr int kPulseFrame = 2;
-constexpr int kHoverFrame = 3;
-constexpr float kHoverAlpha = 0.5f;
+constexpr int kWarrantButtonsPulseFrame = 2;
+constexpr int kWarrantButtonsHoverFrame = 3;
+constexpr float kWarrantButtonsHoverAlpha = 0.5f;
 constexpr int kCloseCaseTooltip = 2472;
 constexpr int kWarrantTooltip = 2471;
 }  // namespace
@@ -17,7 +17,7 @@ std::shared_ptr<tWarrantButtons> tWarrantButtons::Create(float x, float y, float
   return b;
 }
 
-void tWarrantButtons::Draw() { drawLayers(buttonID, kPulseFrame, kHoverFrame, kHoverAlpha); }
+void tWarrantButtons::Draw() { drawLayers(buttonID, kWarrantButtonsPulseFrame, kWarrantButtonsHoverFrame, kWarrantButtonsHoverAlpha); }
 
 void tWarrantButtons::Update() {
   // Hit-tested at scale 1 whatever it is drawn at; it is made at scale 1.

@@ -5,13 +5,13 @@
 #include "shell/draw_routines.h"
 
 namespace {
-constexpr float kClipScale = 0.85f;
+constexpr float kAmmoClipDrawClipScale = 0.85f;
 constexpr float kDimmedWithoutGun = 0.75f;
 }  // namespace
 
 void tAmmoClip::Draw() {
   const bool gun = hasGun();
-  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, kClipScale, kClipScale, gun ? 1.0f : kDimmedWithoutGun);
+  setDrawState(EBlend::ALPHA, 255, 255, 255, 0, kAmmoClipDrawClipScale, kAmmoClipDrawClipScale, gun ? 1.0f : kDimmedWithoutGun);
   for (int value = BULLET_LOWEST; value <= BULLET_HIGHEST; ++value) {
     const float sx = float(slotX(value));
     const auto held = map->find(std::to_string(value));

@@ -7,7 +7,7 @@ namespace {
 
 using G = tCardGraphics;
 
-constexpr std::array<tAwardRow, 15> kRows{{
+constexpr std::array<tAwardRow, 15> kAwardTableRows{{
     {0, &G::img_threeup, 50, "money_small"},
     {1, &G::img_fourup, 100, "money_med"},
     {2, &G::img_fiveup, 150, "money_big"},
@@ -28,7 +28,7 @@ constexpr std::array<tAwardRow, 15> kRows{{
 }  // namespace
 
 const tAwardRow* findAwardRow(std::uint64_t awardType) {
-  for (const tAwardRow& row : kRows) {
+  for (const tAwardRow& row : kAwardTableRows) {
     if (awardType == (std::uint64_t{1} << row.bit)) return &row;
   }
   return nullptr;

@@ -46,9 +46,9 @@ constexpr int kTextCard = 2808;
 constexpr int kTextCards = 2809;
 constexpr int kTextSegmentNames = 2815;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string bonusWheelText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 
-std::u16string decimal(int n) {
+std::u16string bonusWheelDecimal(int n) {
   const std::string digits = std::to_string(n);
   return std::u16string(digits.begin(), digits.end());
 }
@@ -141,10 +141,10 @@ void tBonusWheel::updateButtonOver() {
   SetBlendMode(EBlend::SOLID);
   if (pointerOverImage(buttons, x, y, kFrameStopHighlight)) {
     buttonOver = WHEEL_BUTTON_STOP;
-    table->setToolTip(text(2801), u"");
+    table->setToolTip(bonusWheelText(2801), u"");
   } else if (pointerOverImage(buttons, x, y, kFrameCloseHighlight)) {
     buttonOver = WHEEL_BUTTON_CLOSE;
-    table->setToolTip(text(2802), u"");
+    table->setToolTip(bonusWheelText(2802), u"");
   }
 }
 
@@ -168,13 +168,13 @@ void tBonusWheel::updateOpenState() {
 void tBonusWheel::settlePrize() {
   const std::shared_ptr<tBonus> prize = getBonus();
   const int segmentText = kTextSegmentNames + _lastSeg;
-  const std::u16string body = text(segmentText) + u" " + text(segmentText * 10 + RandomInt(1, 3));
+  const std::u16string body = bonusWheelText(segmentText) + u" " + bonusWheelText(segmentText * 10 + RandomInt(1, 3));
   const int amount = std::abs(prize->bonusValue);
-  std::u16string title = text(prize->bonusValue > 0 ? kTextGain : kTextLoss) + u" " + decimal(amount) + u" ";
+  std::u16string title = bonusWheelText(prize->bonusValue > 0 ? kTextGain : kTextLoss) + u" " + bonusWheelDecimal(amount) + u" ";
   if (prize->bonusType == BONUS_CASH) {
-    title += text(kTextCash);
+    title += bonusWheelText(kTextCash);
   } else {
-    title += text(amount == 1 ? kTextCard : kTextCards);
+    title += bonusWheelText(amount == 1 ? kTextCard : kTextCards);
   }
   if (infoBox) infoBox->show(title, body);
   ibClose = 1;

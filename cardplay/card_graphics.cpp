@@ -19,11 +19,11 @@ constexpr int kCardImageFlags = IMAGE_MASKED | IMAGE_FILTERED;
 
 TImagePtr load(const std::string& path) { return mustLoad(LoadImage(path, kCardImageFlags), path); }
 
-TImagePtr loadStrip(const std::string& path, int w, int h, int frames) {
+TImagePtr cardGraphicsLoadStrip(const std::string& path, int w, int h, int frames) {
   return mustLoad(LoadImageStrip(path, w, h, 0, frames, kCardImageFlags), path);
 }
 
-TImagePtr loadCentred(const std::string& path) {
+TImagePtr cardGraphicsLoadCentred(const std::string& path) {
   TImagePtr image = load(path);
   CentreImageHandle(image);
   return image;
@@ -38,32 +38,32 @@ std::shared_ptr<tCardGraphics> tCardGraphics::Create() {
 }
 
 void tCardGraphics::loadPictures() {
-  face = loadStrip("graphics/cards/cards.png", CARD_FRAME_WIDTH, CARD_FRAME_HEIGHT, CARD_FACES);
+  face = cardGraphicsLoadStrip("graphics/cards/cards.png", CARD_FRAME_WIDTH, CARD_FRAME_HEIGHT, CARD_FACES);
   undoHighlight = load("graphics/cards/undohighlight.png");
-  spin = loadCentred("graphics/cards/spincard.png");
+  spin = cardGraphicsLoadCentred("graphics/cards/spincard.png");
   wildCard = load("graphics/cards/wildcard.png");
   exitcard = load("graphics/cards/exitcard.png");
   highlight = load("graphics/cards/cardhighlight.png");
-  deckFrame = loadStrip("graphics/cards/deckframe.png", 32, 32, 9);
-  img_threeup = loadCentred("graphics/awardfx/3up.png");
-  img_fourup = loadCentred("graphics/awardfx/4up.png");
-  img_fiveup = loadCentred("graphics/awardfx/5up.png");
-  img_chain5 = loadCentred("graphics/awardfx/chain5.png");
-  img_chain10 = loadCentred("graphics/awardfx/chain10.png");
-  img_chain15 = loadCentred("graphics/awardfx/chain15.png");
-  img_chain20 = loadCentred("graphics/awardfx/chain20.png");
-  img_fullhouse = loadCentred("graphics/awardfx/fullhouse.png");
-  img_speedplay = loadCentred("graphics/awardfx/speedplay.png");
-  img_cleansweep = loadCentred("graphics/awardfx/cleansweep.png");
-  img_perfect = loadCentred("graphics/awardfx/perfect.png");
-  imgBullethole = loadCentred("graphics/cards/bullethole.png");
-  imgGlow = loadCentred("graphics/cards/star.png");
-  imgWheel = loadCentred("graphics/cards/wheel.png");
-  imgWheelBlur = loadCentred("graphics/cards/wheelblur.png");
-  imgFrame = loadCentred("graphics/cards/wheelframe.png");
-  imgWheelButtons = loadStrip("graphics/cards/wheelmiddle.png", 128, 128, 4);
+  deckFrame = cardGraphicsLoadStrip("graphics/cards/deckframe.png", 32, 32, 9);
+  img_threeup = cardGraphicsLoadCentred("graphics/awardfx/3up.png");
+  img_fourup = cardGraphicsLoadCentred("graphics/awardfx/4up.png");
+  img_fiveup = cardGraphicsLoadCentred("graphics/awardfx/5up.png");
+  img_chain5 = cardGraphicsLoadCentred("graphics/awardfx/chain5.png");
+  img_chain10 = cardGraphicsLoadCentred("graphics/awardfx/chain10.png");
+  img_chain15 = cardGraphicsLoadCentred("graphics/awardfx/chain15.png");
+  img_chain20 = cardGraphicsLoadCentred("graphics/awardfx/chain20.png");
+  img_fullhouse = cardGraphicsLoadCentred("graphics/awardfx/fullhouse.png");
+  img_speedplay = cardGraphicsLoadCentred("graphics/awardfx/speedplay.png");
+  img_cleansweep = cardGraphicsLoadCentred("graphics/awardfx/cleansweep.png");
+  img_perfect = cardGraphicsLoadCentred("graphics/awardfx/perfect.png");
+  imgBullethole = cardGraphicsLoadCentred("graphics/cards/bullethole.png");
+  imgGlow = cardGraphicsLoadCentred("graphics/cards/star.png");
+  imgWheel = cardGraphicsLoadCentred("graphics/cards/wheel.png");
+  imgWheelBlur = cardGraphicsLoadCentred("graphics/cards/wheelblur.png");
+  imgFrame = cardGraphicsLoadCentred("graphics/cards/wheelframe.png");
+  imgWheelButtons = cardGraphicsLoadStrip("graphics/cards/wheelmiddle.png", 128, 128, 4);
   CentreImageHandle(imgWheelButtons);
-  imgWheelArrow = loadCentred("graphics/cards/wheelarrow.png");
+  imgWheelArrow = cardGraphicsLoadCentred("graphics/cards/wheelarrow.png");
   imgSegHighlight = load("graphics/cards/seghighlight.png");
   SetImageHandle(imgSegHighlight, 25, 64);
   imgBlues = load("graphics/cards/blues.png");
@@ -80,8 +80,8 @@ int tCardGraphics::loadCardBacks(int cardColor, int exclude) {
   // A colour outside the designs (a damaged profile) shows the first design.
   if (colour < 1 || colour > CARD_COLOURS) colour = 1;
   const std::string name = std::to_string(colour);
-  back = loadStrip("graphics/cards/card_back" + name + ".png", CARD_FRAME_WIDTH, CARD_FRAME_HEIGHT, CARD_BACK_FRAMES);
-  spinBack = loadCentred("graphics/cards/spincard_" + name + ".png");
+  back = cardGraphicsLoadStrip("graphics/cards/card_back" + name + ".png", CARD_FRAME_WIDTH, CARD_FRAME_HEIGHT, CARD_BACK_FRAMES);
+  spinBack = cardGraphicsLoadCentred("graphics/cards/spincard_" + name + ".png");
   loadedColour = colour;
   return colour;
 }

@@ -16,7 +16,7 @@ namespace {
 constexpr float kSkyFadeIn = 0.01f;
 constexpr float kSkyFadeOut = 0.1f;
 constexpr float kLaunchAlpha = 0.5f;
-constexpr float kGravity = 0.05f;
+constexpr float kFireworksGravity = 0.05f;
 constexpr float kBurstSpeed = -1;
 constexpr float kBurstHeight = 320;
 constexpr float kLaunchY = 600;
@@ -72,7 +72,7 @@ void tFireworks::Update() {
   if (Alpha > kLaunchAlpha && !canEmit && table->flags.gotPerfect) canEmit = 1;
   for (auto it = trails.begin(); it != trails.end();) {
     tFireworkTrail& t = **it;
-    t.ySpeed += kGravity;
+    t.ySpeed += kFireworksGravity;
     t.x += t.xSpeed;
     t.y += t.ySpeed;
     if (t.effect) t.effect->setPosition(t.x, t.y);

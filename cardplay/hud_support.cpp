@@ -16,7 +16,7 @@ TImagePtr withHandle(TImagePtr image, bool centred) {
 }
 
 // The pointer's collision image, or one of the same shape before the pointer exists.
-const TImagePtr& pointerCollider() {
+const TImagePtr& hudSupportPointerCollider() {
   if (mousePointer && mousePointer->imgMouseCollider) return mousePointer->imgMouseCollider;
   static const TImagePtr fallback = CreateImageFromPixmap(TPixmap(2, 2, makeARGB(255, 255, 0, 255)));
   return fallback;
@@ -36,5 +36,5 @@ bool pointerOverImage(const TImagePtr& image, float x, float y, int frame, float
   if (!image) return false;
   const float mx = float(int(GetVirtualMouseX()));
   const float my = float(int(GetVirtualMouseY()));
-  return TransformedImagesOverlap(pointerCollider(), mx, my, 0, 0, 1, 1, image, x, y, frame, rotation, scale, scale);
+  return TransformedImagesOverlap(hudSupportPointerCollider(), mx, my, 0, 0, 1, 1, image, x, y, frame, rotation, scale, scale);
 }

@@ -19,9 +19,9 @@ constexpr int kSlotFrame = 64;
 constexpr int kSlotFrames = 10;
 constexpr int kGaugeWidth = 64;
 constexpr int kGaugeHeight = 16;
-constexpr float kGaugeFull = 100.0f;
+constexpr float kPowerUpsGaugeFull = 100.0f;
 constexpr float kRevealGaugeGain = 1.0f;
-constexpr float kGlow = 2.0f;
+constexpr float kPowerUpsGlow = 2.0f;
 
 struct tSlotKind {
   bool gauge;
@@ -32,9 +32,9 @@ struct tSlotKind {
 constexpr tSlotKind kSlotKinds[POWERUP_SLOTS] = {
     {false, true, 5}, {false, false, 1}, {false, false, 1}, {true, true, 3}, {true, true, 3}};
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string powerUpsText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 
-std::u16string decimal(int n) {
+std::u16string powerUpsDecimal(int n) {
   const std::string digits = std::to_string(n);
   return std::u16string(digits.begin(), digits.end());
 }
@@ -52,7 +52,7 @@ std::shared_ptr<tPowerUpGauge> tPowerUpGauge::Create(const tCardTable& table, in
   gauge->hasGauge = kind.gauge ? 1 : 0;
   gauge->hasCounter = kind.counter ? 1 : 0;
   gauge->maxNum = kind.maxNum;
-  gauge->gaugeName = text(2501 + type);
+  gauge->gaugeName = powerUpsText(2501 + type);
   return gauge;
 }
 
@@ -94,7 +94,7 @@ void tPowerUps::setGaugeValues(tPowerUpGauge& slot, float value, int count) {
 }
 
 void tPowerUps::setGaugeUndoAlpha(int index) {
-  if (auto slot = gauge(index)) slot->undoAlpha = kGlow;
+  if (auto slot = gauge(index)) slot->undoAlpha = kPowerUpsGlow;
 }
 
 void tPowerUps::updateUndoAlpha() {
@@ -113,7 +113,7 @@ void tPowerUps::updatePowerups(int index) {
   } else if (index == POWERUP_REVEAL) {
     if (player.powerUpNum(index) < slot->maxNum) {
       float progress = player.powerUpProgress(index) + kRevealGaugeGain;
-      if (progress >= kGaugeFull) {
+      if (progress >= kPowerUpsGaugeFull) {
         progress = 0;
         player.setPowerUpNum(index, player.powerUpNum(index) + 1);
         doPowerUpEffect(*slot);
@@ -134,9 +134,9 @@ void tPowerUps::updateHoverPowerUp() {
     hoverGauge = slot;
     std::u16string body;
     if (!player.powerUpActive(slot->gaugeType)) {
-      body = text(2506);
+      body = powerUpsText(2506);
     } else if (slot->hasCounter) {
-      body = text(2009) + u": " + decimal(slot->maxNum);
+      body = powerUpsText(2009) + u": " + powerUpsDecimal(slot->maxNum);
     }
     table->setToolTip(slot->gaugeName, body);
     return;

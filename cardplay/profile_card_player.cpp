@@ -4,7 +4,7 @@
 
 namespace {
 // A power-up index from the rules is always 0 to 4; anything else reads as nothing held.
-bool validIndex(int index) { return index >= 0 && index < kPowerUpCount; }
+bool profileCardPlayerValidIndex(int index) { return index >= 0 && index < kPowerUpCount; }
 }  // namespace
 
 int tProfileCardPlayer::difficultyLevel() const { return p.difficultyLevel; }
@@ -15,16 +15,16 @@ bool tProfileCardPlayer::hasAward(std::uint64_t mask) const { return p.hasAward(
 int tProfileCardPlayer::cash() const { return p.cash; }
 void tProfileCardPlayer::increaseCash(int amount) { p.increaseCash(amount); }
 bool tProfileCardPlayer::increaseRankValue(int points) { return p.increaseRankValue(points); }
-bool tProfileCardPlayer::powerUpActive(int index) const { return validIndex(index) && p.powerUpActive[std::size_t(index)]; }
-int tProfileCardPlayer::powerUpNum(int index) const { return validIndex(index) ? p.powerUpNum[std::size_t(index)] : 0; }
+bool tProfileCardPlayer::powerUpActive(int index) const { return profileCardPlayerValidIndex(index) && p.powerUpActive[std::size_t(index)]; }
+int tProfileCardPlayer::powerUpNum(int index) const { return profileCardPlayerValidIndex(index) ? p.powerUpNum[std::size_t(index)] : 0; }
 void tProfileCardPlayer::setPowerUpNum(int index, int count) {
-  if (validIndex(index)) p.powerUpNum[std::size_t(index)] = count;
+  if (profileCardPlayerValidIndex(index)) p.powerUpNum[std::size_t(index)] = count;
 }
 float tProfileCardPlayer::powerUpProgress(int index) const {
-  return validIndex(index) ? p.powerUpProgress[std::size_t(index)] : 0.0f;
+  return profileCardPlayerValidIndex(index) ? p.powerUpProgress[std::size_t(index)] : 0.0f;
 }
 void tProfileCardPlayer::setPowerUpProgress(int index, float progress) {
-  if (validIndex(index)) p.powerUpProgress[std::size_t(index)] = progress;
+  if (profileCardPlayerValidIndex(index)) p.powerUpProgress[std::size_t(index)] = progress;
 }
 void tProfileCardPlayer::copyGaugeValsToHUD() { p.copyGaugeValsToHUD(); }
 int tProfileCardPlayer::rank() const { return p.rank; }

@@ -16,13 +16,13 @@
 namespace {
 
 constexpr float kSpeedLimit = 20;
-constexpr float kAcceleration = 0.1f;
+constexpr float kSidebarAcceleration = 0.1f;
 constexpr float kHighlightFade = 0.05f;
 constexpr int kSlotSpacing = 7;
 constexpr int kSmallCardSize = 32;
 constexpr int kValues = 13;
 constexpr int TEXT_TIME = 2103, TEXT_LAST_RUN = 2101, TEXT_LONGEST_RUN = 2102;
-constexpr float kTextScale = 0.4f;
+constexpr float kSidebarTextScale = 0.4f;
 // The right bar's labels start 102 left of its edge and end, outlines included, before the
 // counters' boxes 44 left of it.
 constexpr float kLabelRoom = 54;
@@ -33,7 +33,7 @@ TImagePtr loadWithHandle(const std::string& file, float hx, float hy) {
   return image;
 }
 
-TImagePtr loadStrip(const std::string& file, int frames) {
+TImagePtr sidebarLoadStrip(const std::string& file, int frames) {
   TImagePtr image = LoadImageStrip(dataPath + file, kSmallCardSize, kSmallCardSize, 0, frames);
   if (image) SetImageHandle(image, 0, 0);
   return image;
@@ -43,7 +43,7 @@ TImagePtr loadStrip(const std::string& file, int frames) {
 void slide(int& x, float target, float& speed, std::uint8_t& moving) {
   if (!moving) return;
   if (float(x) > target) {
-    speed = std::max(speed - kAcceleration, -kSpeedLimit);
+    speed = std::max(speed - kSidebarAcceleration, -kSpeedLimit);
     x = int(float(x) + speed);
     if (!(float(x) > target)) {
       x = int(target);
@@ -52,7 +52,7 @@ void slide(int& x, float target, float& speed, std::uint8_t& moving) {
     }
   }
   if (float(x) < target) {
-    speed = std::min(speed + kAcceleration, kSpeedLimit);
+    speed = std::min(speed + kSidebarAcceleration, kSpeedLimit);
     x = int(float(x) + speed);
     if (float(x) >= target) {
       x = int(target);
@@ -62,7 +62,7 @@ void slide(int& x, float target, float& speed, std::uint8_t& moving) {
   }
 }
 
-std::u16string numberText(int n) {
+std::u16string sidebarNumberText(int n) {
   const std::string s = std::to_string(n);
   return std::u16string(s.begin(), s.end());
 }
@@ -73,10 +73,10 @@ std::u16string fetchText(int id) { return locale ? locale->fetch(id) : std::u16s
 // rather than running under a counter.
 void drawLabel(TBitmapFont& font, const std::u16string& text, float x, float y) {
   const float width = float(font.GetTxtWidth(text));
-  const float scale = width * kTextScale > kLabelRoom ? kLabelRoom / width : kTextScale;
+  const float scale = width * kSidebarTextScale > kLabelRoom ? kLabelRoom / width : kSidebarTextScale;
   SetDrawScale(scale, scale);
-  font.DrawText(text, x, y + (kTextScale - scale) * float(font.GetFontHeight()) / 2, 1, 0);
-  SetDrawScale(kTextScale, kTextScale);
+  font.DrawText(text, x, y + (kSidebarTextScale - scale) * float(font.GetFontHeight()) / 2, 1, 0);
+  SetDrawScale(kSidebarTextScale, kSidebarTextScale);
 }
 
 }  // namespace
@@ -86,10 +86,10 @@ std::shared_ptr<tSidebar> tSidebar::Create(int y, const tCardTable* table) {
   bar->table = table;
   bar->imgLeft = loadWithHandle("graphics/hud/sidebar_left.png", 0, 64);
   bar->imgRight = loadWithHandle("graphics/hud/sidebar_right.png", 128, 64);
-  bar->imgSmallcards = loadStrip("graphics/hud/cardsmall.png", 52);
+  bar->imgSmallcards = sidebarLoadStrip("graphics/hud/cardsmall.png", 52);
   bar->imgHighlight = LoadImage(dataPath + "graphics/hud/cardsmallhighlight.png");
   if (bar->imgHighlight) CentreImageHandle(bar->imgHighlight);
-  bar->imgSmallCardBlank = loadStrip("graphics/hud/cardsmallblank.png", 2);
+  bar->imgSmallCardBlank = sidebarLoadStrip("graphics/hud/cardsmallblank.png", 2);
   const float width = GetVirtualWidth();
   bar->xLeft = -128;
   bar->_visibleXLeft = 0;
@@ -137,7 +137,7 @@ void tSidebar::Draw() const {
   setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
   drawIfLoaded(imgLeft, float(xLeft), float(y));
   drawIfLoaded(imgRight, float(xRight), float(y));
-  SetDrawScale(kTextScale, kTextScale);
+  SetDrawScale(kSidebarTextScale, kSidebarTextScale);
   const tGameStats* stats = table ? table->stats.get() : nullptr;
   if (uiFont) {
     TBitmapFont& font = *uiFont;
@@ -145,9 +145,9 @@ void tSidebar::Draw() const {
     font.DrawText(fetchText(TEXT_TIME), float(xLeft + 64), fy + 1, 1, 1);
     font.DrawText(time, float(xLeft + 12), fy - 38, 1, 0);
     if (stats) {
-      font.DrawText(numberText(stats->_thisRun), float(xRight - 26), fy - 38, 1, 1);
-      font.DrawText(numberText(stats->lastRun), float(xRight - 26), fy + 9, 1, 1);
-      font.DrawText(numberText(stats->longestRun), float(xRight - 26), fy + 36, 1, 1);
+      font.DrawText(sidebarNumberText(stats->_thisRun), float(xRight - 26), fy - 38, 1, 1);
+      font.DrawText(sidebarNumberText(stats->lastRun), float(xRight - 26), fy + 9, 1, 1);
+      font.DrawText(sidebarNumberText(stats->longestRun), float(xRight - 26), fy + 36, 1, 1);
     }
     drawLabel(font, fetchText(TEXT_LAST_RUN), float(xRight - 102), fy + 9);
     drawLabel(font, fetchText(TEXT_LONGEST_RUN), float(xRight - 102), fy + 36);

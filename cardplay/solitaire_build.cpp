@@ -46,18 +46,18 @@ std::shared_ptr<tSolitaire> solitaire;
 namespace {
 
 constexpr int kMusicTracks = 5;
-constexpr int kSoundSet = 3;
-constexpr int kSoundChannels = 16;
-constexpr int kParticles = 200;
-constexpr float kFadeSpeed = 0.1f;
-constexpr int kTopHudY = 0;
+constexpr int kSolitaireBuildSoundSet = 3;
+constexpr int kSolitaireBuildSoundChannels = 16;
+constexpr int kSolitaireBuildParticles = 200;
+constexpr float kSolitaireBuildFadeSpeed = 0.1f;
+constexpr int kSolitaireBuildTopHudY = 0;
 constexpr int kGameHudY = 536;
 constexpr int kRunCounterY = 450;
-constexpr char kEffectsFile[] = "fx/solitaire.eff";
+constexpr char kSolitaireBuildEffectsFile[] = "fx/solitaire.eff";
 constexpr char kFireworksEffectsFile[] = "fx/firework.eff";
 constexpr char kSkyPicture[] = "graphics/backgrounds/skyscape.jpg";
 
-void setLoader(float value) {
+void solitaireBuildSetLoader(float value) {
   if (loader) loader->setVal(value);
 }
 
@@ -119,14 +119,14 @@ int tSolitaire::Play(const tCrimeScenePtr& scene, const std::u16string& name) {
   if (toolTip) toolTip->Flush();
   musicID = RandomInt(1, kMusicTracks);
   musicHandler::cacheTrack(musicTrack(musicID), true, true);
-  setLoader(1);
+  solitaireBuildSetLoader(1);
   if (currentPlayer->cardColor == CARD_COLOUR_RANDOM && cardGraphics) cardGraphics->loadCardBacks(CARD_COLOUR_RANDOM);
-  fxLib = LoadEffectsLibrary(dataPath + kEffectsFile);
-  if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kEffectsFile);
-  particleManager = CreateParticleManager(kParticles, 1);
+  fxLib = LoadEffectsLibrary(dataPath + kSolitaireBuildEffectsFile);
+  if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kSolitaireBuildEffectsFile);
+  particleManager = CreateParticleManager(kSolitaireBuildParticles, 1);
   particleManager->setScreenSize(800, 600);
   particleManager->setOrigin(400, 300, 1);
-  setLoader(3);
+  solitaireBuildSetLoader(3);
   randomiseBulletAvail();
   Undo = tUndo::Create(table);
   cashText = std::make_shared<tCashTextHandler>();
@@ -134,15 +134,15 @@ int tSolitaire::Play(const tCrimeScenePtr& scene, const std::u16string& name) {
   awardFx = std::make_shared<tAwardFx>(&table);
   currentScene = scene;
   sceneName = name;
-  setLoader(7);
+  solitaireBuildSetLoader(7);
   background = tBackground::Create(caseLinks().backgroundOfNode(scene->mapNodeID));
   table.stack = tCardStack::Create(&table);
-  audio = tSoundHandler::Create(kSoundSet, kSoundChannels);
+  audio = tSoundHandler::Create(kSolitaireBuildSoundSet, kSolitaireBuildSoundChannels);
   const tCardStack& stack = *table.stack;
   scanner = tScanner::Create(table, int(stack.x - stack.midGap / 2 - 40), stack.y + 15);
   loadLayoutAndDeal();
   makeParts();
-  setLoader(9);
+  solitaireBuildSetLoader(9);
   gui->GUIShowPage(LEVEL_PAGE_MENU, 1, 1, 0);
   showCluesAndLeads();
   winIcons->setPos(560, 220);
@@ -152,15 +152,15 @@ int tSolitaire::Play(const tCrimeScenePtr& scene, const std::u16string& name) {
   connectParts();
   if (gamePrefs) gamePrefs->refreshClsColor();
   startClocks();
-  fader->fadeIn(kFadeSpeed);
-  setLoader(10);
+  fader->fadeIn(kSolitaireBuildFadeSpeed);
+  solitaireBuildSetLoader(10);
   return finish();
 }
 
 // The parts made once after the first deal, which stay through a retry.
 void tSolitaire::makeParts() {
   fader = std::make_unique<tScreenFader>();
-  topHUD = tTopHud::Create(kTopHudY);
+  topHUD = tTopHud::Create(kSolitaireBuildTopHudY);
   topHUD->sceneName = sceneName;
   gameHUD = tGameHud::Create(table, kGameHudY);
   tIconRowLinks links;

@@ -3,7 +3,8 @@
 # batch instead of once a file. The price is that a batch's files share one anonymous namespace:
 # scripts/check-unity-names.py runs before the target compiles and stops the build, naming both
 # files, when two of its files declare the same private name (an overload quietly chosen from the
-# other file included), leave a macro defined, or reach into the next file with a using-directive.
+# other file included), when a private name meets a global one from another file's header, or when
+# a file leaves a macro defined or reaches into the next file with a using-directive.
 # QUARRENDEL_UNITY=OFF compiles every file on its own again.
 
 option(QUARRENDEL_UNITY "Compile the game library, its tests and the asset generator in unity batches" ON)
@@ -36,13 +37,19 @@ function(quarrendel_unity_batches target)
   # gcc takes a batched file for a header and warns of every test fixture in an anonymous namespace.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 
+  # The check also reads the project headers the batched files include, for their global names.
+  file(GLOB_RECURSE project_headers CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/platform/*.h ${CMAKE_SOURCE_DIR}/shell/*.h ${CMAKE_SOURCE_DIR}/gui/*.h
+       ${CMAKE_SOURCE_DIR}/profiles/*.h ${CMAKE_SOURCE_DIR}/fonts/*.h ${CMAKE_SOURCE_DIR}/cardplay/*.h
+       ${CMAKE_SOURCE_DIR}/campaign/*.h ${CMAKE_SOURCE_DIR}/tools/*.h ${CMAKE_SOURCE_DIR}/tests/*.h)
   set(script ${CMAKE_SOURCE_DIR}/scripts/check-unity-names.py)
   set(stamp ${CMAKE_BINARY_DIR}/unity_names/${target}.stamp)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/unity_names
-    COMMAND Python3::Interpreter ${script} --stamp ${stamp} ${target} ${batched}
-    DEPENDS ${script} ${batched}
+    COMMAND Python3::Interpreter ${script} --stamp ${stamp}
+            --root ${CMAKE_SOURCE_DIR} --root ${CMAKE_SOURCE_DIR}/tests ${target} ${batched}
+    DEPENDS ${script} ${batched} ${project_headers}
     COMMENT "Checking that ${target}'s unity batches share no private names"
     VERBATIM)
   add_custom_target(${target}_unity_names DEPENDS ${stamp})

@@ -28,7 +28,7 @@ void openOver(int page, int below) {
 void back() { gui->GUIShowPage(PAGE_BACK, 1, 1, 1); }
 
 template <typename... Args>
-void call(const std::function<void(Args...)>& f, Args... args) {
+void guiEventsCall(const std::function<void(Args...)>& f, Args... args) {
   if (f) f(args...);
 }
 bool ask(const std::function<bool()>& f) { return f && f(); }
@@ -50,7 +50,7 @@ void resumeRunningScreenIfOneOf(std::initializer_list<int> ids) {
   if (runningScreenIsOneOf(ids)) pauseScreen(runningScreenHooks(), 0, 1);
 }
 
-void loadCardBacks(int exclude) { call(screenRegistry().loadCardBacks, exclude); }
+void loadCardBacks(int exclude) { guiEventsCall(screenRegistry().loadCardBacks, exclude); }
 
 void savePrefs() {
   if (gamePrefs) gamePrefs->savePrefs();
@@ -89,7 +89,7 @@ void applyOptions() {
   savePrefs();
   tScreenHooks& frontEnd = screen(SCREEN_FRONTEND);
   if (ask(frontEnd.cardColorChanged)) {
-    call(frontEnd.setCardColorChanged, false);
+    guiEventsCall(frontEnd.setCardColorChanged, false);
     currentPlayer->savePlayerPrefs();
     loadCardBacks(-1);
   }
@@ -110,18 +110,18 @@ void confirmLeave() {
   if (!isScreenPaused(running)) return;
   pauseScreen(running, 0, 1);
   switch (currentScreen) {
-    case SCREEN_MAP: call(running->requestBackToMenu); break;
-    case SCREEN_LEVEL: call(running->requestBackToMap); break;
+    case SCREEN_MAP: guiEventsCall(running->requestBackToMenu); break;
+    case SCREEN_LEVEL: guiEventsCall(running->requestBackToMap); break;
     case SCREEN_HQ:
-    case SCREEN_COMPUTER: call(running->requestMenu); break;
-    case SCREEN_NEWSPAPER: call(running->requestClosePaper, 1); break;
-    case SCREEN_CHARGESHEET: call(running->requestClose, 1); break;
+    case SCREEN_COMPUTER: guiEventsCall(running->requestMenu); break;
+    case SCREEN_NEWSPAPER: guiEventsCall(running->requestClosePaper, 1); break;
+    case SCREEN_CHARGESHEET: guiEventsCall(running->requestClose, 1); break;
     default: break;
   }
 }
 
 void leaveLevel() {
-  call(screen(SCREEN_LEVEL).setBackToMap);
+  guiEventsCall(screen(SCREEN_LEVEL).setBackToMap);
   gui->GUI_RESET();
 }
 
@@ -135,7 +135,7 @@ void continueFromLevelEnd() {
 
 void closeHelpPopUp() {
   const tHelpHooks& help = screenRegistry().help;
-  call(help.clearCurrentItem);
+  guiEventsCall(help.clearCurrentItem);
   const bool queueEmpty = !help.queueEmpty || help.queueEmpty();
   if (currentPlayer->showHelp != 0 && !queueEmpty) return;  // the help system shows the next one
   back();
@@ -153,7 +153,7 @@ void deleteShownPlayer() {
 void chooseDifficulty(int level) {
   currentPlayer->difficultyLevel = level;
   currentPlayer->savePlayerPrefs();
-  call(screen(SCREEN_FRONTEND).startGame, 1);
+  guiEventsCall(screen(SCREEN_FRONTEND).startGame, 1);
 }
 
 struct tGadgetAction {
@@ -176,11 +176,11 @@ const tGadgetAction kActions[] = {
     {1106, nextPointerType},
     {1107, [] {
        nextCardColour();
-       call(screen(SCREEN_FRONTEND).setCardColorChanged, true);
+       guiEventsCall(screen(SCREEN_FRONTEND).setCardColorChanged, true);
      }},
     {1144, back},
     {1142, [] { openOver(PAGE_CONFIRM_NEW_GAME, PAGE_SAVED_GAME); }},
-    {1143, [] { call(screen(SCREEN_FRONTEND).startGame, 2); }},
+    {1143, [] { guiEventsCall(screen(SCREEN_FRONTEND).startGame, 2); }},
     {1164, back},
     {1163, [] { gui->GUIShowPage(PAGE_HELP_CHOICE, 0, 1, 1); }},
     {1171, [] {
@@ -214,7 +214,7 @@ const tGadgetAction kActions[] = {
      }},
     {1131, confirmLeave},
     {1132, back},
-    {3009, [] { call(screen(SCREEN_LEVEL).resetForRetry); }},
+    {3009, [] { guiEventsCall(screen(SCREEN_LEVEL).resetForRetry); }},
     {3010, continueFromLevelEnd},
     {3674, [] {
        currentPlayer->confirmContinue = std::uint8_t(1 - currentPlayer->confirmContinue);
@@ -229,7 +229,7 @@ const tGadgetAction kActions[] = {
      }},
     {3502, [] {
        tScreenHooks& computer = screen(SCREEN_COMPUTER);
-       if (ask(computer.closeCaseButtonShown)) call(computer.doConviction, 2);
+       if (ask(computer.closeCaseButtonShown)) guiEventsCall(computer.doConviction, 2);
      }},
     {3603, closeHelpPopUp},
     {3602, [] {
@@ -237,10 +237,10 @@ const tGadgetAction kActions[] = {
        gui->GUISetGadgetChecked(HELP_CHECK_SHOW, currentPlayer->showHelp);
        currentPlayer->savePlayerPrefs();
      }},
-    {3620, [] { call(screen(SCREEN_NEWSPAPER).requestClosePaper, 0); }},
-    {3630, [] { call(screen(SCREEN_CHARGESHEET).requestClose, 0); }},
-    {3640, [] { call(screen(SCREEN_INTRO).requestContinue); }},
-    {3650, [] { call(screen(SCREEN_OUTRO).requestContinue); }},
+    {3620, [] { guiEventsCall(screen(SCREEN_NEWSPAPER).requestClosePaper, 0); }},
+    {3630, [] { guiEventsCall(screen(SCREEN_CHARGESHEET).requestClose, 0); }},
+    {3640, [] { guiEventsCall(screen(SCREEN_INTRO).requestContinue); }},
+    {3650, [] { guiEventsCall(screen(SCREEN_OUTRO).requestContinue); }},
 };
 
 void choosePlayer(const std::u16string& name) {

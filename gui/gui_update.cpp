@@ -23,7 +23,7 @@ void registerImage(const TImagePtr& image, float x, float y, int frame, tCollisi
 bool isEffectVolumeSlider(int id) { return id == SLIDER_SOUND || id == PAUSE_SLIDER_SOUND; }
 bool isMusicVolumeSlider(int id) { return id == SLIDER_MUSIC || id == PAUSE_SLIDER_MUSIC; }
 
-std::u16string decimal(int value) {
+std::u16string guiUpdateDecimal(int value) {
   const std::string text = std::to_string(value);
   return std::u16string(text.begin(), text.end());
 }
@@ -137,7 +137,7 @@ void tGUI::dragHeldSlider() {
                           : 0.0f;
   slider.slider_pos = std::clamp(int(units), 0, slider.slider_max);
   if (slider.sliderTextBox) {
-    GUISetGadgetText(slider.sliderTextBox->gadgetID, decimal(slider.slider_pos));
+    GUISetGadgetText(slider.sliderTextBox->gadgetID, guiUpdateDecimal(slider.slider_pos));
     if (gamePrefs && isMusicVolumeSlider(slider.gadgetID)) {
       gamePrefs->system.musicVolume = slider.slider_pos;
       musicHandler::updateVolumeFromSliders();

@@ -36,7 +36,7 @@ constexpr int B = GADGET_BUTTON, C = GADGET_CHECKBOX, T = GADGET_TEXTBOX, LB = G
 constexpr int kPageOrder[] = {1, 6, 5, 8, 20, 21, 50, 22, 51, 52, 60, 70, 41, 42, 12, 2, 4, 3, 7, 9, 10, 11, 30, 23, 31, 40};
 
 // The credited names are the game's own team.
-const tMenuGadgetRow kRows[] = {
+const tMenuGadgetRow kMenuTableRows[] = {
     // main menu
     row(1, B, 1005, 300, 250, 200, 0, L(1001), 1, 1),
     row(1, B, 1006, 300, 290, 200, 0, L(1002), 1, 1),
@@ -182,4 +182,4 @@ const tMenuGadgetRow kRows[] = {
 }  // namespace
 
 std::span<const int> menuPageOrder() { return kPageOrder; }
-std::span<const tMenuGadgetRow> menuGadgetRows() { return kRows; }
+std::span<const tMenuGadgetRow> menuGadgetRows() { return kMenuTableRows; }

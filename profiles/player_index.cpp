@@ -18,7 +18,7 @@ namespace {
 
 constexpr char16_t kTab = u'\t';
 
-std::u16string trimmedName(const std::u16string& name) {
+std::u16string playerIndexTrimmedName(const std::u16string& name) {
   std::size_t first = 0, last = name.size();
   while (first < last && name[first] <= 32) ++first;
   while (last > first && name[last - 1] <= 32) --last;
@@ -29,14 +29,14 @@ std::u16string trimmedName(const std::u16string& name) {
   return trimmed;
 }
 
-char16_t lowerCased(char16_t c) {
+char16_t playerIndexLowerCased(char16_t c) {
   bool latinCapital = (c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
   return latinCapital ? char16_t(c + 32) : c;
 }
 
-std::u16string lowerCased(const std::u16string& text) {
+std::u16string playerIndexLowerCased(const std::u16string& text) {
   std::u16string lower = text;
-  for (char16_t& c : lower) c = lowerCased(c);
+  for (char16_t& c : lower) c = playerIndexLowerCased(c);
   return lower;
 }
 
@@ -69,7 +69,7 @@ std::string tPlayerIndex::addPlayerToIndex(const std::u16string& name) {
   do {
     code = getUniqueCode();
   } while (codeExists(code));
-  map[trimmedName(name)] = code;
+  map[playerIndexTrimmedName(name)] = code;
   countNames();
   saveIndex();
   return code;
@@ -104,9 +104,9 @@ std::string tPlayerIndex::getUniqueCode() {
 }
 
 bool tPlayerIndex::isNameValid(const std::u16string& name) const {
-  std::u16string lower = lowerCased(name);
+  std::u16string lower = playerIndexLowerCased(name);
   for (const auto& [entryName, code] : map)
-    if (lowerCased(entryName) == lower) return false;
+    if (playerIndexLowerCased(entryName) == lower) return false;
   return true;
 }
 

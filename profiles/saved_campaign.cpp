@@ -16,7 +16,7 @@ constexpr std::size_t kIntBytes = 4;
 constexpr std::size_t kSuspectBytes = 19 * kIntBytes;
 constexpr std::size_t kClueBytes = 5 * kIntBytes;
 
-bool inRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
+bool savedCampaignInRange(int value, int lo, int hi) { return value >= lo && value <= hi; }
 
 // Collects read failures and refused values; the first one decides.
 class tCheckedReader {
@@ -32,7 +32,7 @@ class tCheckedReader {
   }
   int integerIn(int lo, int hi) {
     int v = in_.readInt();
-    require(inRange(v, lo, hi));
+    require(savedCampaignInRange(v, lo, hi));
     return v;
   }
   // A record count, refused when the bytes left cannot hold that many records.

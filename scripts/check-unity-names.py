@@ -4,14 +4,17 @@ translation unit, so every file's private names (anonymous namespace, file-scope
 variables at namespace scope) meet the other files' private names, and what a file #defines or
 brings in with a file-scope using-directive reaches the files batched after it.
 
-  check-unity-names.py [--stamp FILE] TARGET SOURCE...
+  check-unity-names.py [--stamp FILE] [--root DIR]... TARGET SOURCE...
 
 Reports a private name that two of the target's files both declare (a redefinition at best, at
-worst a call that quietly picks the other file's overload), a #define left defined at the end of a
-file, and a using-directive at file or namespace scope. Files are compared across the whole target,
+worst a call that quietly picks the other file's overload), a private name that a project header
+of another file declares globally (quoted includes, looked up beside the file and under each
+--root), a #define left defined at the end of a file, and a using-directive at file or namespace
+scope. Files are compared across the whole target,
 not only within today's batches, because a new file moves every batch boundary after it. Exits 1
 on any finding; writes the stamp file when there is none."""
 
+import os
 import re
 import sys
 from collections import defaultdict
@@ -194,7 +197,7 @@ def declared_name(statement, private):
 
 
 def scan(path):
-    """(private names, leaking macros, using-directives) of one source file."""
+    """(private names, leaking macros, using-directives, global names, quoted includes) of one file."""
     with open(path, encoding="utf-8", errors="replace") as f:
         code, directives = strip(f.read())
     macros = {}
@@ -204,7 +207,19 @@ def scan(path):
             macros[m.group(2)] = True
         elif m:
             macros.pop(m.group(2), None)
-    names, usings = set(), []
+    includes = [m.group(1) for d in directives for m in [re.match(r'#\s*include\s*"([^"]+)"', d)] if m]
+    names, usings, public = set(), [], set()
+
+    def declare(statement):
+        is_static = statement[0] == "static" or (statement[0] == "template" and "static" in statement)
+        plain = [s for s in statement if s not in ("static", "extern")]
+        if private or is_static:
+            names.update(declared_name(plain, True) or [])
+            return
+        names.update(declared_name(plain, False) or [])  # const variables have internal linkage
+        if not scopes:
+            public.update(declared_name(plain, True) or [])
+
     tokens = TOKEN.findall(code)
     scopes = []  # 'anon', 'named' or 'other' for every open brace
     statement = []
@@ -249,10 +264,10 @@ def scan(path):
                     pass  # a forward declaration
                 elif statement[0] == "namespace":
                     pass  # an alias may be declared again for the same namespace
-                else:
-                    is_static = statement[0] == "static" or (statement[0] == "template" and "static" in statement)
-                    name = declared_name([s for s in statement if s != "static"], private or is_static)
-                    names.update(name or [])
+                elif statement[0] == "extern" and statement[1:2] != ['""']:
+                    declare(statement)
+                elif statement[0] != "extern":
+                    declare(statement)
             statement = []
             i += 1
             continue
@@ -264,9 +279,8 @@ def scan(path):
             depth0 = [s for s in statement]
             is_function = "(" in depth0 and "=" not in depth0[:depth0.index("(")]
             if is_type or is_function:
-                is_static = bool(statement) and statement[0] == "static"
-                name = declared_name([s for s in statement if s != "static"], private or is_static)
-                names.update(name or [])
+                if statement:
+                    declare(statement)
                 if is_type and statement[0] == "enum" and statement[1:2] not in (["class"], ["struct"]) and private:
                     end = skip_balanced(tokens, i, "{", "}")
                     body = tokens[i + 1:end - 1]
@@ -289,22 +303,64 @@ def scan(path):
         statement.append(t)
         i += 1
     leaking = sorted(m for m in macros if not m.startswith("QUARRENDEL_"))
-    return names, leaking, usings
+    return names, leaking, usings, public, includes
+
+
+class Headers:
+    """The project headers a file reaches through quoted includes, and the names each declares
+    in the global namespace."""
+
+    def __init__(self, roots):
+        self.roots = roots
+        self.reached = {}
+        self.globals = {}
+
+    def resolve(self, include, folder):
+        for base in [folder] + self.roots:
+            path = os.path.normpath(os.path.join(base, include))
+            if os.path.isfile(path):
+                return path
+        return None  # a generated or system header
+
+    def reach(self, path, includes):
+        seen, todo = set(), [(os.path.dirname(path), i) for i in includes]
+        while todo:
+            folder, include = todo.pop()
+            header = self.resolve(include, folder)
+            if header is None or header in seen:
+                continue
+            seen.add(header)
+            _, _, _, public, nested = self.scan_header(header)
+            todo.extend((os.path.dirname(header), i) for i in nested)
+        return seen
+
+    def scan_header(self, header):
+        if header not in self.globals:
+            self.globals[header] = scan(header)
+        return self.globals[header]
 
 
 def main(argv):
     args = argv[1:]
-    stamp = None
-    if len(args) >= 2 and args[0] == "--stamp":
-        stamp, args = args[1], args[2:]
+    stamp, roots = None, []
+    while len(args) >= 2 and args[0] in ("--stamp", "--root"):
+        if args[0] == "--stamp":
+            stamp = args[1]
+        else:
+            roots.append(args[1])
+        args = args[2:]
     if len(args) < 1:
         print(__doc__, file=sys.stderr)
         return 2
     target, sources = args[0], args[1:]
+    headers = Headers(roots)
     where = defaultdict(list)
     problems = []
+    private, reached = {}, {}
     for path in sources:
-        names, macros, usings = scan(path)
+        names, macros, usings, _, includes = scan(path)
+        private[path] = names
+        reached[path] = headers.reach(path, includes)
         for name in names:
             where[name].append(path)
         for macro in macros:
@@ -318,6 +374,21 @@ def main(argv):
             problems.append(f"{target}: '{name}' is declared privately in more than one file, which a unity "
                             f"batch compiles together: " + ", ".join(sorted(paths)) +
                             "; give each a name that says what it is")
+    # A private name that a header of another file declares globally: batched after that file, the
+    # two meet (an ambiguous call, or the header's overload quietly chosen), though neither file
+    # alone shows it. A file that includes the header itself already meets it without batches.
+    met = set()
+    for path in sources:
+        for other in sources:
+            if other == path:
+                continue
+            for header in sorted(reached[other] - reached[path]):
+                for name in sorted(private[path] & headers.scan_header(header)[3]):
+                    if (path, name) not in met:
+                        met.add((path, name))
+                        problems.append(f"{path}: private '{name}' meets the global '{name}' of {header}, which "
+                                        f"{other} includes, when the two are batched; give it a name that says "
+                                        f"what it is")
     if problems:
         for p in problems:
             print(f"error: {p}", file=sys.stderr)

@@ -86,6 +86,30 @@ class PrivateNames(unittest.TestCase):
         status, errors = run_check("namespace {\nint helper(int);\nint helper(int a) { return a; }\n}\n")
         self.assertEqual(status, 0, errors)
 
+    def test_a_private_name_meets_a_header_of_another_file(self):
+        with tempfile.TemporaryDirectory() as folder:
+            os.makedirs(os.path.join(folder, "game"))
+            with open(os.path.join(folder, "game", "cards.h"), "w") as f:
+                f.write("#pragma once\nint rank(long card);\nclass tDeck;\n")
+            with open(os.path.join(folder, "game", "table.h"), "w") as f:
+                f.write('#pragma once\n#include "cards.h"\n')
+            paths = {}
+            for name, text in [("uses_table.cpp", '#include "game/table.h"\nint f() { return rank(2L); }\n'),
+                               ("own_rank.cpp", "namespace {\nint rank(int card) { return card; }\n}\n"),
+                               ("knows_cards.cpp", '#include "game/cards.h"\nnamespace {\nint rank(int c) { return c; }\n}\n')]:
+                paths[name] = os.path.join(folder, name)
+                with open(paths[name], "w") as f:
+                    f.write(text)
+            errors = io.StringIO()
+            with contextlib.redirect_stderr(errors):
+                status = check.main(["check", "--root", folder, "t"] + list(paths.values()))
+            self.assertEqual(status, 1)
+            # Reached through another file's include chain: batched, the header's rank(long) meets it.
+            self.assertIn("own_rank.cpp: private 'rank' meets the global 'rank' of " +
+                          os.path.join(folder, "game", "cards.h"), errors.getvalue())
+            # A file that includes the header itself meets it today, batched or not.
+            self.assertNotIn("knows_cards.cpp: private", errors.getvalue())
+
 
 class Leaks(unittest.TestCase):
     def test_leaks_into_later_files(self):

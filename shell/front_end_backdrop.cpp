@@ -17,7 +17,7 @@ constexpr float CITY_TILE = 128;
 constexpr float BIRD_MARGIN = 50;
 constexpr float PLANE_START_BEYOND = 768;
 
-void whiteAlphaBlend(float scaleX, float scaleY) { setDrawState(ALPHA_BLEND, 255, 255, 255, 0, scaleX, scaleY, 1); }
+void frontEndBackdropWhiteAlphaBlend(float scaleX, float scaleY) { setDrawState(ALPHA_BLEND, 255, 255, 255, 0, scaleX, scaleY, 1); }
 
 // Draws consecutive frames of a strip side by side from x until the screen's right edge.
 void drawTileRow(const TImagePtr& image, float x, float y, float step, int frame, int frameCount) {
@@ -37,7 +37,7 @@ void scroll(float& offset, int& firstFrame, float speed, float tile, int frameCo
   }
 }
 
-int ticksNow() { return tickClock ? tickClock->Ticks() : 0; }
+int frontEndBackdropTicksNow() { return tickClock ? tickClock->Ticks() : 0; }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ tScrollingClouds::tScrollingClouds() {
 }
 
 void tScrollingClouds::Draw() const {
-  whiteAlphaBlend(scaleRatio, scaleRatio);
+  frontEndBackdropWhiteAlphaBlend(scaleRatio, scaleRatio);
   drawTileRow(imgClouds, -xOffset, 0, CLOUD_TILE * scaleRatio, firstFrame, 2);
 }
 
@@ -77,7 +77,7 @@ void tScrollingBackground::Draw() const {
   clouds.Draw();
   drawPlane();
   drawBirds(0);
-  whiteAlphaBlend(scale, scale);
+  frontEndBackdropWhiteAlphaBlend(scale, scale);
   drawTileRow(imgCity, -xOffset, GetVirtualHeight(), CITY_TILE * scale, firstFrame, CITY_FRAMES);
   drawBirds(1);
   drawOverlay();
@@ -85,7 +85,7 @@ void tScrollingBackground::Draw() const {
 
 void tScrollingBackground::drawPlane() const {
   for (const tPlane& plane : planeList) {
-    whiteAlphaBlend(plane.scale, plane.scale);
+    frontEndBackdropWhiteAlphaBlend(plane.scale, plane.scale);
     DrawImage(imgPlane, plane.x, plane.y);
   }
 }
@@ -94,7 +94,7 @@ void tScrollingBackground::drawBirds(int front) const {
   for (const tBird& bird : birdList) {
     if ((bird.scale > FAR_BIRD_SCALE) != (front != 0)) continue;
     // The strip shows birds flying right; a bird flying left is its mirror image.
-    whiteAlphaBlend(bird.speed > 0 ? bird.scale : -bird.scale, bird.scale);
+    frontEndBackdropWhiteAlphaBlend(bird.speed > 0 ? bird.scale : -bird.scale, bird.scale);
     DrawImage(imgBird, bird.x, bird.y, int(bird.Frame));
   }
 }
@@ -102,7 +102,7 @@ void tScrollingBackground::drawBirds(int front) const {
 void tScrollingBackground::drawOverlay() const {
   setDrawState(ALPHA_BLEND, 0, 0, 0, 0, 1, 1, 1);
   DrawImageStretched(imgOverlay, 0, 0, GetVirtualWidth(), GetVirtualHeight());
-  whiteAlphaBlend(1, 1);
+  frontEndBackdropWhiteAlphaBlend(1, 1);
 }
 
 void tScrollingBackground::Update() {
@@ -114,7 +114,7 @@ void tScrollingBackground::Update() {
 }
 
 void tScrollingBackground::updateBirds() {
-  const int now = ticksNow();
+  const int now = frontEndBackdropTicksNow();
   if (now > _nextBirdAt) {
     _nextBirdAt = now + RandomInt(70, 200);
     addBird();
@@ -141,7 +141,7 @@ void tScrollingBackground::addBird() {
 }
 
 void tScrollingBackground::updatePlanes() {
-  const int now = ticksNow();
+  const int now = frontEndBackdropTicksNow();
   if (now > _nextPlaneAt) {
     _nextPlaneAt = now + RandomInt(600, 900);
     addPlane();

@@ -136,10 +136,10 @@ void runStartUp() {
 
 namespace {
 
-constexpr int kLastCase = 52;
+constexpr int kGameMainLastCase = 52;
 
 template <typename F, typename... Args>
-void callIfSet(const F& f, Args&&... args) {
+void gameMainCallIfSet(const F& f, Args&&... args) {
   if (f) f(std::forward<Args>(args)...);
 }
 
@@ -147,11 +147,11 @@ void callIfSet(const F& f, Args&&... args) {
 // loop goes back to the front end.
 bool afterClosedCase(tScreenLoopScreens& screens, int& lastResult) {
   const int r = screens.chargeSheet ? screens.chargeSheet() : 1;
-  if (r == 1 && currentPlayer->currentLevel <= kLastCase) return false;
-  if (currentPlayer->currentLevel > kLastCase) {
+  if (r == 1 && currentPlayer->currentLevel <= kGameMainLastCase) return false;
+  if (currentPlayer->currentLevel > kGameMainLastCase) {
     currentPlayer->Reset();
     currentPlayer->savePlayer();
-    callIfSet(screens.outro);
+    gameMainCallIfSet(screens.outro);
     return false;
   }
   lastResult = r;
@@ -161,7 +161,7 @@ bool afterClosedCase(tScreenLoopScreens& screens, int& lastResult) {
 // One campaign cycle; returns false when the loop goes back to the front end.
 bool runCampaignCycle(tScreenLoopScreens& screens, int& lastResult) {
   gui->GUI_RESET();
-  if (currentPlayer->currentDay == 1) callIfSet(screens.intro);
+  if (currentPlayer->currentDay == 1) gameMainCallIfSet(screens.intro);
   if (currentPlayer->investigationStartDay == currentPlayer->currentDay && screens.newspaper) {
     lastResult = screens.newspaper();
     if (lastResult == 1) return false;
@@ -171,13 +171,13 @@ bool runCampaignCycle(tScreenLoopScreens& screens, int& lastResult) {
     currentMapNode = visit.nodes ? visit.nodes->find(visit.scene->mapNodeID) : nullptr;
     gui->GUI_RESET();
     if (screens.level) lastResult = screens.level(visit.scene, currentMapNode ? currentMapNode->name : u"");
-    callIfSet(screens.applyLevelResult, visit, lastResult);
-    callIfSet(screens.releaseLevel);
+    gameMainCallIfSet(screens.applyLevelResult, visit, lastResult);
+    gameMainCallIfSet(screens.releaseLevel);
     // The map lived through its level and the level's result; the next cycle makes a new one.
-    callIfSet(screens.releaseMap);
+    gameMainCallIfSet(screens.releaseMap);
     return true;
   }
-  callIfSet(screens.releaseMap);
+  gameMainCallIfSet(screens.releaseMap);
   if (!visit.reloadNeeded) return false;
   return afterClosedCase(screens, lastResult);
 }
@@ -191,12 +191,12 @@ void runScreenLoopPass() {
   int lastResult = screens.frontEnd();
   if (lastResult == 1) {
     currentPlayer->Reset();
-    callIfSet(screens.startNewInvestigation);
+    gameMainCallIfSet(screens.startNewInvestigation);
   } else if (lastResult == 2) {
     currentPlayer->loadPlayer();
     if (screens.resumeInvestigation && !screens.resumeInvestigation()) return;
   }
-  callIfSet(screens.populateMapNodes);
+  gameMainCallIfSet(screens.populateMapNodes);
   currentMapNode.reset();
   while (runCampaignCycle(screens, lastResult)) {
   }

@@ -48,7 +48,7 @@ int menuPageOf(int screen) {
 
 bool screenRunsHelp(int screen) { return menuPageOf(screen) != 0; }
 
-char16_t lowerCase(char16_t c) {
+char16_t helpSystemLowerCase(char16_t c) {
   if ((c >= u'A' && c <= u'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return char16_t(c + 32);
   return c;
 }
@@ -135,7 +135,7 @@ std::u16string tHelpSystem::buildhelpItem40041() const {
 
 std::u16string tHelpSystem::normalize(const std::u16string& text, bool lowerFirst, bool dropStop) {
   std::u16string result = text;
-  if (lowerFirst && !result.empty()) result[0] = lowerCase(result[0]);
+  if (lowerFirst && !result.empty()) result[0] = helpSystemLowerCase(result[0]);
   if (dropStop && !result.empty() && result.back() == u'.') result.pop_back();
   return result;
 }

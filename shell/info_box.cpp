@@ -13,11 +13,11 @@
 namespace {
 
 constexpr int kPiece = 32;
-constexpr float kTitleScale = 0.4f, kBodyScale = 0.35f;
-constexpr int kTitleSpacing = 18, kBodySpacing = 15;
+constexpr float kTitleScale = 0.4f, kInfoBoxBodyScale = 0.35f;
+constexpr int kTitleSpacing = 18, kInfoBoxBodySpacing = 15;
 constexpr int kCloseInset = 10;
 
-bool isBlank(const std::u16string& text) {
+bool infoBoxIsBlank(const std::u16string& text) {
   for (char16_t c : text) {
     if (c > 32) return false;
   }
@@ -79,8 +79,8 @@ tInfoBoxPtr tInfoBoxQueue::add(int x, int y, int width, int height, const std::u
   box->Height = height;
   setWrapped(box->titleText, title, width, kTitleScale, kTitleSpacing);
   box->headerSpace = int(float(kTitleSpacing) * float(lineCount(box->titleText)));
-  const bool bodyBlank = isBlank(body);
-  if (!bodyBlank) setWrapped(box->bodyText, body, width, kBodyScale, kBodySpacing);
+  const bool bodyBlank = infoBoxIsBlank(body);
+  if (!bodyBlank) setWrapped(box->bodyText, body, width, kInfoBoxBodyScale, kInfoBoxBodySpacing);
   const int bodyLines = lineCount(box->bodyText);
   box->titleY = y;
   box->headerJustify = headerJustify;
@@ -92,13 +92,13 @@ tInfoBoxPtr tInfoBoxQueue::add(int x, int y, int width, int height, const std::u
 
   const int hs = box->headerSpace;
   if ((flags & INFOBOX_CENTRE_VERTICALLY) && !(flags & INFOBOX_FIT_HEIGHT)) {
-    box->bodyY = int(double(y + hs + (height - hs) / 2) - double(bodyLines - 1) * kBodySpacing / 2.0 -
-                     kBodySpacing / 2.0);
+    box->bodyY = int(double(y + hs + (height - hs) / 2) - double(bodyLines - 1) * kInfoBoxBodySpacing / 2.0 -
+                     kInfoBoxBodySpacing / 2.0);
   } else {
     box->bodyY = y + hs;
   }
   if (flags & INFOBOX_FIT_HEIGHT) {
-    box->Height = bodyBlank ? hs : int(hs + kBodySpacing * bodyLines + hs / 2);
+    box->Height = bodyBlank ? hs : int(hs + kInfoBoxBodySpacing * bodyLines + hs / 2);
     if (flags & INFOBOX_KEEP_BOTTOM) {
       const int drop = height - box->Height;
       box->y += drop;

@@ -41,7 +41,7 @@ TImagePtr cutCell(const std::optional<TPixmap>& sheet, int cellX) {
   return image;
 }
 
-std::u16string fetchText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
+std::u16string levelEndIconsFetchText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 
 }  // namespace
 
@@ -165,7 +165,7 @@ void tWinIcons::updateHover() {
   if (i < 0 || !toolTip) return;
   const TImagePtr& icon = List.at(std::size_t(i));
   const int id = icon == imgClue ? TEXT_CLUE : icon == imgLead ? TEXT_LEAD : TEXT_NOTHING;
-  toolTip->Set(fetchText(id), u"");
+  toolTip->Set(levelEndIconsFetchText(id), u"");
 }
 
 tAwardIcons::tAwardIcons(tIconRowLinks rowLinks, const tWinIcons* waitFor)
@@ -216,6 +216,6 @@ void tAwardIcons::updateHover() {
   const int i = hoveredIcon();
   if (i < 0) return;
   const int frame = std::stoi(List.at(std::size_t(i)));
-  hoverName = fetchText(frame == NO_AWARD_FRAME ? TEXT_NO_AWARD : TEXT_AWARD_FIRST + frame);
+  hoverName = levelEndIconsFetchText(frame == NO_AWARD_FRAME ? TEXT_NO_AWARD : TEXT_AWARD_FIRST + frame);
   if (toolTip) toolTip->Set(hoverName, u"");
 }

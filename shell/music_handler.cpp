@@ -17,7 +17,7 @@ struct tMusicState {
   std::uint8_t suspended = 0;
 };
 
-tMusicState& state() {
+tMusicState& musicHandlerState() {
   static tMusicState s;
   return s;
 }
@@ -32,14 +32,14 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
 }  // namespace
 
 void musicHandler::initialise() {
-  state().banks.clear();
-  state().paused.clear();
-  state().currentTrack.clear();
-  state().suspended = 0;
+  musicHandlerState().banks.clear();
+  musicHandlerState().paused.clear();
+  musicHandlerState().currentTrack.clear();
+  musicHandlerState().suspended = 0;
 }
 
 void musicHandler::updateVolumeFromSliders() {
-  for (auto& b : state().banks) {
+  for (auto& b : musicHandlerState().banks) {
     if (b->fadeStatus == 0 && b->chan) {
       b->volume = musicSetting();
       b->chan->setVolume(b->volume);
@@ -48,7 +48,7 @@ void musicHandler::updateVolumeFromSliders() {
 }
 
 void musicHandler::cacheTrack(const std::string& name, bool fadeIn, bool loop) {
-  tMusicState& s = state();
+  tMusicState& s = musicHandlerState();
   if (equalIgnoringCase(name, s.currentTrack)) return;
   for (auto& b : s.banks) b->fadeStatus = 2;
 
@@ -68,7 +68,7 @@ void musicHandler::cacheTrack(const std::string& name, bool fadeIn, bool loop) {
 }
 
 void musicHandler::SetPaused(int paused) {
-  tMusicState& s = state();
+  tMusicState& s = musicHandlerState();
   if (paused == 1) {
     for (auto& b : s.banks) {
       if (b->chan && b->chan->isPlaying()) {
@@ -84,7 +84,7 @@ void musicHandler::SetPaused(int paused) {
 }
 
 void musicHandler::Update() {
-  tMusicState& s = state();
+  tMusicState& s = musicHandlerState();
   for (auto it = s.banks.begin(); it != s.banks.end();) {
     tMusicBank& b = **it;
     if (!b.chan) {
@@ -125,7 +125,7 @@ void musicHandler::Update() {
 }
 
 void musicHandler::checkSuspended() {
-  tMusicState& s = state();
+  tMusicState& s = musicHandlerState();
   const bool suspended = IsAppSuspended();
   if (suspended && s.suspended == 0) {
     s.suspended = 1;
@@ -136,10 +136,10 @@ void musicHandler::checkSuspended() {
   }
 }
 
-int musicHandler::getNumChannels() { return int(state().banks.size()); }
+int musicHandler::getNumChannels() { return int(musicHandlerState().banks.size()); }
 
 void musicHandler::stopAll(int immediately) {
-  tMusicState& s = state();
+  tMusicState& s = musicHandlerState();
   if (immediately == 1) {
     for (auto& b : s.banks)
       if (b->chan) b->chan->stop();
@@ -151,5 +151,5 @@ void musicHandler::stopAll(int immediately) {
   s.currentTrack.clear();
 }
 
-const std::list<std::shared_ptr<tMusicBank>>& musicHandler::banks() { return state().banks; }
-const std::string& musicHandler::currentTrack() { return state().currentTrack; }
+const std::list<std::shared_ptr<tMusicBank>>& musicHandler::banks() { return musicHandlerState().banks; }
+const std::string& musicHandler::currentTrack() { return musicHandlerState().currentTrack; }

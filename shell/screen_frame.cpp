@@ -34,7 +34,7 @@ constexpr O kMapOverlays[] = {O::GUI_PAGES, O::HELP_SYSTEM, O::TOOLTIP, O::FADER
 constexpr O kNewspaperOverlays[] = {O::FADER, O::GUI_PAGES, O::HELP_SYSTEM, O::TOOLTIP, O::POINTER};
 constexpr O kSheetOverlays[] = {O::FADER, O::GUI_PAGES, O::TOOLTIP, O::POINTER};
 
-void call(const std::function<void()>& f) {
+void screenFrameCall(const std::function<void()>& f) {
   if (f) f();
 }
 
@@ -79,21 +79,21 @@ void runScreenStep(const tScreenParts& screen) {
   const tSharedServices& shared = sharedServices();
   for (eStepService s : stepOrder(screen.kind)) {
     switch (s) {
-      case S::MOUSE_POINTER: call(shared.mousePointerUpdate); break;
-      case S::TOOLTIP_CLEAR: call(shared.toolTipClear); break;
-      case S::HELP_SYSTEM: call(shared.helpSystemUpdate); break;
-      case S::GUI: call(shared.guiUpdate); break;
-      case S::MOUSE_CLICK: call(shared.mouseClickUpdate); break;
-      case S::GUI_EVENTS: call(shared.handleGUIEvent); break;
+      case S::MOUSE_POINTER: screenFrameCall(shared.mousePointerUpdate); break;
+      case S::TOOLTIP_CLEAR: screenFrameCall(shared.toolTipClear); break;
+      case S::HELP_SYSTEM: screenFrameCall(shared.helpSystemUpdate); break;
+      case S::GUI: screenFrameCall(shared.guiUpdate); break;
+      case S::MOUSE_CLICK: screenFrameCall(shared.mouseClickUpdate); break;
+      case S::GUI_EVENTS: screenFrameCall(shared.handleGUIEvent); break;
       case S::FADER:
         if (screen.fader) screen.fader->Update();
         break;
       case S::FADER_STATE:
         if (screen.fader && screen.exitFaderState) updateFaderState(*screen.exitFaderState, *screen.fader);
         break;
-      case S::SUSPEND_PAUSE: call(screen.suspendPause); break;
-      case S::OWN: call(screen.own); break;
-      case S::MUSIC: call(shared.music); break;
+      case S::SUSPEND_PAUSE: screenFrameCall(screen.suspendPause); break;
+      case S::OWN: screenFrameCall(screen.own); break;
+      case S::MUSIC: screenFrameCall(shared.music); break;
     }
   }
 }
@@ -102,29 +102,29 @@ void drawScreenOverlays(const tScreenParts& screen) {
   const tSharedServices& shared = sharedServices();
   for (eOverlay o : overlayOrder(screen.kind)) {
     switch (o) {
-      case O::GUI_PAGES: call(shared.guiDrawPages); break;
-      case O::HELP_SYSTEM: call(shared.helpSystemDraw); break;
-      case O::LEVEL_END_ICONS: call(shared.levelEndIcons); break;
-      case O::TOOLTIP: call(shared.toolTipDraw); break;
+      case O::GUI_PAGES: screenFrameCall(shared.guiDrawPages); break;
+      case O::HELP_SYSTEM: screenFrameCall(shared.helpSystemDraw); break;
+      case O::LEVEL_END_ICONS: screenFrameCall(shared.levelEndIcons); break;
+      case O::TOOLTIP: screenFrameCall(shared.toolTipDraw); break;
       case O::FADER:
         if (screen.fader) screen.fader->Draw();
         break;
-      case O::POINTER: call(shared.mousePointerDraw); break;
+      case O::POINTER: screenFrameCall(shared.mousePointerDraw); break;
     }
   }
 }
 
 bool runOneFrame(tGameTiming& timing, const tFrameLoop& loop) {
-  call(sharedServices().frameDriver);
-  call(loop.beforeFrame);
+  screenFrameCall(sharedServices().frameDriver);
+  screenFrameCall(loop.beforeFrame);
   PollSystem();
   const int due = timing.beginFrame();
   for (int su = 1; su <= due; ++su) {
     timing.beginStep(su);
-    call(loop.updateLogic);
+    screenFrameCall(loop.updateLogic);
   }
   Cls();
-  call(loop.drawScreen);
+  screenFrameCall(loop.drawScreen);
   if (loop.grabPixel && !IsWindowShowingNothing()) {
     // The read-back forces the renderer to finish the frame before the flip; an unseen frame
     // is never drawn, so there is nothing to finish.

@@ -26,7 +26,7 @@ const tStrip kMapStrips[] = {
 
 int alpha(const art::tCanvas& c, int x, int y) { return int(c.pixel(x, y) >> 24); }
 
-// Straight colour of a canvas pixel as 0..1 canvasLuminance; the canvas holds premultiplied values.
+// Straight colour of a canvas pixel as 0..1 luminance; the canvas holds premultiplied values.
 double canvasLuminance(const art::tCanvas& c, int x, int y) {
   const std::uint32_t p = c.pixel(x, y);
   const double a = (p >> 24) / 255.0;

@@ -55,7 +55,7 @@ class MapScreen : public ::testing::Test {
   bool profileSavedBeforeLevel = false;
 };
 
-tCrimeScenePtr headquartersPin() {
+tCrimeScenePtr mapHeadquartersPin() {
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
     if (scene->mapNodeID == tCrimeScene::hqNodeId) return scene;
   return nullptr;
@@ -95,7 +95,7 @@ TEST_F(MapScreen, HoverScrollChooseAndLeaveToTheMenu) {
     switch (stage) {
       case HOVER: {
         if (!mapIsSettled()) break;
-        const tCrimeScenePtr hq = headquartersPin();
+        const tCrimeScenePtr hq = mapHeadquartersPin();
         const auto spot = hq ? pinSpot(*hq) : std::nullopt;
         if (!spot) {
           ADD_FAILURE() << "headquarters' pin is not on screen when the map opens";
