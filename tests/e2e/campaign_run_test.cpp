@@ -131,6 +131,7 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
   std::optional<std::pair<int, int>> cluesAndLeadsShown;
   {
     tScriptedPlayer player;
+    player.drawNothing = true;
     guard(player);
     answerFirstStartWithANewGame(player, u"Ivo Marsh");
     player.onPage[LEVEL_PAGE_END] = [&player] { player.clickGadget(LEVEL_END_CONTINUE); };
@@ -208,6 +209,7 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
   std::optional<tSavedNode> resumedScene;
   {
     tScriptedPlayer player;
+    player.drawNothing = true;
     guard(player);
     answerWithContinue(player);
     player.playCards = false;
@@ -253,6 +255,7 @@ TEST_F(CampaignRun, ASavedCaseThatNoLongerFitsIsNoSavedGameAndLeadsBackToTheFron
   ASSERT_EQ(currentPlayer->name, u"Ada Quill");
   ASSERT_EQ(currentPlayer->hasSavedGame, 1) << "the files themselves read";
   tScriptedPlayer player;
+  player.drawNothing = true;
   guard(player);
   answerWithContinue(player);
   runScreenLoopPass();

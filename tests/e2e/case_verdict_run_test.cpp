@@ -138,6 +138,7 @@ void playToTheWarrant(tScriptedPlayer& player, tVerdictRun& run, int caseToPlay)
 
 TEST_F(CaseVerdictRun, ANewGameReachesTheWarrantThroughHeadquartersAndOpensTheNextCase) {
   tScriptedPlayer player;
+  player.drawNothing = true;
   tVerdictRun run;
   playToTheWarrant(player, run, 1);
   runScreenLoopPass();
@@ -159,6 +160,7 @@ TEST_F(CaseVerdictRun, ANewGameReachesTheWarrantThroughHeadquartersAndOpensTheNe
 
 TEST_F(CaseVerdictRun, TheWarrantOnTheLastCasePlaysTheOutroAndStartsTheCampaignOver) {
   tScriptedPlayer player;
+  player.drawNothing = true;
   tVerdictRun run;
   playToTheWarrant(player, run, kLastCase);
   runScreenLoopPass();

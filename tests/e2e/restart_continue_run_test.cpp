@@ -122,6 +122,7 @@ TEST_F(RestartContinueRun, AContinuedGameAfterARestartShowsTheSameCase) {
   bool levelPlayed = false;
   {
     tScriptedPlayer player;
+    player.drawNothing = true;
     answerFirstStartWithANewGame(player, u"Tam Rook");
     answerPass(player, [&levelPlayed] { return levelPlayed; });
     watch(player);

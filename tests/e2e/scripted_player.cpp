@@ -9,9 +9,11 @@
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
+#include "platform/graphics.h"
 #include "platform/input.h"
 #include "shell/current_screen.h"
 #include "shell/front_end.h"
+#include "support/undrawn_window.h"
 #include "shell/screen_fader.h"
 
 namespace {
@@ -114,7 +116,10 @@ tScriptedPlayer::tScriptedPlayer() {
   stepper_.everyFrame = [this] { frame(); };
 }
 
-tScriptedPlayer::~tScriptedPlayer() { stepper_.everyFrame = nullptr; }
+tScriptedPlayer::~tScriptedPlayer() {
+  stepper_.everyFrame = nullptr;
+  if (drawNothing) showWindowDrawn();
+}
 
 bool tScriptedPlayer::clickGadget(int id) {
   const auto spot = gadgetSpot(id);
@@ -127,6 +132,7 @@ bool tScriptedPlayer::clickGadget(int id) {
 }
 
 void tScriptedPlayer::frame() {
+  if (drawNothing && !IsWindowShowingNothing()) hideWindowUndrawn();
   answerPages();
   if (beforeMove && beforeMove()) return;
   if (currentScreen == SCREEN_LEVEL && solitaire) {

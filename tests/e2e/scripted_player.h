@@ -23,6 +23,9 @@ class tScriptedPlayer {
   std::function<void()> onLevelFrame;
   // Plays cards while set; otherwise only the pages are answered.
   bool playCards = true;
+  // While set, the screens run undrawn behind a hidden window, for runs that read no pixels; a
+  // restarted game's new window is hidden as well, and the window shows again afterwards.
+  bool drawNothing = false;
 
   int frames() const { return stepper_.frames; }
   int cardsClicked = 0;
