@@ -8,8 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
-# QUARRENDEL_BENCH_GAME names another build of the game inside build/game (say, a saved earlier one).
+# QUARRENDEL_BENCH_GAME names another build of the game inside build/game (say, a saved earlier one),
+# QUARRENDEL_BENCH_MEMORY another build of bench_memory_path.
 game=${QUARRENDEL_BENCH_GAME:-build/game/quarrendel}
+memory_path=${QUARRENDEL_BENCH_MEMORY:-build/bench_memory_path}
 here=$(pwd)
 
 missing=()
@@ -73,8 +75,8 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 # The game's peak through start-up, the splash, the menu and a card level it deals, plays and
 # clears (the driven clock steps it; the window is real, on this display).
 level_peak() {
-  [ -x build/bench_memory_path ] || { echo "-"; return; }
-  SDL_AUDIODRIVER=dummy build/bench_memory_path --benchmark_format=json 2>/dev/null |
+  [ -x "$memory_path" ] || { echo "-"; return; }
+  SDL_AUDIODRIVER=dummy "$memory_path" --benchmark_format=json 2>/dev/null |
     python3 -c 'import json, sys; print(round(json.load(sys.stdin)["benchmarks"][0]["level_hwm_mib"]))'
 }
 
@@ -101,7 +103,7 @@ done
 # The other game's peak is taken in its game already: the same figure stands beside the level's.
 printf '%-36s %12s %12s\n' "peak VmHWM through a card level (MiB)" "$(column_median 7 "${gameRows[@]}")" \
   "$(column_median 2 "${solRows[@]}")"
-[ -x build/bench_memory_path ] || echo "(card level peak: configure with -DQUARRENDEL_BENCH=ON and build bench_memory_path)"
+[ -x "$memory_path" ] || echo "(card level peak: configure with -DQUARRENDEL_BENCH=ON and build bench_memory_path)"
 
 if [ -x build/bench_frame_bench ]; then
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/bench_frame_bench --benchmark_repetitions=3 \

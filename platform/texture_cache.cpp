@@ -220,13 +220,17 @@ tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureK
   }
   tCachedTexture& entry = found->second;
   entry.usedSinceSweep = true;
-  if (!stale(entry, *image, frame, kind, threshold)) return entry.made;
+  if (!stale(entry, *image, frame, kind, threshold)) {
+    entry.lastFrame = frameCount;
+    return entry.made;
+  }
   if (entry.lastFrame == frameCount || scaledBytes + bytesOf(width, height) > SCALED_BYTES_CAP) {
     entry.lastFrame = frameCount;
     return {};
   }
   if (entry.made.texture) scaledBytes -= bytesOf(width, height);
   remember(entry, image, frame, threshold, makeScaledTexture(*image, frame, kind, threshold, source, width, height, tint));
+  entry.lastFrame = frameCount;
   if (entry.made.texture) {
     scaledBytes += bytesOf(width, height);
     dropUnscaledUnlessDrawnThisFrame(tKey{image->id(), frame, kind});
@@ -264,7 +268,41 @@ void SweepUnusedTextures() {
   }
 }
 
-void CountTextureFrame() { ++frameCount; }
+namespace {
+
+// Window-sized pictures of a screen that is gone (or of a window that shows nothing) are not kept
+// until the next sweep: the next screen's own would be held beside them. A picture drawn again is
+// made again from its image.
+constexpr std::size_t kLargeTextureBytes = 256u << 10;
+constexpr std::uint64_t kIdleFlipsOfLargeTextures = 8;
+
+bool largeAndIdle(const tCachedTexture& entry, std::size_t bytes) {
+  return entry.made.texture && bytes >= kLargeTextureBytes && frameCount - entry.lastFrame > kIdleFlipsOfLargeTextures;
+}
+
+void dropIdleLargeTextures() {
+  for (auto item = scaledCache.begin(); item != scaledCache.end();) {
+    const std::size_t bytes = bytesOf(std::get<7>(item->first), std::get<8>(item->first));
+    if (!largeAndIdle(item->second, bytes)) {
+      ++item;
+      continue;
+    }
+    scaledBytes -= bytes;
+    item = scaledCache.erase(item);
+  }
+  for (auto item = cache.begin(); item != cache.end();) {
+    const tAlphaTiles* tiles = item->second.made.tiles.get();
+    const std::size_t bytes = tiles ? bytesOf(tiles->width, tiles->height) : 0;
+    item = largeAndIdle(item->second, bytes) ? cache.erase(item) : std::next(item);
+  }
+}
+
+}  // namespace
+
+void CountTextureFrame() {
+  ++frameCount;
+  dropIdleLargeTextures();
+}
 
 std::size_t TextureBytesHeld() {
   std::size_t bytes = 0;

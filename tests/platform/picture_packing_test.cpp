@@ -235,4 +235,28 @@ TEST_F(PackedDrawing, APictureDrawnScaledKeepsOnlyItsScaledCopy) {
   expectSamePixmap(GrabBackBuffer(0, 0, WIDTH, HEIGHT), fromScaledCopy);
 }
 
+// A large picture no longer drawn (its screen is gone, the window shows nothing) lets go of its
+// texture within a few frames; a small one waits for the sweep; either draws the same again.
+TEST_F(PackedDrawing, ALargePictureNoLongerDrawnLetsGoOfItsTextureSoon) {
+  const TImagePtr large = CreateImageFromPixmap(marginedShape(256, 256), 0);
+  const TImagePtr small = CreateImageFromPixmap(marginedShape(32, 32), 0);
+  const std::size_t smallBytes = 32 * 32 * 4;
+  DropAllTextures();
+  SetBlendMode(EBlend::SOLID);
+  DrawImage(large, -96, -104);
+  DrawImage(small, 0, 0);
+  const TPixmap drawn = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+  Flip(false);
+  EXPECT_EQ(TextureBytesHeld(), 256 * 256 * 4 + smallBytes);
+  for (int frame = 0; frame < 3; ++frame) Flip(false);
+  EXPECT_EQ(TextureBytesHeld(), 256 * 256 * 4 + smallBytes) << "a few frames without it are not enough";
+  for (int frame = 0; frame < 10; ++frame) Flip(false);
+  EXPECT_EQ(TextureBytesHeld(), smallBytes);
+
+  Cls();
+  DrawImage(large, -96, -104);
+  DrawImage(small, 0, 0);
+  expectSamePixels(GrabBackBuffer(0, 0, WIDTH, HEIGHT), drawn);
+}
+
 }  // namespace
