@@ -256,7 +256,7 @@ TEST_F(PackedDrawing, ALargePictureNoLongerDrawnLetsGoOfItsTextureSoon) {
   Cls();
   DrawImage(large, -96, -104);
   DrawImage(small, 0, 0);
-  expectSamePixels(GrabBackBuffer(0, 0, WIDTH, HEIGHT), drawn);
+  expectSamePixmap(GrabBackBuffer(0, 0, WIDTH, HEIGHT), drawn);
 }
 
 }  // namespace
