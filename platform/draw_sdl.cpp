@@ -269,7 +269,8 @@ void drawFramePart(const TImagePtr& image, int frame, float x, float y, float x0
     copyQuad(quad, from, recipe);
     return;
   }
-  const float iw = float(image->frame(frame).width()), ih = float(image->frame(frame).height());
+  // The frame's size without its pixels: a packed frame stays packed.
+  const float iw = float(image->frameWidth(frame)), ih = float(image->frameHeight(frame));
   geometryQuad(quad, from, sx / iw, sy / ih, (sx + sw) / iw, (sy + sh) / ih, recipe);
 }
 
