@@ -70,12 +70,12 @@ std::uint8_t tChargeSheet::Play() {
   if (loader) loader->Reset();
   currentScreen = SCREEN_CHARGESHEET;
   if (toolTip) toolTip->Clear();
-  if (loader) loader->setVal(3.0f);
+  setLoaderValue(3.0f);
   audio = tSoundHandler::Create(kSoundSet, kChannels);
-  if (loader) loader->setVal(6.0f);
+  setLoaderValue(6.0f);
   const bool convicted = crimeHandler && crimeHandler->wasLastFelonConvicted == 1;
   musicHandler::cacheTrack(convicted ? "charged.ogg" : "closed.ogg", true, false);
-  if (loader) loader->setVal(10.0f);
+  setLoaderValue(10.0f);
   paperScreen::showPageFromTickZero(PAGE_CHARGE_SHEET, timing);
   _slideAt = (tickClock ? tickClock->Ticks() : 0) + kSlideDelayTicks;
   fader.fadeIn(kFadeSpeed);

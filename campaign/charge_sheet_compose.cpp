@@ -16,8 +16,6 @@ constexpr int kSheetSize = 512;
 constexpr int kBorderColumns = 64;
 constexpr float kInkAlpha = 0.65f;
 
-std::u16string text(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 std::u16string decimal(int value) {
   const std::string digits = std::to_string(value);
   return std::u16string(digits.begin(), digits.end());
@@ -32,21 +30,21 @@ void write(const std::u16string& line, float x, float y, std::uint8_t align) {
 
 void drawFormTexts() {
   inkAt(0.4f);
-  write(text(3060), 256, 20, 1);
+  write(fetchText(3060), 256, 20, 1);
   inkAt(0.3f);
-  write(text(3061), 256, 88, 1);
-  write(text(3062), 256, 288, 1);
-  write(text(3063), 256, 415, 1);
+  write(fetchText(3061), 256, 88, 1);
+  write(fetchText(3062), 256, 288, 1);
+  write(fetchText(3063), 256, 415, 1);
   inkAt(0.2f);
-  write(text(3064) + u": ", 232, 122, 0);
-  write(text(3065) + u": ", 232, 162, 0);
-  write(text(3066) + u": ", 232, 202, 0);
+  write(fetchText(3064) + u": ", 232, 122, 0);
+  write(fetchText(3065) + u": ", 232, 162, 0);
+  write(fetchText(3066) + u": ", 232, 202, 0);
 }
 
 void drawFelonDetails(const tCharacterProfile* felon) {
   inkAt(0.25f);
   if (felon) write(felon->firstname + u" " + felon->surname, 232, 135, 0);
-  write(text(3067), 232, 175, 0);
+  write(fetchText(3067), 232, 175, 0);
   if (felon) write(decimal(felon->age), 232, 215, 0);
 }
 
@@ -105,14 +103,14 @@ void tChargeSheet::buildChargesheet() {
   drawFormTexts();
   drawFelonDetails(felon);
   inkAt(1);
-  const std::u16string charge = text(3068) + u" " + crime;
-  crimeText.Set(isConvicted ? charge + u"." : charge + u".%%" + text(3073) + u".", 350, 0.25f, newsBodyFont.get());
+  const std::u16string charge = fetchText(3068) + u" " + crime;
+  crimeText.Set(isConvicted ? charge + u"." : charge + u".%%" + fetchText(3073) + u".", 350, 0.25f, newsBodyFont.get());
   crimeText.Draw(78, 316, 0, newsBodyFont.get());
   crimeText = tBodyText();
-  crimeText.Set(text(3069) + u".", 350, 0.2f, newsBodyFont.get());
+  crimeText.Set(fetchText(3069) + u".", 350, 0.2f, newsBodyFont.get());
   crimeText.Draw(78, 440, 0, newsBodyFont.get());
   inkAt(0.3f);
-  write(text(3070) + u":", 290, 477, 2);
+  write(fetchText(3070) + u":", 290, 477, 2);
 
   drawPortrait(felon);
   imgChargeSheet = grabSheet();

@@ -22,7 +22,6 @@ constexpr int kRed[3] = {255, 60, 60};
 constexpr int kGreen[3] = {80, 200, 80};
 constexpr int kBorder = 8;
 
-std::u16string computerDrawText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 std::u16string ascii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
 void computerDrawState(const int (&colour)[3], float scale, float alpha = 1, EBlend blend = EBlend::ALPHA) {
@@ -100,9 +99,9 @@ void tComputer::DrawBackground() {
 void tComputer::drawTitle() {
   const int yellow[3] = {255, 255, 90};
   computerDrawState(yellow, 0.6f);
-  words(computerDrawText(2454), 132, 45, 0);
+  words(fetchText(2454), 132, 45, 0);
   computerDrawState(yellow, 0.35f);
-  words(computerDrawText(2455), 132, 70, 0);
+  words(fetchText(2455), 132, 70, 0);
 }
 
 void tComputer::drawSuspectBox(const tSuspectPanelPtr& panel, std::uint8_t highlighted, int x, int y, int w, int h,
@@ -156,7 +155,7 @@ void tComputer::drawSuspectPanels() {
     computerDrawState(nameColour, 0.375f);
     words(fullName(person), panel->x + 35, panel->y - 47, 0);
     computerDrawState(ruledOut ? kGreen : kRed, 0.375f);
-    words(computerDrawText(ruledOut ? 2461 : 2460), panel->x + float(panel->width) - 35, panel->y - 47, 2);
+    words(fetchText(ruledOut ? 2461 : 2460), panel->x + float(panel->width) - 35, panel->y - 47, 2);
     if (panel->playerHasClue && person.suspectText && person.suspectText->notifyBox) {
       const auto& box = *person.suspectText->notifyBox;
       const float raise = box.lineSpacing / 2 * float(box.txt.empty() ? 0 : box.txt.size() - 1);
@@ -174,9 +173,9 @@ void tComputer::drawBigPanel() {
   if (!bigPanel->char_) {
     const float centre = x - 30 + float(bigPanel->width) / 2;
     computerDrawState(kWhite, 0.4f);
-    words(computerDrawText(2463), centre, y - 42, 1);
+    words(fetchText(2463), centre, y - 42, 1);
     computerDrawState(kWhite, 0.3f);
-    words(computerDrawText(246301), centre, y - 12, 1);
+    words(fetchText(246301), centre, y - 12, 1);
     return;
   }
   const tCharacterProfile& person = *bigPanel->char_;
@@ -186,11 +185,11 @@ void tComputer::drawBigPanel() {
   computerDrawState(kWhite, 0.4f);
   words(fullName(person), right, y - 42, 2);
   computerDrawState(kWhite, 0.35f);
-  words(computerDrawText(2457) + u": " + ascii(std::to_string(person.age)), right, y - 22, 2);
-  words(computerDrawText(2458) + u": " + person.Height + computerDrawText(2459), right, y - 7, 2);
+  words(fetchText(2457) + u": " + ascii(std::to_string(person.age)), right, y - 22, 2);
+  words(fetchText(2458) + u": " + person.Height + fetchText(2459), right, y - 7, 2);
   const bool ruledOut = person.Status == 2;
   computerDrawState(ruledOut ? kGreen : kRed, 0.5f);
-  words(computerDrawText(ruledOut ? 2461 : 2460), right, y + 12, 2);
+  words(fetchText(ruledOut ? 2461 : 2460), right, y + 12, 2);
   computerDrawState(kWhite, 1);
   if (bigPanel->playerHasClue && bigPanel->clueText && bigPanel->clueText->notifyBox) {
     const bool descriptionOneLine = person.suspectText && oneLine(*person.suspectText);
@@ -214,13 +213,13 @@ void tComputer::drawFelonPanels() {
       if (panel->isNew) drawGlow(panel);
     }
     computerDrawState(kWhite, 0.4f);
-    words(computerDrawText(2462), x - 30 + width / 2, y - 40, 1);
+    words(fetchText(2462), x - 30 + width / 2, y - 40, 1);
     return;
   }
   portrait(imgPhotoFrame, *felonChar, x - 30 + width - 72, y + 90, 1, 0.8f);
   computerDrawState(kRed, 0.4f, 0.7f + primeSuspectAlpha);
   words(fullName(*felonChar), x - 30 + width - 5, y - 40, 2);
-  words(computerDrawText(2464), x - 25, y - 40, 0);
+  words(fetchText(2464), x - 25, y - 40, 0);
   computerDrawState(kWhite, 1);
   warrantText.Draw(x - 25, y, 0);
   warrantButtons->Draw();

@@ -22,7 +22,6 @@ constexpr float kCrimeNameWrap = 340;
 constexpr float kInfoWrap = 150;
 constexpr int kCrimeNameText = 2473;
 
-std::u16string computerPanelsText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 std::u16string computerPanelsAscii(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
 const TImagePtr& pointerCollider() {
@@ -65,7 +64,7 @@ void tComputer::createBigPanel() {
 void tComputer::createCrimeNamePanel() {
   crimeNamePanel = tSuspectPanel::Create(50, 150, 350, 30);
   const std::u16string crime = crimeHandler ? crimeHandler->currentCrimeName() : std::u16string();
-  crimeNamePanel->setText(computerPanelsText(kCrimeNameText) + u" " + crime + u".", kCrimeNameWrap);
+  crimeNamePanel->setText(fetchText(kCrimeNameText) + u" " + crime + u".", kCrimeNameWrap);
 }
 
 void tComputer::createInfoPanels() {
@@ -182,10 +181,10 @@ void tComputer::updateGlowAlpha() {
 void tComputer::updateInfoIconHover() {
   constexpr float kIconScale = 0.75f;
   if (pointerOverImage(imgInfoIcons, 626, 116, 0, 0, kIconScale)) {
-    if (toolTip) toolTip->Set(computerPanelsText(2474), u"");
+    if (toolTip) toolTip->Set(fetchText(2474), u"");
   } else if (pointerOverImage(imgInfoIcons, 442, 116, 1, 0, kIconScale)) {
     const bool short_ = currentPlayer && currentPlayer->cash < currentPlayer->requiredCash;
-    if (toolTip) toolTip->Set(computerPanelsText(2475), computerPanelsText(short_ ? 2476 : 2477));
+    if (toolTip) toolTip->Set(fetchText(2475), fetchText(short_ ? 2476 : 2477));
   }
 }
 

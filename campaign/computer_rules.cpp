@@ -28,8 +28,6 @@ struct tPlaque {
 constexpr tPlaque kPlaques[] = {{1, 0x800}, {10, 0x1000}, {20, 0x2000}, {30, 0x4000}, {40, 0x8000}, {50, 0x10000}};
 constexpr std::int64_t kNoPlaque = -1;
 
-std::u16string computerRulesText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 bool computerRulesHasClickableScenes() { return crimeScenes && crimeScenes->clickableSceneCount > 0; }
 
 bool cashGoalReached() { return currentPlayer && currentPlayer->cash >= currentPlayer->requiredCash; }
@@ -46,7 +44,7 @@ std::u16string tComputer::culpritSideText(const tCharacterProfile& suspect) cons
   const tTrait* trait = crimeHandler && crimeHandler->traits ? crimeHandler->traits->find(suspect.traitID) : nullptr;
   // The culprit carries the other side of the trait.
   const std::u16string side = trait ? trait->side(suspect.traitSide == 1 ? 2 : 1) : std::u16string();
-  return computerRulesText(2001) + u" " + side + u".";
+  return fetchText(2001) + u" " + side + u".";
 }
 
 void tComputer::showMatchOnBigPanel(const tCharacterProfile& suspect) {
@@ -105,16 +103,16 @@ void tComputer::updateFelon(std::uint8_t showHelp) {
   std::u16string words;
   if (cashGoalReached()) {
     warrantButtons->buttonID = tWarrantButtons::WARRANT;
-    words = computerRulesText(2466) + u" " + felonChar->firstname + u" " + felonChar->surname + u" " + computerRulesText(2467) + u" " +
+    words = fetchText(2466) + u" " + felonChar->firstname + u" " + felonChar->surname + u" " + fetchText(2467) + u" " +
             crimeName() + u".";
     fireHelp(showHelp, 4006);
   } else if (computerRulesHasClickableScenes()) {
     warrantButtons->buttonID = tWarrantButtons::CLOSE_CASE;
-    words = computerRulesText(2468) + u"%%" + computerRulesText(2470);
+    words = fetchText(2468) + u"%%" + fetchText(2470);
     fireHelp(showHelp, 4008);
   } else {
     warrantButtons->buttonID = tWarrantButtons::CLOSE_CASE;
-    words = computerRulesText(2468) + u"%%" + computerRulesText(2469);
+    words = fetchText(2468) + u"%%" + fetchText(2469);
     fireHelp(showHelp, 4007);
   }
   warrantText.Set(words, kWarrantTextWrap, kPanelTextScale);

@@ -17,8 +17,6 @@ constexpr int kPlaqueMessage = 2437;
 constexpr int kCaseSolvedMessage = 2420;
 constexpr std::int64_t kComputerVerdictNoPlaque = -1;
 
-std::u16string computerVerdictText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 }  // namespace
 
 void tComputer::handBackToMap() {
@@ -30,8 +28,8 @@ void tComputer::afterWarrant() {
   const std::int64_t plaque = checkPlaqueAwards();
   if (auto messages = links.mapMessages ? links.mapMessages() : nullptr) {
     messages->Clear(1);
-    if (plaque != kComputerVerdictNoPlaque) messages->addMessage(computerVerdictText(kPlaqueMessage), MESSAGE_AWARDS);
-    messages->addMessage(computerVerdictText(kCaseSolvedMessage), MESSAGE_GENERAL);
+    if (plaque != kComputerVerdictNoPlaque) messages->addMessage(fetchText(kPlaqueMessage), MESSAGE_AWARDS);
+    messages->addMessage(fetchText(kCaseSolvedMessage), MESSAGE_GENERAL);
     messages->nextMessage();
   }
   const tMapSpotLookup spots = links.mapRenewNodes ? links.mapRenewNodes() : spotsOf(std::make_shared<tMapNodes>());

@@ -39,10 +39,6 @@ constexpr int kLevelComplete = 1;
 constexpr int kFrontEndContinue = 2;
 constexpr int kLevelQuit = 4;
 
-void setLoader(float value) {
-  if (loader) loader->setVal(value);
-}
-
 void savePlayer() {
   if (currentPlayer) currentPlayer->savePlayer();
 }
@@ -58,10 +54,10 @@ void tGameMap::load() {
   currentScreen = SCREEN_MAP;
   if (toolTip) toolTip->Flush();
   musicHandler::cacheTrack(kMusic, true, true);
-  setLoader(1);
+  setLoaderValue(1);
   hq = tPoliceHQ::Create(headquartersLinks());
   viewport = tGameMapViewport::Create(0, 44, 800, 512);
-  setLoader(4);
+  setLoaderValue(4);
   fxLib = LoadEffectsLibrary(dataPath + kEffectsFile);
   if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kEffectsFile);
   audio = tSoundHandler::Create(kGameMapSoundSet, kGameMapSoundChannels);
@@ -75,7 +71,7 @@ void tGameMap::load() {
     crimeScenes->updateCompletedLevels();
     crimeScenes->updateClickableScenes(spotsOf(nodes));
   }
-  setLoader(7);
+  setLoaderValue(7);
   roads->populateVehicles();
   fader = tScreenFader();
   roads->addVehicle(1, 0);
@@ -97,7 +93,7 @@ void tGameMap::openScreen(int lastResult) {
   topHUD = tTopHud::Create(kTopHudY);
   if (hq && hq->computer) hq->computer->resetPanels();
   mapHUD = tMapHud::Create(kMapHudY, lastResult, hudLinks().withGameServices());
-  setLoader(10);
+  setLoaderValue(10);
   if (gamePrefs) gamePrefs->refreshClsColor();
   showMenuButton();
   timing.resetTiming();

@@ -25,10 +25,6 @@ namespace {
 
 int introTicksNow() { return tickClock ? tickClock->Ticks() : 0; }
 
-void introSetLoader(float value) {
-  if (loader) loader->setVal(value);
-}
-
 }  // namespace
 
 int countdownSeconds(int exitAt, int introTicksNow) {
@@ -49,13 +45,13 @@ void tIntro::loadScreen() {
   currentScreen = SCREEN_INTRO;
   if (loader) loader->Reset();
   musicHandler::cacheTrack("intro.ogg", true, true);
-  introSetLoader(2);
+  setLoaderValue(2);
   audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
-  introSetLoader(5);
+  setLoaderValue(5);
   imgOverlay = sequence::loadPicture("overlay.png");
   imgTVLine = sequence::loadPicture("tvline.png");
   imgNoise = sequence::loadPicture("noise.png");
-  introSetLoader(10);
+  setLoaderValue(10);
   fader = std::make_unique<tScreenFader>();
 }
 

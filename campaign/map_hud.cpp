@@ -27,8 +27,6 @@ constexpr int kQueueX = 155, kQueueY = 36, kClickX = 535, kClickY = 42;
 
 void plainDrawState(float scaleX, float scaleY) { setDrawState(EBlend::ALPHA, 255, 255, 255, 0, scaleX, scaleY, 1); }
 
-std::u16string mapHudText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 }  // namespace
 
 std::shared_ptr<tMapHud> tMapHud::Create(int y, int lastResult, const tMapHudLinks& links) {
@@ -60,11 +58,11 @@ void tMapHud::updateHover() {
   if (pointerOverButton(mapPinX)) {
     if (currentScreen == kScreenHeadquarters) {
       hover = HOVER_MAP_PIN;
-      callLink(links.setToolTip, mapHudText(kMapPinTip), u"");
+      callLink(links.setToolTip, fetchText(kMapPinTip), u"");
     }
   } else if (pointerOverButton(magGlassX) && (currentScreen == kScreenMap || currentScreen == kScreenHeadquarters)) {
     hover = HOVER_MAGNIFIER;
-    callLink(links.setToolTip, mapHudText(kMagnifierTip), u"");
+    callLink(links.setToolTip, fetchText(kMagnifierTip), u"");
   }
 }
 
@@ -109,7 +107,7 @@ void tMapHud::drawHover() {
 void tMapHud::drawHUDText() {
   if (!uiFont) return;
   plainDrawState(0.25f, 0.25f);
-  uiFont->DrawText(mapHudText(kDayLabel), kDayLabelX, float(yPos) + kDayLabelY, 1, 0);
+  uiFont->DrawText(fetchText(kDayLabel), kDayLabelX, float(yPos) + kDayLabelY, 1, 0);
   const int day = currentPlayer ? currentPlayer->currentDay : 0;
   setDrawState(EBlend::ALPHA, 0, 0, 0, 0, 0.4f, 0.5f, 1);
   uiFont->DrawText(std::to_string(day), kDayX, float(yPos) + kDayY, 0, 1);

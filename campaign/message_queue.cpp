@@ -20,8 +20,6 @@ constexpr int kHelpTicker = 1001, kHelpGeneral = 1002, kHelpMoreWaiting = 1003, 
 // Ids 2431 to 2436 name one to six new scenes; the id after them is the awards text.
 constexpr int kNewScenesBase = 2430, kMostNewScenesNamed = 6;
 
-std::u16string messageQueueText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 int newClickableScenes() {
   if (!crimeScenes || !crimeScenes->clickableScenes) return 0;
   const auto& pins = *crimeScenes->clickableScenes;
@@ -55,14 +53,14 @@ std::shared_ptr<tMessageQueue> tMessageQueue::Create(int x, int y, int lastResul
 }
 
 void tMessageQueue::queueResultMessages(int lastResult) {
-  if (lastResult & RESULT_PROMOTED) addMessage(messageQueueText(2422), MESSAGE_PROMOTION);
-  if (lastResult & RESULT_CASH_GOAL) addMessage(messageQueueText(2439), MESSAGE_CASH_GOAL);
-  if (lastResult & RESULT_ONE_AWARD) addMessage(messageQueueText(2437), MESSAGE_AWARDS);
-  if (lastResult & RESULT_SEVERAL_AWARDS) addMessage(messageQueueText(2438), MESSAGE_AWARDS);
-  if (lastResult & RESULT_STAGE_UNLOCK) addMessage(messageQueueText(newScenesMessageId(newClickableScenes())), MESSAGE_NEW_SCENES);
-  if (lastResult & RESULT_CLUE) addMessage(messageQueueText(askLink(links.canCluesBeAssigned) ? 24211 : 2421), MESSAGE_CLUE);
-  if (onlyHeadquartersLeft()) addMessage(messageQueueText(2423), MESSAGE_ONLY_HQ_LEFT);
-  addMessage(messageQueueText(2420), MESSAGE_GENERAL);
+  if (lastResult & RESULT_PROMOTED) addMessage(fetchText(2422), MESSAGE_PROMOTION);
+  if (lastResult & RESULT_CASH_GOAL) addMessage(fetchText(2439), MESSAGE_CASH_GOAL);
+  if (lastResult & RESULT_ONE_AWARD) addMessage(fetchText(2437), MESSAGE_AWARDS);
+  if (lastResult & RESULT_SEVERAL_AWARDS) addMessage(fetchText(2438), MESSAGE_AWARDS);
+  if (lastResult & RESULT_STAGE_UNLOCK) addMessage(fetchText(newScenesMessageId(newClickableScenes())), MESSAGE_NEW_SCENES);
+  if (lastResult & RESULT_CLUE) addMessage(fetchText(askLink(links.canCluesBeAssigned) ? 24211 : 2421), MESSAGE_CLUE);
+  if (onlyHeadquartersLeft()) addMessage(fetchText(2423), MESSAGE_ONLY_HQ_LEFT);
+  addMessage(fetchText(2420), MESSAGE_GENERAL);
 }
 
 void tMessageQueue::addMessage(const std::u16string& message, int type) {

@@ -14,8 +14,6 @@ constexpr float kNewspaperComposeInkAlpha = 0.65f;
 constexpr int kFontBlends = 1;
 constexpr int kLeft = 0, kCentred = 1, kRight = 2;
 
-std::u16string newspaperComposeText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 std::u16string asciiText(const std::string& s) { return std::u16string(s.begin(), s.end()); }
 
 void newspaperComposeWrite(TBitmapFont* font, float scale, const std::u16string& words, float x, float y, int align) {
@@ -46,9 +44,9 @@ tColumnInk drawingInk() {
 
 void tNewsPaper::drawTitle() const {
   const auto fx = float(x), fy = float(y);
-  newspaperComposeWrite(newsNameFont.get(), 1, newspaperComposeText(300302), fx, fy - 256, kCentred);
-  newspaperComposeWrite(newsBodyFont.get(), 0.2f, newspaperComposeText(3002), fx - 210, fy - 200, kLeft);
-  newspaperComposeWrite(newsBodyFont.get(), 0.2f, newspaperComposeText(3003), fx + 210, fy - 200, kRight);
+  newspaperComposeWrite(newsNameFont.get(), 1, fetchText(300302), fx, fy - 256, kCentred);
+  newspaperComposeWrite(newsBodyFont.get(), 0.2f, fetchText(3002), fx - 210, fy - 200, kLeft);
+  newspaperComposeWrite(newsBodyFont.get(), 0.2f, fetchText(3003), fx + 210, fy - 200, kRight);
   rule(3, fx - 210, fy - 185, fx + 210, fy - 185);
 }
 
@@ -67,15 +65,15 @@ void tNewsPaper::buildNewspaper() {
   SetDrawColour(0, 0, 0);
   SetDrawAlpha(kNewspaperComposeInkAlpha);
   drawTitle();
-  newspaperComposeWrite(newsBodyFont.get(), 0.2f, newspaperComposeText(300301), fx + 210, fy + 25, kRight);
+  newspaperComposeWrite(newsBodyFont.get(), 0.2f, fetchText(300301), fx + 210, fy + 25, kRight);
   crimeText.Draw(fx - 56, fy + float(crimeBoxTop(crimeText)), kLeft, newsBodyFont.get());
-  newspaperComposeWrite(newsBodyFont.get(), 0.3f, newspaperComposeText(300304), fx - 56, fy + 185, kLeft);
+  newspaperComposeWrite(newsBodyFont.get(), 0.3f, fetchText(300304), fx - 56, fy + 185, kLeft);
   newspaperComposeWrite(newsBodyFont.get(), 0.3f, u"$" + asciiText(tPlayerProfile::getCashString(facts.requiredCash)), fx + 210,
         fy + 185, kRight);
-  newspaperComposeWrite(newsBodyFont.get(), 0.3f, newspaperComposeText(300303), fx - 56, fy + 205, kLeft);
+  newspaperComposeWrite(newsBodyFont.get(), 0.3f, fetchText(300303), fx - 56, fy + 205, kLeft);
   newspaperComposeWrite(newsBodyFont.get(), 0.3f, asciiText(std::to_string(facts.suspectCount)), fx + 210, fy + 205, kRight);
 
-  tColumnTexts column{&head1, &body1, &head2, &body2, &head3, &body3, hasArticles, newspaperComposeText(3001), continueOnPage};
+  tColumnTexts column{&head1, &body1, &head2, &body2, &head3, &body3, hasArticles, fetchText(3001), continueOnPage};
   layoutColumn(column, x, y, drawingInk());
 
   TPixmap page = GrabBackBuffer(0, 0, kPageSize, kPageSize);

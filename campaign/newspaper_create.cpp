@@ -26,15 +26,9 @@ constexpr float kCrimeBoxSpacing = 13;
 // The second report is the first moved on by up to this many places.
 constexpr int kArticleStride = 15;
 
-std::u16string newspaperCreateText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 void setText(tBodyText& box, const std::u16string& words, float width, float scale, float spacing) {
   box.Set(words, width, scale, newsBodyFont.get());
   box.notifyBox->lineSpacing = spacing;
-}
-
-void newspaperCreateSetLoader(float value) {
-  if (loader) loader->setVal(value);
 }
 
 TImagePtr loadCentred(const std::string& file) {
@@ -65,25 +59,25 @@ std::shared_ptr<tNewsPaper> tNewsPaper::Create(const tFrontPageFacts& facts) {
   paper->imgNewspaper = paper->emptyPage;
   paper->spinPaper = loadCentred("graphics/newspaper/spinpaper.png");
   paper->background = LoadImage(dataPath + "graphics/newspaper/background.png");
-  newspaperCreateSetLoader(2);
+  setLoaderValue(2);
   paper->x = 256;
   paper->y = 256;
   paper->composeTexts(facts);
-  newspaperCreateSetLoader(7);
+  setLoaderValue(7);
   paper->buildNewspaper();
   paper->x = int(GetVirtualWidth() / 2);
   paper->y = int(GetVirtualHeight() / 2);
   paper->Status = STATUS_WAITING;
   // 100 steps of spinSpeed bring it back to 0 as the paper reaches full size.
   paper->spinAngle = 0 - (1 / paper->growSpeed) * float(paper->spinSpeed);
-  newspaperCreateSetLoader(10);
+  setLoaderValue(10);
   return paper;
 }
 
 void tNewsPaper::composeTexts(const tFrontPageFacts& caseFacts) {
   facts = caseFacts;
   const std::u16string& crime = facts.crimeName;
-  setText(head1, newspaperCreateText(RandomInt(3025, 3029)) + u" " + crime + u".", kColumnWidth, kHeadlineScale, kHeadlineSpacing);
+  setText(head1, fetchText(RandomInt(3025, 3029)) + u" " + crime + u".", kColumnWidth, kHeadlineScale, kHeadlineSpacing);
 
   // The quotation is drawn first and the phrases from the last group back.
   const int quote = RandomInt(3047, 3054);
@@ -91,8 +85,8 @@ void tNewsPaper::composeTexts(const tFrontPageFacts& caseFacts) {
   const int phrase2 = RandomInt(3036, 3040);
   const int phrase1 = RandomInt(3031, 3035);
   setText(body1,
-          newspaperCreateText(3030) + u" " + newspaperCreateText(phrase1) + u" " + newspaperCreateText(phrase2) + u" " + newspaperCreateText(phrase3) + u".%%" + newspaperCreateText(3046) +
-              u", \"" + newspaperCreateText(quote) + u"\".",
+          fetchText(3030) + u" " + fetchText(phrase1) + u" " + fetchText(phrase2) + u" " + fetchText(phrase3) + u".%%" + fetchText(3046) +
+              u", \"" + fetchText(quote) + u"\".",
           kColumnWidth, kBodyScale, kBodySpacing);
 
   // Without reports the page simply has none: there is nothing to draw from.
@@ -113,7 +107,7 @@ void tNewsPaper::composeTexts(const tFrontPageFacts& caseFacts) {
   const int wayToHelp = RandomInt(3012, 3016);
   const int whereabouts = RandomInt(3006, 3010);
   setText(crimeText,
-          newspaperCreateText(3004) + u" " + crime + u", " + newspaperCreateText(3005) + u" " + newspaperCreateText(whereabouts) + u". " + newspaperCreateText(3011) + u" " +
-              newspaperCreateText(wayToHelp),
+          fetchText(3004) + u" " + crime + u", " + fetchText(3005) + u" " + fetchText(whereabouts) + u". " + fetchText(3011) + u" " +
+              fetchText(wayToHelp),
           kCrimeBoxWidth, kCrimeBoxScale, kCrimeBoxSpacing);
 }

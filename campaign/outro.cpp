@@ -19,16 +19,6 @@
 
 std::shared_ptr<tOutro> outro;
 
-namespace {
-
-void outroSetLoader(float value) {
-  if (loader) loader->setVal(value);
-}
-
-std::u16string textOf(int id) { return locale ? locale->fetch(id) : u""; }
-
-}  // namespace
-
 std::u16string yearOfDate(const std::string& formattedDate) {
   const std::u16string date = Utf8ToCharCodes(formattedDate);
   return date.size() <= 4 ? date : date.substr(date.size() - 4);
@@ -44,8 +34,8 @@ std::string todaysDate() {
 }
 
 std::u16string outroText(const std::u16string& year, const std::u16string& playerName) {
-  return year + u", " + textOf(tOutro::YEAR_TEXT_ID) + u", " + playerName + u".%%" +
-         textOf(tOutro::CLOSING_TEXT_ID);
+  return year + u", " + fetchText(tOutro::YEAR_TEXT_ID) + u", " + playerName + u".%%" +
+         fetchText(tOutro::CLOSING_TEXT_ID);
 }
 
 tOutro::tOutro() = default;
@@ -61,11 +51,11 @@ void tOutro::loadScreen() {
   currentScreen = SCREEN_OUTRO;
   if (loader) loader->Reset();
   musicHandler::cacheTrack("outro.ogg", true, true);
-  outroSetLoader(2);
+  setLoaderValue(2);
   audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
-  outroSetLoader(5);
+  setLoaderValue(5);
   imgOverlay = sequence::loadPicture("overlay.png");
-  outroSetLoader(10);
+  setLoaderValue(10);
   fader = std::make_unique<tScreenFader>();
 }
 

@@ -21,8 +21,6 @@ constexpr float kPoliceHqLogicMonitorX = 0, kPoliceHqLogicMonitorY = 213;
 constexpr int kHelpWelcome = 3001, kHelpTrophies = 3002, kHelpComputer = 3003, kHelpAllClues = 3004;
 constexpr int kPlaqueTipHeader = 2601, kPlaqueTipBody = 2621, kMonitorTip = 2452;
 
-std::u16string policeHqLogicText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 void setToolTip(const std::u16string& header, const std::u16string& body) {
   if (toolTip) toolTip->Set(header, body);
 }
@@ -79,7 +77,7 @@ void tPoliceHQ::updateMouseOver() {
   for (int i = 0; i < AWARDS; ++i)
     if (pointerOverImage(imgAwardHighlight[i], float(cAward[i].x), float(cAward[i].y), 0, 0, kPoliceHqLogicScreenScale))
       mouseOver = i;
-  if (mouseOver != NO_PLAQUE) setToolTip(policeHqLogicText(kPlaqueTipHeader + mouseOver), policeHqLogicText(kPlaqueTipBody + mouseOver));
+  if (mouseOver != NO_PLAQUE) setToolTip(fetchText(kPlaqueTipHeader + mouseOver), fetchText(kPlaqueTipBody + mouseOver));
 }
 
 bool tPoliceHQ::pointerOverMonitor() const {
@@ -89,5 +87,5 @@ bool tPoliceHQ::pointerOverMonitor() const {
 void tPoliceHQ::updateMonitorOver() {
   SetBlendMode(EBlend::MASK);
   monitorOver = pointerOverMonitor() ? 1 : 0;
-  if (monitorOver) setToolTip(policeHqLogicText(kMonitorTip), u"");
+  if (monitorOver) setToolTip(fetchText(kMonitorTip), u"");
 }

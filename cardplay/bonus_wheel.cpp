@@ -46,8 +46,6 @@ constexpr int kTextCard = 2808;
 constexpr int kTextCards = 2809;
 constexpr int kTextSegmentNames = 2815;
 
-std::u16string bonusWheelText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 std::u16string bonusWheelDecimal(int n) {
   const std::string digits = std::to_string(n);
   return std::u16string(digits.begin(), digits.end());
@@ -141,10 +139,10 @@ void tBonusWheel::updateButtonOver() {
   SetBlendMode(EBlend::SOLID);
   if (pointerOverImage(buttons, x, y, kFrameStopHighlight)) {
     buttonOver = WHEEL_BUTTON_STOP;
-    table->setToolTip(bonusWheelText(2801), u"");
+    table->setToolTip(fetchText(2801), u"");
   } else if (pointerOverImage(buttons, x, y, kFrameCloseHighlight)) {
     buttonOver = WHEEL_BUTTON_CLOSE;
-    table->setToolTip(bonusWheelText(2802), u"");
+    table->setToolTip(fetchText(2802), u"");
   }
 }
 
@@ -168,13 +166,13 @@ void tBonusWheel::updateOpenState() {
 void tBonusWheel::settlePrize() {
   const std::shared_ptr<tBonus> prize = getBonus();
   const int segmentText = kTextSegmentNames + _lastSeg;
-  const std::u16string body = bonusWheelText(segmentText) + u" " + bonusWheelText(segmentText * 10 + RandomInt(1, 3));
+  const std::u16string body = fetchText(segmentText) + u" " + fetchText(segmentText * 10 + RandomInt(1, 3));
   const int amount = std::abs(prize->bonusValue);
-  std::u16string title = bonusWheelText(prize->bonusValue > 0 ? kTextGain : kTextLoss) + u" " + bonusWheelDecimal(amount) + u" ";
+  std::u16string title = fetchText(prize->bonusValue > 0 ? kTextGain : kTextLoss) + u" " + bonusWheelDecimal(amount) + u" ";
   if (prize->bonusType == BONUS_CASH) {
-    title += bonusWheelText(kTextCash);
+    title += fetchText(kTextCash);
   } else {
-    title += bonusWheelText(amount == 1 ? kTextCard : kTextCards);
+    title += fetchText(amount == 1 ? kTextCard : kTextCards);
   }
   if (infoBox) infoBox->show(title, body);
   ibClose = 1;

@@ -18,7 +18,6 @@ constexpr int kFrameEmpty = 0;
 constexpr int kFrameToken = 1;
 constexpr float kSpinPerStep = 10;
 
-std::u16string bonusWheelIconText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
 }  // namespace
 
 std::shared_ptr<tBonusWheelIcon> tBonusWheelIcon::Create(tCardTable& table, int x, int y) {
@@ -73,11 +72,11 @@ void tBonusWheelIcon::updateHover() {
   if (!pointerOverImage(IMG, float(x), float(y), kFrameToken)) return;
   if (available) {
     mouseOver = table->stack->fallingCards.empty() ? 1 : 0;
-    table->setToolTip(bonusWheelIconText(2507), u"");
+    table->setToolTip(fetchText(2507), u"");
   } else if (table->flags.bonusGiven) {
-    table->setToolTip(bonusWheelIconText(2507), u"");
+    table->setToolTip(fetchText(2507), u"");
   } else {
-    table->setToolTip(bonusWheelIconText(2507), bonusWheelIconText(2508));
+    table->setToolTip(fetchText(2507), fetchText(2508));
   }
 }
 

@@ -32,8 +32,6 @@ struct tSlotKind {
 constexpr tSlotKind kSlotKinds[POWERUP_SLOTS] = {
     {false, true, 5}, {false, false, 1}, {false, false, 1}, {true, true, 3}, {true, true, 3}};
 
-std::u16string powerUpsText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 std::u16string powerUpsDecimal(int n) {
   const std::string digits = std::to_string(n);
   return std::u16string(digits.begin(), digits.end());
@@ -52,7 +50,7 @@ std::shared_ptr<tPowerUpGauge> tPowerUpGauge::Create(const tCardTable& table, in
   gauge->hasGauge = kind.gauge ? 1 : 0;
   gauge->hasCounter = kind.counter ? 1 : 0;
   gauge->maxNum = kind.maxNum;
-  gauge->gaugeName = powerUpsText(2501 + type);
+  gauge->gaugeName = fetchText(2501 + type);
   return gauge;
 }
 
@@ -134,9 +132,9 @@ void tPowerUps::updateHoverPowerUp() {
     hoverGauge = slot;
     std::u16string body;
     if (!player.powerUpActive(slot->gaugeType)) {
-      body = powerUpsText(2506);
+      body = fetchText(2506);
     } else if (slot->hasCounter) {
-      body = powerUpsText(2009) + u": " + powerUpsDecimal(slot->maxNum);
+      body = fetchText(2009) + u": " + powerUpsDecimal(slot->maxNum);
     }
     table->setToolTip(slot->gaugeName, body);
     return;

@@ -67,8 +67,6 @@ std::u16string sidebarNumberText(int n) {
   return std::u16string(s.begin(), s.end());
 }
 
-std::u16string fetchText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 // A label too long for the room before the boxes is drawn smaller, on the same middle line,
 // rather than running under a counter.
 void drawLabel(TBitmapFont& font, const std::u16string& text, float x, float y) {

@@ -13,17 +13,15 @@ std::shared_ptr<tGUI> gui;
 
 namespace {
 
-std::u16string guiFetchText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 std::u16string widen(const std::string& text) { return std::u16string(text.begin(), text.end()); }
 
 std::u16string menuText(const tMenuText& text) {
   switch (text.kind) {
     case eMenuText::EMPTY: return u"";
-    case eMenuText::LOCALE: return guiFetchText(text.localeId);
+    case eMenuText::LOCALE: return fetchText(text.localeId);
     case eMenuText::LITERAL: return text.literal;
-    case eMenuText::PARENTHESISED: return u"(" + guiFetchText(text.localeId) + u")";
-    case eMenuText::VERSION_LINE: return guiFetchText(text.localeId) + u": " + widen(versionString);
+    case eMenuText::PARENTHESISED: return u"(" + fetchText(text.localeId) + u")";
+    case eMenuText::VERSION_LINE: return fetchText(text.localeId) + u": " + widen(versionString);
   }
   return u"";
 }
@@ -41,10 +39,10 @@ tGUI::tGUI() {
   guiGraphics.load();
   iconCache.load();
   buildMenuPages();
-  disclaimer.Set(guiFetchText(1125), 500, 0.3f);
-  reallyContinue.Set(guiFetchText(110802), 300, 0.4f);
+  disclaimer.Set(fetchText(1125), 500, 0.3f);
+  reallyContinue.Set(fetchText(110802), 300, 0.4f);
   reallyContinue.notifyBox->lineSpacing = 15;
-  levelComplete.Set(guiFetchText(1108), 300, 0.3f);
+  levelComplete.Set(fetchText(1108), 300, 0.3f);
   if (audioCache) audio = tSoundHandler::Create(1, 3);
 }
 

@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kLastCase = 52;
 
-std::u16string pagePreparationFetchText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 std::u16string pagePreparationDecimal(int value) {
   const std::string text = std::to_string(value);
   return std::u16string(text.begin(), text.end());
@@ -35,19 +33,19 @@ std::uint8_t mapScrolling() { return gamePrefs ? gamePrefs->system.mapScrolling 
 // The question for leaving differs between the card level and the campaign screens.
 std::u16string leaveText(int levelText, int campaignText) {
   switch (currentScreen) {
-    case SCREEN_LEVEL: return pagePreparationFetchText(levelText);
+    case SCREEN_LEVEL: return fetchText(levelText);
     case SCREEN_MAP:
     case SCREEN_HQ:
     case SCREEN_COMPUTER:
     case SCREEN_NEWSPAPER:
-    case SCREEN_CHARGESHEET: return pagePreparationFetchText(campaignText);
+    case SCREEN_CHARGESHEET: return fetchText(campaignText);
     default: return {};
   }
 }
 
 void prepareGreeting() {
   const std::u16string& name = currentPlayer ? currentPlayer->name : std::u16string();
-  gui->GUISetGadgetText(LABEL_GREETING, name.empty() ? u"" : pagePreparationFetchText(1010) + u", " + name + u".");
+  gui->GUISetGadgetText(LABEL_GREETING, name.empty() ? u"" : fetchText(1010) + u", " + name + u".");
 }
 
 void prepareNewPlayer() {
@@ -93,7 +91,7 @@ void prepareLevelEnd() {
   auto read = [&](const std::function<int()> tScreenHooks::*field) {
     return level && level->*field ? (level->*field)() : 0;
   };
-  if (read(&tScreenHooks::levelStatus) == 1) gui->GUISetGadgetText(LEVEL_END_HEADING, pagePreparationFetchText(1101));
+  if (read(&tScreenHooks::levelStatus) == 1) gui->GUISetGadgetText(LEVEL_END_HEADING, fetchText(1101));
   gui->GUISetGadgetText(LEVEL_END_RUN, pagePreparationDecimal(read(&tScreenHooks::longestRun)));
   const std::string time = formatMinSec(read(&tScreenHooks::timeTaken));
   gui->GUISetGadgetText(LEVEL_END_TIME, std::u16string(time.begin(), time.end()));
@@ -124,7 +122,7 @@ void preparePage(int pageID) {
     case PAGE_LEAVE_LEVEL: gui->GUISetGadgetChecked(CHECK_ASK_AGAIN, currentPlayer->confirmContinue); break;
     case PAGE_LEVEL_END: prepareLevelEnd(); break;
     case PAGE_HELP: gui->GUISetGadgetChecked(HELP_CHECK_SHOW, currentPlayer->showHelp != 0); break;
-    case PAGE_INTRO: gui->GUISetGadgetText(INTRO_SKIP, pagePreparationFetchText(2495)); break;
+    case PAGE_INTRO: gui->GUISetGadgetText(INTRO_SKIP, fetchText(2495)); break;
     default: break;
   }
 }
@@ -154,14 +152,14 @@ void fillPlayerList() {
 void tGUI::refreshPointerType() {
   const int type = gamePrefs ? gamePrefs->system.pointerType : 0;
   if (type < 0 || type > 2) return;
-  const std::u16string text = pagePreparationFetchText(1054) + u": " + pagePreparationFetchText(10541 + type);
+  const std::u16string text = fetchText(1054) + u": " + fetchText(10541 + type);
   GUISetGadgetText(BUTTON_POINTER_TYPE, text);
   GUISetGadgetText(PAUSE_POINTER_TYPE, text);
 }
 
 void tGUI::refreshCardColor() {
   const int colour = currentPlayer ? currentPlayer->cardColor : 0;
-  const std::u16string text = pagePreparationFetchText(1060) + u": " + pagePreparationFetchText(10600 + colour);
+  const std::u16string text = fetchText(1060) + u": " + fetchText(10600 + colour);
   GUISetGadgetText(BUTTON_CARD_COLOUR, text);
   GUISetGadgetText(PAUSE_CARD_COLOUR, text);
 }

@@ -41,8 +41,6 @@ TImagePtr cutCell(const std::optional<TPixmap>& sheet, int cellX) {
   return image;
 }
 
-std::u16string levelEndIconsFetchText(int id) { return locale ? locale->fetch(id) : std::u16string(); }
-
 }  // namespace
 
 tLevelEndIconRow::tLevelEndIconRow(tIconRowLinks links) : links(std::move(links)) {
@@ -165,7 +163,7 @@ void tWinIcons::updateHover() {
   if (i < 0 || !toolTip) return;
   const TImagePtr& icon = List.at(std::size_t(i));
   const int id = icon == imgClue ? TEXT_CLUE : icon == imgLead ? TEXT_LEAD : TEXT_NOTHING;
-  toolTip->Set(levelEndIconsFetchText(id), u"");
+  toolTip->Set(fetchText(id), u"");
 }
 
 tAwardIcons::tAwardIcons(tIconRowLinks rowLinks, const tWinIcons* waitFor)
@@ -216,6 +214,6 @@ void tAwardIcons::updateHover() {
   const int i = hoveredIcon();
   if (i < 0) return;
   const int frame = std::stoi(List.at(std::size_t(i)));
-  hoverName = levelEndIconsFetchText(frame == NO_AWARD_FRAME ? TEXT_NO_AWARD : TEXT_AWARD_FIRST + frame);
+  hoverName = fetchText(frame == NO_AWARD_FRAME ? TEXT_NO_AWARD : TEXT_AWARD_FIRST + frame);
   if (toolTip) toolTip->Set(hoverName, u"");
 }

@@ -37,3 +37,7 @@ void tLoader::Draw() const {
   setDrawState(3, 255, 255, 255, 0, 0.5f, 0.5f, 1);
   if (IMG) DrawImage(IMG, float(x), float(y), int(std::floor(val)));
 }
+
+void setLoaderValue(float value) {
+  if (loader) loader->setVal(value);
+}

@@ -24,3 +24,5 @@ class tLoader {
 };
 
 extern std::shared_ptr<tLoader> loader;
+// Moves the loading indicator on, when one is showing.
+void setLoaderValue(float value);

@@ -25,3 +25,5 @@ std::u16string tLocale::fetch(int id) const {
   auto it = map.find(std::to_string(id));
   return it == map.end() ? std::u16string() : it->second;
 }
+
+std::u16string fetchText(int id) { return locale ? locale->fetch(id) : std::u16string(); }

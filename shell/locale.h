@@ -23,6 +23,8 @@ class tLocale {
 };
 
 extern std::shared_ptr<tLocale> locale;
+// The loaded locale's text for id; empty before a locale is loaded.
+std::u16string fetchText(int id);
 // The whole locale text and case text, read at start-up before any window opens.
 extern std::string localeText;
 extern std::string crimesText;
