@@ -9,7 +9,18 @@
 
 option(QUARRENDEL_UNITY "Compile the game library, its tests and the asset generator in unity batches" ON)
 set(QUARRENDEL_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# The check needs only a Python 3 interpreter. A pyenv shim on the PATH starts a shell and pyenv
+# itself on every call, seconds each, and FindPython calls it a dozen times: the build asks the
+# interpreter found once for its own path and runs that.
+if(NOT QUARRENDEL_PYTHON3)
+  find_program(QUARRENDEL_PYTHON3_ON_PATH NAMES python3 REQUIRED)
+  execute_process(COMMAND ${QUARRENDEL_PYTHON3_ON_PATH} -c "import sys; print(sys.executable)"
+                  OUTPUT_VARIABLE python3_itself OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT EXISTS "${python3_itself}")
+    message(FATAL_ERROR "${QUARRENDEL_PYTHON3_ON_PATH} does not run: the build needs Python 3")
+  endif()
+  set(QUARRENDEL_PYTHON3 ${python3_itself} CACHE FILEPATH "Python 3 interpreter the build runs its checks with")
+endif()
 
 function(quarrendel_unity_batches target)
   if(NOT QUARRENDEL_UNITY)
@@ -47,7 +58,7 @@ function(quarrendel_unity_batches target)
   add_custom_command(
     OUTPUT ${stamp}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/unity_names
-    COMMAND Python3::Interpreter ${script} --stamp ${stamp}
+    COMMAND ${QUARRENDEL_PYTHON3} ${script} --stamp ${stamp}
             --root ${CMAKE_SOURCE_DIR} --root ${CMAKE_SOURCE_DIR}/tests ${target} ${batched}
     DEPENDS ${script} ${batched} ${project_headers}
     COMMENT "Checking that ${target}'s unity batches share no private names"
