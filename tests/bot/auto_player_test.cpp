@@ -350,6 +350,8 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
   std::optional<tRunOptions> fromStuckFiles = readReportOptions(dir);
   ASSERT_TRUE(fromStuckFiles);
   fromStuckFiles->startFiles = dir / "files";
+  // Where it gets stuck is all this run is asked, and a hidden window plays the same (above).
+  fromStuckFiles->hideWindow = true;
   fromStuckFiles->reportDir = kReports / "planted_fault_from_stuck_files";
   const tRunOutcome goingOn = runAutoPlayer(*fromStuckFiles);
   ASSERT_TRUE(goingOn.stuck);
