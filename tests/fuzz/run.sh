@@ -28,16 +28,19 @@ if [ ${#readers[@]} -eq 0 ]; then
 fi
 
 . scripts/build-env.sh
-# A folder configured before (test.sh's sanitizer build, which also builds tests) keeps its
-# settings: a changed compiler launcher alone would make Ninja compile everything again.
-settings=(-DQUARRENDEL_FUZZ=ON)
-if [ ! -f "$build/CMakeCache.txt" ]; then
-  settings+=(-DQUARRENDEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
-  if command -v ccache >/dev/null; then
-    settings+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# A folder configured before for the fuzzers (test.sh's sanitizer build, which also builds tests)
+# keeps its settings and is not configured again: a changed compiler launcher alone would make
+# Ninja compile everything again, and the build below reconfigures it when a CMake file changed.
+if ! grep -qx 'QUARRENDEL_FUZZ:BOOL=ON' "$build/CMakeCache.txt" 2>/dev/null; then
+  settings=(-DQUARRENDEL_FUZZ=ON)
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    settings+=(-DQUARRENDEL_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo)
+    if command -v ccache >/dev/null; then
+      settings+=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
   fi
+  CC=clang CXX=clang++ cmake -S . -B "$build" "${settings[@]}" >/dev/null
 fi
-CC=clang CXX=clang++ cmake -S . -B "$build" "${settings[@]}" >/dev/null
 targets=()
 for reader in "${readers[@]}"; do targets+=("fuzz_$reader"); done
 cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
