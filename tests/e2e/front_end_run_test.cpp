@@ -28,6 +28,10 @@ class FrontEndRun : public ::testing::Test {
   void SetUp() override {
     if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
   }
+  // The run hides the window; the tests after it in the process draw and read pixels.
+  void TearDown() override {
+    if (IsWindowShowingNothing()) showWindowDrawn();
+  }
 
   // Acts once on each page as it comes to the top of the stack, a few steps after it opened.
   void actOnPages(std::function<void(int page)> act) {

@@ -19,6 +19,9 @@ class HeadlessDisplay : public ::testing::Test {
     gamePrefs = std::make_shared<tGamePrefs>();
   }
   void TearDown() override {
+    // A test that took the focus away gives it back: the next test's screens would stand still.
+    ScriptFocusChange(true);
+    PollSystem();
     gamePrefs.reset();
     SetDrivenClock(false);
   }

@@ -16,11 +16,15 @@
 namespace fs = std::filesystem;
 
 namespace {
-const fs::path kGameDir = QUARRENDEL_GAME_DIR;
 int scratchCounter = 0;
 }  // namespace
 
-bool generatedGameExists() { return fs::exists(kGameDir / "data" / "data.bin"); }
+const fs::path& generatedGameDir() {
+  static const fs::path dir = QUARRENDEL_GAME_DIR;
+  return dir;
+}
+
+bool generatedGameExists() { return fs::exists(generatedGameDir() / "data" / "data.bin"); }
 
 tScratchGame::tScratchGame(bool withData) {
   folder_ = fs::temp_directory_path() /
@@ -29,9 +33,9 @@ tScratchGame::tScratchGame(bool withData) {
   fs::create_directories(folder_ / "userdata");
   for (const char* sub : {"graphics", "music", "sound", "fx", "data"}) {
     if (!withData && std::string(sub) == "data") continue;
-    if (fs::exists(kGameDir / sub)) fs::create_directory_symlink(kGameDir / sub, folder_ / sub);
+    if (fs::exists(generatedGameDir() / sub)) fs::create_directory_symlink(generatedGameDir() / sub, folder_ / sub);
   }
-  fs::copy_file(kGameDir / "quarrendel", folder_ / "quarrendel");
+  fs::copy_file(generatedGameDir() / "quarrendel", folder_ / "quarrendel");
 }
 
 tScratchGame::~tScratchGame() {

@@ -24,6 +24,8 @@ class tScratchGame {
   std::filesystem::path folder_;
 };
 
+// The generated game folder the tests read, and whether it is built.
+const std::filesystem::path& generatedGameDir();
 bool generatedGameExists();
 
 // Makes a scratch copy into game, enters it and runs the game's start-up there (the window

@@ -5,16 +5,13 @@
 #include "platform/stream.h"
 #include "shell/game_fonts.h"
 #include "shell/locale.h"
+#include "support/game_folder.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-const fs::path kGameDir = QUARRENDEL_GAME_DIR;
-}  // namespace
-
 bool tGeneratedDrawing::folderHolds(std::initializer_list<const char*> files) {
   for (const char* file : files)
-    if (!fs::exists(kGameDir / file)) return false;
+    if (!fs::exists(generatedGameDir() / file)) return false;
   return true;
 }
 
@@ -28,7 +25,7 @@ tGeneratedDrawing::~tGeneratedDrawing() {
 }
 
 bool tGeneratedDrawing::open() {
-  fs::current_path(kGameDir);
+  fs::current_path(generatedGameDir());
   RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   if (!OpenDisplay({1024, 768, false, 60})) return false;
   SetVirtualResolution(800, 600);
