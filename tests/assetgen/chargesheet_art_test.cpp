@@ -8,9 +8,10 @@
 #include "platform/image.h"
 #include "tools/assetgen/chargesheet/chargesheet_art.h"
 
+// In the namespace under test rather than a using-directive, which would reach the files
+// batched after this one.
+namespace chargesheetart {
 namespace {
-
-using namespace chargesheetart;
 
 // The picture as the game would decode it from the written file.
 TPixmap decoded(const std::string& path) {
@@ -108,3 +109,5 @@ TEST(ChargeSheetArt, TheDeskCoversTheWholeScreen) {
   for (int y = 0; y < desk.height(); ++y)
     for (int x = 0; x < desk.width(); ++x) ASSERT_EQ(pixelAlpha(desk.ReadPixel(x, y)), 255) << x << "," << y;
 }
+
+}  // namespace chargesheetart

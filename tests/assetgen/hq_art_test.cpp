@@ -11,17 +11,18 @@
 #include "art_rendered_images.h"
 #include "tools/assetgen/hq/hq_layout.h"
 
+// In the namespace under test rather than a using-directive, which would reach the files
+// batched after this one.
+namespace hqart {
 namespace {
 
-using namespace hqart;
-
-struct tStrip {
+struct tHqStrip {
   const char* path;
   int frameWidth, frameHeight, frames;
 };
 
 // What the two screens' loaders ask for; single pictures are strips of one frame.
-const tStrip kStrips[] = {
+const tHqStrip kHqStrips[] = {
     {"graphics/hq/bkg.png", 256, 256, 12},
     {"graphics/hq/computer.png", 256, 256, 12},
     {"graphics/hq/fan.png", 256, 320, 5},
@@ -69,7 +70,7 @@ int channelGap(tPixel a, tPixel b) {
 }
 
 TEST(HqArt, EveryPictureLoadsAsExactlyTheFramesTheScreensCut) {
-  for (const tStrip& strip : kStrips) {
+  for (const tHqStrip& strip : kHqStrips) {
     SCOPED_TRACE(strip.path);
     const TPixmap whole = loadRenderedPicture(strip.path);
     const int columns = whole.width() / strip.frameWidth;
@@ -371,3 +372,5 @@ TEST(HqArt, PhotoFrameHoldsThePortraitOnItsHandle) {
 }
 
 }  // namespace
+
+}  // namespace hqart

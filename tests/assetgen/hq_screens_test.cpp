@@ -19,9 +19,10 @@
 #include "tools/assetgen/hq/hq_effects.h"
 #include "tools/assetgen/hq/hq_layout.h"
 
+// In the namespace under test rather than a using-directive, which would reach the files
+// batched after this one.
+namespace hqart {
 namespace {
-
-using namespace hqart;
 
 struct tSurface {
   explicit tSurface(const std::string& path)
@@ -259,3 +260,5 @@ TEST(HqScreens, TheComputerComposesWithItsPanelsReadable) {
 }
 
 }  // namespace
+
+}  // namespace hqart

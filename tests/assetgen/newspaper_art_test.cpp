@@ -9,13 +9,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "art_rendered_images.h"
 #include "platform/image.h"
 #include "test_support.h"
 #include "tools/assetgen/newspaper/newspaper_art.h"
 
+// In the namespace under test rather than a using-directive, which would reach the files
+// batched after this one.
+namespace newsart {
 namespace {
-
-using namespace newsart;
 
 // Drawn, encoded and loaded back through the game's own loader.
 TPixmap loaded(const art::tInterfaceImage& image) {
@@ -38,7 +40,6 @@ const TPixmap& picture(const std::string& path) {
   return cache[path];
 }
 
-double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
 
 // The luminance below which the darkest `share` of a box's pixels lie.
 double darkPercentile(const TPixmap& p, const tBox& box, double share) {
@@ -136,3 +137,5 @@ TEST(NewspaperArt, EveryPictureIsTheSameOnEveryRun) {
 }
 
 }  // namespace
+
+}  // namespace newsart

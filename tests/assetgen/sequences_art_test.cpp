@@ -11,14 +11,16 @@
 
 #include <unistd.h>
 
+#include "art_rendered_images.h"
 #include "platform/image.h"
 #include "test_support.h"
 #include "tools/assetgen/core/file_output.h"
 #include "tools/assetgen/sequences/sequence_art.h"
 
+// In the namespace under test rather than a using-directive, which would reach the files
+// batched after this one.
+namespace seqart {
 namespace {
-
-using namespace seqart;
 
 // Each picture drawn once and written where the game would find it, then loaded by the game's
 // own loader.
@@ -44,7 +46,6 @@ class SequenceArt : public ::testing::Test {
 };
 tTempDir* SequenceArt::folder = nullptr;
 
-double luminance(tPixel p) { return (0.3 * pixelRed(p) + 0.59 * pixelGreen(p) + 0.11 * pixelBlue(p)) / 255.0; }
 int saturation(tPixel p) {
   return std::max({pixelRed(p), pixelGreen(p), pixelBlue(p)}) - std::min({pixelRed(p), pixelGreen(p), pixelBlue(p)});
 }
@@ -167,3 +168,5 @@ TEST_F(SequenceArt, TheNoiseTileSpecklesWithoutEverCoveringThePicture) {
 }
 
 }  // namespace
+
+}  // namespace seqart

@@ -5,9 +5,10 @@
 
 #include "campaign/map_tables.h"
 
+// In the namespace under test rather than a using-directive, which would reach the files
+// batched after this one.
+namespace maptables {
 namespace {
-
-using namespace maptables;
 
 TEST(MapTables, CarParksFaceTheirWayFromEndToEnd) {
   for (int row = 0; row < 27; ++row) EXPECT_EQ(kCarParkSpots[row].direction, row < 8 ? 2 : 1) << row + 1;
@@ -48,3 +49,5 @@ TEST(MapTables, OverlaysChimneysAndSpotsHoldTheirKnownRows) {
 }
 
 }  // namespace
+
+}  // namespace maptables
