@@ -8,7 +8,10 @@
 # QUARRENDEL_UNITY=OFF compiles every file on its own again.
 
 option(QUARRENDEL_UNITY "Compile the game library, its tests and the asset generator in unity batches" ON)
-set(QUARRENDEL_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch")
+# Sixteen files a batch compile the whole build in a sixth less processor time than eight and
+# still leave some forty batches to share between the cores; a changed file recompiles its
+# batch's other files, which QUARRENDEL_UNITY=OFF avoids while working on one.
+set(QUARRENDEL_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
 # The check needs only a Python 3 interpreter. A pyenv shim on the PATH starts a shell and pyenv
 # itself on every call, seconds each, and FindPython calls it a dozen times: the build asks the
 # interpreter found once for its own path and runs that.
