@@ -2,8 +2,9 @@
 // renderer scales it), coloured and weighted by its alpha as the renderer's blitter does.
 #include "platform/draw_queue_light.h"
 
+#include "platform/draw_queue_light_rows.h"
+
 #include <algorithm>
-#include <cstdint>
 
 namespace {
 
@@ -42,34 +43,6 @@ const tPixel* scaledPicture(const tDrawCommand& c, const tPixelBox& box, std::ve
   return failed == 0 ? scratch.data() : nullptr;
 }
 
-// v * w / 255 for every pair of channel values, as the blitter weighs colour by alpha (and by
-// modulation): at w = 255 it leaves v as it is.
-struct tWeighTable {
-  std::uint8_t byWeight[256][256];
-  tWeighTable() {
-    for (int w = 0; w < 256; ++w)
-      for (int v = 0; v < 256; ++v) byWeight[w][v] = std::uint8_t(v * w / 255);
-  }
-};
-const tWeighTable weigh;
-
-// One pixel's share: colour and alpha modulated, the colour then weighted by the alpha.
-inline tPixel share(tPixel t, const std::uint8_t* modR, const std::uint8_t* modG, const std::uint8_t* modB,
-                    const std::uint8_t* modA) {
-  const unsigned a = modA[t >> 24];
-  if (a == 0) return 0;
-  const std::uint8_t* byAlpha = weigh.byWeight[a];
-  return tPixel(byAlpha[modR[(t >> 16) & 255]]) << 16 | tPixel(byAlpha[modG[(t >> 8) & 255]]) << 8 |
-         tPixel(byAlpha[modB[t & 255]]);
-}
-
-inline tPixel addSaturating(tPixel to, tPixel add) {
-  const unsigned r = std::min(255u, ((to >> 16) & 255) + ((add >> 16) & 255));
-  const unsigned g = std::min(255u, ((to >> 8) & 255) + ((add >> 8) & 255));
-  const unsigned b = std::min(255u, (to & 255) + (add & 255));
-  return (to & 0xFF000000u) | r << 16 | g << 8 | b;
-}
-
 }  // namespace
 
 bool AddsUpOnProcessor(const tDrawCommand& c, const tPixelBox& box) {
@@ -89,19 +62,13 @@ void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::v
     int pitch = 0;
     const tPixel* scaled = scaledPicture(*copy.command, box, scratch, pitch);
     if (!scaled) continue;
-    const SDL_Color mod = copy.command->colour;
-    const std::uint8_t *modR = weigh.byWeight[mod.r], *modG = weigh.byWeight[mod.g], *modB = weigh.byWeight[mod.b],
-                       *modA = weigh.byWeight[mod.a];
+    const SDL_Color& c = copy.command->colour;
+    const tLightModulation mod{c.r, c.g, c.b, c.a};
     for (const tPixelBox& part : parts) {
       const tPixelBox q = intersect(intersect(part, box), area);
-      for (int y = q.y; y < q.y + q.h; ++y) {
-        tPixel* to = layer.data() + std::size_t(y - area.y) * area.w + (q.x - area.x);
-        const tPixel* from = scaled + std::size_t(y - box.y) * pitch + (q.x - box.x);
-        for (int x = 0; x < q.w; ++x) {
-          const tPixel add = share(from[x], modR, modG, modB, modA);
-          if (add) to[x] = addSaturating(to[x], add);
-        }
-      }
+      for (int y = q.y; y < q.y + q.h; ++y)
+        AddLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x - area.x),
+                    scaled + std::size_t(y - box.y) * pitch + (q.x - box.x), q.w, mod);
     }
   }
 }
