@@ -1,10 +1,12 @@
-// Additive copies added up on the processor: each picture scaled by SDL's own stretch (as the
-// renderer scales it), coloured and weighted by its alpha as the renderer's blitter does.
+// Additive copies added up on the processor: a picture stretched with linear filtering is sampled
+// as the renderer samples it on the way, only where it shows; other pictures are scaled by SDL's
+// own stretch first. Each is coloured and weighted by its alpha as the renderer's blitter does.
 #include "platform/draw_queue_light.h"
 
 #include "platform/draw_queue_light_rows.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -43,6 +45,46 @@ const tPixel* scaledPicture(const tDrawCommand& c, const tPixelBox& box, std::ve
   return failed == 0 ? scratch.data() : nullptr;
 }
 
+// Two source rows mixed, kept from copy to copy (only the drawing thread adds copies up).
+std::vector<std::uint16_t> mixedRows;
+
+// A copy stretched with linear filtering, added up part by part: for each target row the two
+// source rows it mixes, over just the source columns the part picks (and the one after each).
+void addStretchedCopy(std::vector<tPixel>& layer, const tPixelBox& area, const tAddedCopy& copy,
+                      const std::vector<tPixelBox>& parts, const tLightModulation& mod) {
+  const tDrawCommand& c = *copy.command;
+  const tPixelBox& box = copy.box;
+  const TPixmap& frame = c.picture->frame(c.pictureFrame);
+  const SDL_Rect& source = c.picturePart;
+  const std::vector<tStretchPick> columns = LinearStretchPicks(source.w, box.w);
+  const std::vector<tStretchPick> rows = LinearStretchPicks(source.h, box.h);
+  if (columns.empty() || rows.empty()) return;
+  auto sourceRow = [&](int row) { return frame.data() + std::size_t(source.y + row) * frame.width() + source.x; };
+  for (const tPixelBox& part : parts) {
+    const tPixelBox q = intersect(intersect(part, box), area);
+    if (q.empty()) continue;
+    const int x0 = q.x - box.x;
+    const int first = columns[std::size_t(x0)].index, last = columns[std::size_t(x0 + q.w - 1)].index;
+    // The column after the last picked one: the source's own, or the last one again at its edge.
+    const int mixedCount = std::min(last + 1, source.w - 1) - first + 1;
+    mixedRows.resize(std::size_t(last - first + 2) * 4);
+    for (int y = q.y; y < q.y + q.h; ++y) {
+      const tStretchPick row = rows[std::size_t(y - box.y)];
+      MixSourceRows(mixedRows.data(), sourceRow(row.index) + first,
+                    sourceRow(std::min(row.index + 1, source.h - 1)) + first, mixedCount, row.frac);
+      if (mixedCount == last - first + 1)
+        std::copy_n(mixedRows.data() + std::size_t(mixedCount - 1) * 4, 4, mixedRows.data() + std::size_t(mixedCount) * 4);
+      AddStretchedLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x - area.x), mixedRows.data(), first,
+                           columns.data() + x0, q.w, mod);
+    }
+  }
+}
+
+bool stretchedWithFilter(const tAddedCopy& copy) {
+  const SDL_Rect& part = copy.command->picturePart;
+  return (copy.command->picture->flags() & IMAGE_FILTERED) && (part.w != copy.box.w || part.h != copy.box.h);
+}
+
 }  // namespace
 
 bool AddsUpOnProcessor(const tDrawCommand& c, const tPixelBox& box) {
@@ -58,12 +100,16 @@ bool AddsUpOnProcessor(const tDrawCommand& c, const tPixelBox& box) {
 void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::vector<tAddedCopy>& copies,
                  const std::vector<tPixelBox>& parts, std::vector<tPixel>& scratch) {
   for (const tAddedCopy& copy : copies) {
+    const SDL_Color& c = copy.command->colour;
+    const tLightModulation mod{c.r, c.g, c.b, c.a};
+    if (stretchedWithFilter(copy)) {
+      addStretchedCopy(layer, area, copy, parts, mod);
+      continue;
+    }
     const tPixelBox& box = copy.box;
     int pitch = 0;
     const tPixel* scaled = scaledPicture(*copy.command, box, scratch, pitch);
     if (!scaled) continue;
-    const SDL_Color& c = copy.command->colour;
-    const tLightModulation mod{c.r, c.g, c.b, c.a};
     for (const tPixelBox& part : parts) {
       const tPixelBox q = intersect(intersect(part, box), area);
       for (int y = q.y; y < q.y + q.h; ++y)
