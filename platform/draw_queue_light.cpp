@@ -80,9 +80,18 @@ void addStretchedCopy(std::vector<tPixel>& layer, const tPixelBox& area, const t
   }
 }
 
+// SDL's linear stretch rounds the same way with SSE2 and with NEON; its plain C fallback, on other
+// processors, rounds between its two passes, so there the stretch is left to SDL itself.
+#if defined(__SSE2__) || defined(__ARM_NEON)
+constexpr bool kStretchesAsSdl = true;
+#else
+constexpr bool kStretchesAsSdl = false;
+#endif
+
 bool stretchedWithFilter(const tAddedCopy& copy) {
   const SDL_Rect& part = copy.command->picturePart;
-  return (copy.command->picture->flags() & IMAGE_FILTERED) && (part.w != copy.box.w || part.h != copy.box.h);
+  return kStretchesAsSdl && (copy.command->picture->flags() & IMAGE_FILTERED) &&
+         (part.w != copy.box.w || part.h != copy.box.h);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The additive rows: SSE2 for four pixels at a time, the same sums one pixel at a time for the rest
 // (and on processors without SSE2). Every product v * w / 255 is floored, as the blitter's are; a
 // stretched pixel is (mix0 * (128 - frac) + mix1 * frac) >> 14, as the renderer's linear stretch
-// rounds it on processors with SSE2.
+// rounds it with SSE2 or NEON.
 #include "platform/draw_queue_light_rows.h"
 
 #if defined(__SSE2__)
