@@ -48,6 +48,24 @@ const tPixel* scaledPicture(const tDrawCommand& c, const tPixelBox& box, std::ve
 // Two source rows mixed, kept from copy to copy (only the drawing thread adds copies up).
 std::vector<std::uint16_t> mixedRows;
 
+// The pixels of a stretched row (picks[0] to picks[count - 1]) that may add light: a pixel whose
+// two source columns are both see-through adds nothing, as in a round glow's corners. As x and w
+// of a box; w is 0 when none does.
+tPixelBox litPixels(const std::vector<std::uint16_t>& mixed, int mixedCount, int firstColumn,
+                    const tStretchPick* picks, int count) {
+  auto seeThrough = [&](int column) { return mixed[std::size_t(column) * 4 + 3] == 0; };
+  int lo = 0, hi = mixedCount - 1;
+  while (lo <= hi && seeThrough(lo)) ++lo;
+  while (hi >= lo && seeThrough(hi)) --hi;
+  if (lo > hi) return {};
+  // Picks only go right, so the pixels reaching columns lo to hi (or mixing one of them in) are
+  // one run.
+  int x0 = 0, x1 = count;
+  while (x0 < x1 && picks[x0].index - firstColumn + 1 < lo) ++x0;
+  while (x1 > x0 && picks[x1 - 1].index - firstColumn > hi) --x1;
+  return tPixelBox{x0, 0, x1 - x0, 1};
+}
+
 // A copy stretched with linear filtering, added up part by part: for each target row the two
 // source rows it mixes, over just the source columns the part picks (and the one after each).
 void addStretchedCopy(std::vector<tPixel>& layer, const tPixelBox& area, const tAddedCopy& copy,
@@ -74,8 +92,10 @@ void addStretchedCopy(std::vector<tPixel>& layer, const tPixelBox& area, const t
                     sourceRow(std::min(row.index + 1, source.h - 1)) + first, mixedCount, row.frac);
       if (mixedCount == last - first + 1)
         std::copy_n(mixedRows.data() + std::size_t(mixedCount - 1) * 4, 4, mixedRows.data() + std::size_t(mixedCount) * 4);
-      AddStretchedLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x - area.x), mixedRows.data(), first,
-                           columns.data() + x0, q.w, mod);
+      const tPixelBox lit = litPixels(mixedRows, mixedCount, first, columns.data() + x0, q.w);
+      if (lit.w > 0)
+        AddStretchedLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x + lit.x - area.x), mixedRows.data(),
+                             first, columns.data() + x0 + lit.x, lit.w, mod);
     }
   }
 }
