@@ -48,11 +48,7 @@ kib() { awk -v k="$2:" '$1 == k {print int($2 / 1024)}' "/proc/$1/status"; }
 measure() {  # settle_seconds command...
   local settle=$1 pid first window idle unfocused hidden hwm rss
   shift
-  local t0
-  t0=$(date +%s%N)
-  (cd "$(dirname "$1")" && exec "$@") >/dev/null 2>&1 &
-  pid=$!
-  first=$(QUARRENDEL_BENCH_T0=$t0 python3 "$here/bench/x_watch.py" first-frame)
+  read -r first pid < <(python3 "$here/bench/x_watch.py" first-frame "$@")
   sleep "$settle"
   idle=$(cpu_percent "$pid" 10)
   rss=$(kib "$pid" VmRSS)
@@ -66,7 +62,10 @@ measure() {  # settle_seconds command...
   xdotool windowmap "$window"
   hwm=$(kib "$pid" VmHWM)
   kill "$pid"
-  wait "$pid" 2>/dev/null || true
+  # The watcher started it, so this shell cannot wait for it: wait until it is gone.
+  while kill -0 "$pid" 2>/dev/null && [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ]; do
+    sleep 0.1
+  done
   echo "$first $hwm $rss $idle $unfocused $hidden"
 }
 

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Small X helpers for bench/measure_desktop.sh, on libX11 through ctypes (no extra packages).
 
-  x_watch.py first-frame            waits until a drawn window shows on the root and prints the
-                                    milliseconds since QUARRENDEL_BENCH_T0 (nanoseconds, epoch)
+  x_watch.py first-frame CMD...     starts CMD (in its program's folder, output discarded), waits
+                                    until a drawn window shows on the root and prints the
+                                    milliseconds from the start to it, then CMD's process id
   x_watch.py focus-root             gives the keyboard focus to the root window, away from every
                                     program's window
 """
 import ctypes
 import ctypes.util
 import os
+import subprocess
 import sys
 import time
 
@@ -49,21 +51,26 @@ def colours_on_root(display, root, x, y, width, height, step):
     return len(sample)
 
 
-def first_frame():
-    t0 = int(os.environ["QUARRENDEL_BENCH_T0"])
+def first_frame(command):
+    # The clock starts at the program's start, after this watcher is itself ready: an interpreter
+    # that starts beside the program would add its own start-up to the figure.
     display = x11.XOpenDisplay(None)
     root = x11.XDefaultRootWindow(display)
-    deadline = time.time() + 30
-    while time.time() < deadline:
+    t0 = time.monotonic_ns()
+    program = subprocess.Popen(command, cwd=os.path.dirname(command[0]) or ".",
+                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 30
+    while time.monotonic() < deadline:
         # An empty root or a freshly mapped blank window has one or two colours; a drawn frame many,
         # across the screen or in the bottom-right corner, where a game's first frame may be only
         # its small loading indicator (the window sits at the top left of a screen of its size).
         if colours_on_root(display, root, 0, 0, 1024, 768, 37) > 8 or \
                 colours_on_root(display, root, 1024 - 96, 768 - 96, 96, 96, 1) > 8:
-            print((time.time_ns() - t0) // 1_000_000)
+            print((time.monotonic_ns() - t0) // 1_000_000, program.pid)
             return 0
         time.sleep(0.002)
-    print("timeout")
+    print("timeout", program.pid)
     return 1
 
 
@@ -75,4 +82,6 @@ def focus_root():
 
 
 if __name__ == "__main__":
-    sys.exit({"first-frame": first_frame, "focus-root": focus_root}[sys.argv[1]]())
+    if sys.argv[1] == "first-frame":
+        sys.exit(first_frame(sys.argv[2:]))
+    sys.exit({"focus-root": focus_root}[sys.argv[1]]())

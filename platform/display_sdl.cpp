@@ -13,6 +13,7 @@
 #include "platform/graphics.h"
 #include "platform/renderer_choice.h"
 #include "platform/texture_cache.h"
+#include "platform/window_manager.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ struct tDisplay {
   tDisplayContext context;
   bool open = false;
   bool fullScreen = false;
+  bool coversDesktop = false;  // full screen as a plain window over the desktop: nobody to ask
   bool vsync = false;
   tFramePacer pacer;
   float virtualWidth = 800;
@@ -131,12 +133,37 @@ bool makeBackBuffer(int width, int height) {
   return true;
 }
 
+SDL_Rect desktopBounds(SDL_Window* window) {
+  SDL_Rect bounds{0, 0, 1024, 768};
+  const int index = window ? SDL_GetWindowDisplayIndex(window) : 0;
+  SDL_GetDisplayBounds(index < 0 ? 0 : index, &bounds);
+  return bounds;
+}
+
+// Where no window manager runs, a request for full screen goes unanswered and SDL waits a tenth
+// of a second for the answer before it goes on; full screen there is simply a window without a
+// frame over the whole desktop, made at once.
+void coverDesktop(SDL_Window* window) {
+  SDL_SetWindowFullscreen(window, 0);
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  const SDL_Rect desktop = desktopBounds(window);
+  SDL_SetWindowSize(window, desktop.w, desktop.h);
+  SDL_SetWindowPosition(window, desktop.x, desktop.y);
+  display.coversDesktop = true;
+}
+
 void applyWindowMode(const tDisplaySettings& settings) {
   SDL_Window* window = display.context.window;
-  if (settings.fullScreen) {
+  if (settings.fullScreen && !WindowManagerAnswersFullScreen()) {
+    coverDesktop(window);
+  } else if (settings.fullScreen) {
+    if (display.coversDesktop) SDL_SetWindowBordered(window, SDL_TRUE);
+    display.coversDesktop = false;
     SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   } else {
     SDL_SetWindowFullscreen(window, 0);
+    if (display.coversDesktop) SDL_SetWindowBordered(window, SDL_TRUE);
+    display.coversDesktop = false;
     // A maximised window is what asked for full screen; back in a window it starts plain.
     SDL_RestoreWindow(window);
     SDL_SetWindowSize(window, settings.width, settings.height);
@@ -149,9 +176,16 @@ void applyWindowMode(const tDisplaySettings& settings) {
 
 bool createWindow(const tDisplaySettings& settings) {
   tDisplayContext& c = display.context;
-  const Uint32 flags = settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-  c.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              settings.width, settings.height, flags);
+  display.coversDesktop = settings.fullScreen && !WindowManagerAnswersFullScreen();
+  if (display.coversDesktop) {
+    const SDL_Rect desktop = desktopBounds(nullptr);
+    c.window = SDL_CreateWindow(display.title.c_str(), desktop.x, desktop.y, desktop.w, desktop.h,
+                                SDL_WINDOW_BORDERLESS);
+  } else {
+    const Uint32 flags = settings.fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+    c.window = SDL_CreateWindow(display.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                settings.width, settings.height, flags);
+  }
   if (!c.window) return false;
   c.renderer = createRenderer(c.window);
   if (!c.renderer) {
@@ -220,6 +254,7 @@ void CloseDisplay() {
   c.window = nullptr;
   display.open = false;
   display.fullScreen = false;
+  display.coversDesktop = false;
   display.icon = TPixmap();
 }
 

@@ -1,6 +1,9 @@
-// Additive copies added up on the processor: each picture scaled by SDL's own stretch (as the
-// renderer scales it), coloured and weighted by its alpha as the renderer's blitter does.
+// Additive copies added up on the processor: a picture stretched with linear filtering is sampled
+// as the renderer samples it on the way, only where it shows; other pictures are scaled by SDL's
+// own stretch first. Each is coloured and weighted by its alpha as the renderer's blitter does.
 #include "platform/draw_queue_light.h"
+
+#include "platform/draw_queue_light_rows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -42,32 +45,73 @@ const tPixel* scaledPicture(const tDrawCommand& c, const tPixelBox& box, std::ve
   return failed == 0 ? scratch.data() : nullptr;
 }
 
-// v * w / 255 for every pair of channel values, as the blitter weighs colour by alpha (and by
-// modulation): at w = 255 it leaves v as it is.
-struct tWeighTable {
-  std::uint8_t byWeight[256][256];
-  tWeighTable() {
-    for (int w = 0; w < 256; ++w)
-      for (int v = 0; v < 256; ++v) byWeight[w][v] = std::uint8_t(v * w / 255);
-  }
-};
-const tWeighTable weigh;
+// Two source rows mixed, kept from copy to copy (only the drawing thread adds copies up).
+std::vector<std::uint16_t> mixedRows;
 
-// One pixel's share: colour and alpha modulated, the colour then weighted by the alpha.
-inline tPixel share(tPixel t, const std::uint8_t* modR, const std::uint8_t* modG, const std::uint8_t* modB,
-                    const std::uint8_t* modA) {
-  const unsigned a = modA[t >> 24];
-  if (a == 0) return 0;
-  const std::uint8_t* byAlpha = weigh.byWeight[a];
-  return tPixel(byAlpha[modR[(t >> 16) & 255]]) << 16 | tPixel(byAlpha[modG[(t >> 8) & 255]]) << 8 |
-         tPixel(byAlpha[modB[t & 255]]);
+// The pixels of a stretched row (picks[0] to picks[count - 1]) that may add light: a pixel whose
+// two source columns are both see-through adds nothing, as in a round glow's corners. As x and w
+// of a box; w is 0 when none does.
+tPixelBox litPixels(const std::vector<std::uint16_t>& mixed, int mixedCount, int firstColumn,
+                    const tStretchPick* picks, int count) {
+  auto seeThrough = [&](int column) { return mixed[std::size_t(column) * 4 + 3] == 0; };
+  int lo = 0, hi = mixedCount - 1;
+  while (lo <= hi && seeThrough(lo)) ++lo;
+  while (hi >= lo && seeThrough(hi)) --hi;
+  if (lo > hi) return {};
+  // Picks only go right, so the pixels reaching columns lo to hi (or mixing one of them in) are
+  // one run.
+  int x0 = 0, x1 = count;
+  while (x0 < x1 && picks[x0].index - firstColumn + 1 < lo) ++x0;
+  while (x1 > x0 && picks[x1 - 1].index - firstColumn > hi) --x1;
+  return tPixelBox{x0, 0, x1 - x0, 1};
 }
 
-inline tPixel addSaturating(tPixel to, tPixel add) {
-  const unsigned r = std::min(255u, ((to >> 16) & 255) + ((add >> 16) & 255));
-  const unsigned g = std::min(255u, ((to >> 8) & 255) + ((add >> 8) & 255));
-  const unsigned b = std::min(255u, (to & 255) + (add & 255));
-  return (to & 0xFF000000u) | r << 16 | g << 8 | b;
+// A copy stretched with linear filtering, added up part by part: for each target row the two
+// source rows it mixes, over just the source columns the part picks (and the one after each).
+void addStretchedCopy(std::vector<tPixel>& layer, const tPixelBox& area, const tAddedCopy& copy,
+                      const std::vector<tPixelBox>& parts, const tLightModulation& mod) {
+  const tDrawCommand& c = *copy.command;
+  const tPixelBox& box = copy.box;
+  const TPixmap& frame = c.picture->frame(c.pictureFrame);
+  const SDL_Rect& source = c.picturePart;
+  const std::vector<tStretchPick> columns = LinearStretchPicks(source.w, box.w);
+  const std::vector<tStretchPick> rows = LinearStretchPicks(source.h, box.h);
+  if (columns.empty() || rows.empty()) return;
+  auto sourceRow = [&](int row) { return frame.data() + std::size_t(source.y + row) * frame.width() + source.x; };
+  for (const tPixelBox& part : parts) {
+    const tPixelBox q = intersect(intersect(part, box), area);
+    if (q.empty()) continue;
+    const int x0 = q.x - box.x;
+    const int first = columns[std::size_t(x0)].index, last = columns[std::size_t(x0 + q.w - 1)].index;
+    // The column after the last picked one: the source's own, or the last one again at its edge.
+    const int mixedCount = std::min(last + 1, source.w - 1) - first + 1;
+    mixedRows.resize(std::size_t(last - first + 2) * 4);
+    for (int y = q.y; y < q.y + q.h; ++y) {
+      const tStretchPick row = rows[std::size_t(y - box.y)];
+      MixSourceRows(mixedRows.data(), sourceRow(row.index) + first,
+                    sourceRow(std::min(row.index + 1, source.h - 1)) + first, mixedCount, row.frac);
+      if (mixedCount == last - first + 1)
+        std::copy_n(mixedRows.data() + std::size_t(mixedCount - 1) * 4, 4, mixedRows.data() + std::size_t(mixedCount) * 4);
+      const tPixelBox lit = litPixels(mixedRows, mixedCount, first, columns.data() + x0, q.w);
+      if (lit.w > 0)
+        AddStretchedLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x + lit.x - area.x), mixedRows.data(),
+                             first, columns.data() + x0 + lit.x, lit.w, mod);
+    }
+  }
+}
+
+// SDL's linear stretch rounds the same way with SSE2 and with NEON; its plain C fallback, on other
+// processors, rounds between its two passes, so there the stretch is left to SDL itself.
+#if defined(__SSE2__) || defined(__ARM_NEON)
+constexpr bool kStretchesAsSdl = true;
+#else
+constexpr bool kStretchesAsSdl = false;
+#endif
+
+bool stretchedWithFilter(const tAddedCopy& copy) {
+  const SDL_Rect& part = copy.command->picturePart;
+  return kStretchesAsSdl && (copy.command->picture->flags() & IMAGE_FILTERED) &&
+         (part.w != copy.box.w || part.h != copy.box.h);
 }
 
 }  // namespace
@@ -85,23 +129,21 @@ bool AddsUpOnProcessor(const tDrawCommand& c, const tPixelBox& box) {
 void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::vector<tAddedCopy>& copies,
                  const std::vector<tPixelBox>& parts, std::vector<tPixel>& scratch) {
   for (const tAddedCopy& copy : copies) {
+    const SDL_Color& c = copy.command->colour;
+    const tLightModulation mod{c.r, c.g, c.b, c.a};
+    if (stretchedWithFilter(copy)) {
+      addStretchedCopy(layer, area, copy, parts, mod);
+      continue;
+    }
     const tPixelBox& box = copy.box;
     int pitch = 0;
     const tPixel* scaled = scaledPicture(*copy.command, box, scratch, pitch);
     if (!scaled) continue;
-    const SDL_Color mod = copy.command->colour;
-    const std::uint8_t *modR = weigh.byWeight[mod.r], *modG = weigh.byWeight[mod.g], *modB = weigh.byWeight[mod.b],
-                       *modA = weigh.byWeight[mod.a];
     for (const tPixelBox& part : parts) {
       const tPixelBox q = intersect(intersect(part, box), area);
-      for (int y = q.y; y < q.y + q.h; ++y) {
-        tPixel* to = layer.data() + std::size_t(y - area.y) * area.w + (q.x - area.x);
-        const tPixel* from = scaled + std::size_t(y - box.y) * pitch + (q.x - box.x);
-        for (int x = 0; x < q.w; ++x) {
-          const tPixel add = share(from[x], modR, modG, modB, modA);
-          if (add) to[x] = addSaturating(to[x], add);
-        }
-      }
+      for (int y = q.y; y < q.y + q.h; ++y)
+        AddLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x - area.x),
+                    scaled + std::size_t(y - box.y) * pitch + (q.x - box.x), q.w, mod);
     }
   }
 }

@@ -18,7 +18,8 @@ struct tAddedCopy {
 };
 
 // Adds the copies into `layer`, a picture of the target's `area` (area.w x area.h, row by row),
-// only inside `parts` (boxes within `area`), each channel saturating at 255. Stretched pictures
-// go through `scratch`, kept by the caller so its memory is not taken anew every frame.
+// only inside `parts` (boxes within `area`), each channel saturating at 255. Pictures stretched
+// with linear filtering are sampled on the way; others that need stretching go through `scratch`,
+// kept by the caller so its memory is not taken anew every frame.
 void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::vector<tAddedCopy>& copies,
                  const std::vector<tPixelBox>& parts, std::vector<tPixel>& scratch);

@@ -9,6 +9,7 @@ packages=(
   libogg-dev libvorbis-dev librtaudio-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  libx11-dev xvfb
   ninja-build lld zip unzip python3
 )
 

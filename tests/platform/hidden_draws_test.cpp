@@ -96,11 +96,11 @@ TEST(OverwrittenPixels, BoxesFarOutsideOrEmptyAreSafe) {
 // --- Pixels: a frame drawn with hidden draws left out reads back as one drawn whole.
 
 // A soft round glow, brightest in the middle, as a particle picture is.
-TImagePtr glowImage(int flags) {
-  TPixmap p(64, 64);
-  for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x) {
-      const float d = std::hypot(x - 31.5f, y - 31.5f) / 32.f;
+TImagePtr glowImage(int flags, int width = 64, int height = 64) {
+  TPixmap p(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float d = std::hypot(x - (width - 1) / 2.f, y - (height - 1) / 2.f) / (std::max(width, height) / 2.f);
       const int a = std::max(0, int(255 * (1 - d)));
       p.WritePixel(x, y, makePixel(a, 90 + x * 2, 200 - y, 60 + (x ^ y)));
     }
@@ -192,6 +192,7 @@ struct tGlowCase {
   std::vector<tGlow> glows;
   // Which shortcuts the frames must take, so the comparison is not of two plain drawings.
   bool leavesOut, addsUp;
+  int imageWidth = 64, imageHeight = 64;
 };
 
 TEST_F(HiddenDraws, GlowsUnderTilesReadBackTheSameAsDrawnWhole) {
@@ -225,9 +226,25 @@ TEST_F(HiddenDraws, GlowsUnderTilesReadBackTheSameAsDrawnWhole) {
         {350, 210, 1, 255, 255, 255, 1, EBlend::LIGHT, 0},
         {790, 590, 2.5f, 255, 60, 30, 0.3f, EBlend::LIGHT, 0.05f}},
        false, true},
+      {"filtered glows shrunk and stretched to many sizes, across every edge of the screen",
+       IMAGE_FILTERED, O,
+       {{-90, 200, 3.3f, 255, 255, 255, 0.3f, EBlend::LIGHT, 0.11f},
+        {250, -100, 2.2f, 255, 200, 100, 0.3f, EBlend::LIGHT, 0.05f},
+        {760, 250, 1.9f, 100, 255, 200, 0.3f, EBlend::LIGHT, 0.03f},
+        {420, 570, 2.7f, 255, 255, 255, 0.3f, EBlend::LIGHT, 0},
+        {150, 120, 0.77f, 255, 255, 255, 0.5f, EBlend::LIGHT, 0.01f},
+        {250, 120, 0.31f, 255, 255, 255, 0.5f, EBlend::LIGHT, 0.02f},
+        {300, 120, 0.06f, 255, 255, 255, 1, EBlend::LIGHT, 0},
+        {330, 120, 1, 255, 255, 255, 0.5f, EBlend::LIGHT, 0},
+        {420, 300, 1.37f, 180, 90, 255, 0.6f, EBlend::LIGHT, 0.004f}},
+       false, true},
+      {"a picture one pixel wide stretched wide and tall", IMAGE_FILTERED, O,
+       {{200, 150, 37, 255, 255, 255, 1, EBlend::LIGHT, 0.5f}}, false, true, 1, 9},
+      {"a picture two pixels square stretched past the screen's corner", IMAGE_FILTERED, O,
+       {{700, 500, 83, 255, 255, 255, 1, EBlend::LIGHT, 1.5f}}, false, true, 2, 2},
   };
   for (const tGlowCase& c : cases) {
-    const TImagePtr glow = glowImage(c.imageFlags);
+    const TImagePtr glow = glowImage(c.imageFlags, c.imageWidth, c.imageHeight);
     const std::vector<TPixmap> whole = drawFrames(false, glow, c.glows, c.place);
     const tShortcutCounts before = ShortcutCounts();
     const std::vector<TPixmap> cut = drawFrames(true, glow, c.glows, c.place);

@@ -1,0 +1,159 @@
+// The additive rows: SSE2 for four pixels at a time, the same sums one pixel at a time for the rest
+// (and on processors without SSE2). Every product v * w / 255 is floored, as the blitter's are; a
+// stretched pixel is (mix0 * (128 - frac) + mix1 * frac) >> 14, as the renderer's linear stretch
+// rounds it with SSE2 or NEON.
+#include "platform/draw_queue_light_rows.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+// floor(x / 255) for 0 <= x <= 255 * 255, without dividing.
+constexpr unsigned by255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
+inline tPixel lightOf(unsigned red, unsigned green, unsigned blue, unsigned alpha, const tLightModulation& mod) {
+  const unsigned a = by255(alpha * mod.alpha);
+  const unsigned r = by255(by255(red * mod.red) * a);
+  const unsigned g = by255(by255(green * mod.green) * a);
+  const unsigned b = by255(by255(blue * mod.blue) * a);
+  return r << 16 | g << 8 | b;
+}
+
+inline tPixel lightOf(tPixel t, const tLightModulation& mod) {
+  return lightOf(pixelRed(t), pixelGreen(t), pixelBlue(t), pixelAlpha(t), mod);
+}
+
+constexpr int kStretchShift = 14;
+
+// One channel of a stretched pixel from the mixed rows.
+inline unsigned stretchedChannel(const std::uint16_t* mixed, int column, int channel, int frac) {
+  return (unsigned(128 - frac) * mixed[column * 4 + channel] + unsigned(frac) * mixed[column * 4 + 4 + channel]) >>
+         kStretchShift;
+}
+
+inline tPixel stretchedLightOf(const std::uint16_t* mixed, int column, int frac, const tLightModulation& mod) {
+  return lightOf(stretchedChannel(mixed, column, 2, frac), stretchedChannel(mixed, column, 1, frac),
+                 stretchedChannel(mixed, column, 0, frac), stretchedChannel(mixed, column, 3, frac), mod);
+}
+
+inline unsigned saturated(unsigned v) { return v > 255 ? 255 : v; }
+
+inline tPixel addedTo(tPixel to, tPixel add) {
+  const unsigned r = saturated(pixelRed(to) + pixelRed(add));
+  const unsigned g = saturated(pixelGreen(to) + pixelGreen(add));
+  const unsigned b = saturated(pixelBlue(to) + pixelBlue(add));
+  return (to & 0xFF000000u) | r << 16 | g << 8 | b;
+}
+
+#if defined(__SSE2__)
+// by255 on eight 16-bit lanes.
+inline __m128i by255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+// Two pixels widened to 16-bit lanes (blue, green, red, alpha each): their light.
+inline __m128i lightOfTwo(__m128i pixels, __m128i mod) {
+  const __m128i modulated = by255(_mm_mullo_epi16(pixels, mod));
+  __m128i alpha = _mm_shufflelo_epi16(modulated, _MM_SHUFFLE(3, 3, 3, 3));
+  alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
+  return by255(_mm_mullo_epi16(modulated, alpha));
+}
+
+inline __m128i modulationOf(const tLightModulation& m) {
+  return _mm_setr_epi16(m.blue, m.green, m.red, m.alpha, m.blue, m.green, m.red, m.alpha);
+}
+
+// Four pixels' light (two pairs of widened pixels) added onto `to` with saturation, alpha kept.
+inline void addLightOfFour(tPixel* to, __m128i firstTwo, __m128i lastTwo, __m128i mod) {
+  const __m128i light =
+      _mm_and_si128(_mm_packus_epi16(lightOfTwo(firstTwo, mod), lightOfTwo(lastTwo, mod)), _mm_set1_epi32(0x00FFFFFF));
+  __m128i* target = reinterpret_cast<__m128i*>(to);
+  _mm_storeu_si128(target, _mm_adds_epu8(_mm_loadu_si128(target), light));
+}
+
+int addFours(tPixel* to, const tPixel* from, int count, const tLightModulation& m) {
+  const __m128i mod = modulationOf(m);
+  const __m128i zero = _mm_setzero_si128();
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+    addLightOfFour(to + x, _mm_unpacklo_epi8(source, zero), _mm_unpackhi_epi8(source, zero), mod);
+  }
+  return x;
+}
+
+// One stretched pixel's four channels as 32-bit lanes: the picked column and the next one, their
+// channels side by side, each pair weighed in one multiply-add.
+inline __m128i stretchedPixel(const std::uint16_t* mixed, int column, int frac) {
+  const __m128i both = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + column * 4));
+  const __m128i pairs = _mm_unpacklo_epi16(both, _mm_srli_si128(both, 8));
+  const __m128i weights = _mm_set1_epi32((128 - frac) | frac << 16);
+  return _mm_srli_epi32(_mm_madd_epi16(pairs, weights), kStretchShift);
+}
+
+int addStretchedFours(tPixel* to, const std::uint16_t* mixed, int firstColumn, const tStretchPick* picks, int count,
+                      const tLightModulation& m) {
+  const __m128i mod = modulationOf(m);
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const tStretchPick* p = picks + x;
+    const __m128i firstTwo = _mm_packs_epi32(stretchedPixel(mixed, p[0].index - firstColumn, p[0].frac),
+                                             stretchedPixel(mixed, p[1].index - firstColumn, p[1].frac));
+    const __m128i lastTwo = _mm_packs_epi32(stretchedPixel(mixed, p[2].index - firstColumn, p[2].frac),
+                                            stretchedPixel(mixed, p[3].index - firstColumn, p[3].frac));
+    addLightOfFour(to + x, firstTwo, lastTwo, mod);
+  }
+  return x;
+}
+
+int mixFours(std::uint16_t* mixed, const tPixel* row0, const tPixel* row1, int count, int frac) {
+  const __m128i weight0 = _mm_set1_epi16(short(128 - frac)), weight1 = _mm_set1_epi16(short(frac));
+  const __m128i zero = _mm_setzero_si128();
+  int x = 0;
+  for (; x + 4 <= count; x += 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row0 + x));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row1 + x));
+    const __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), weight0),
+                                      _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), weight1));
+    const __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), weight0),
+                                       _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), weight1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + x * 4), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(mixed + x * 4 + 8), high);
+  }
+  return x;
+}
+#else
+int addFours(tPixel*, const tPixel*, int, const tLightModulation&) { return 0; }
+int addStretchedFours(tPixel*, const std::uint16_t*, int, const tStretchPick*, int, const tLightModulation&) {
+  return 0;
+}
+int mixFours(std::uint16_t*, const tPixel*, const tPixel*, int, int) { return 0; }
+#endif
+
+}  // namespace
+
+void AddLightRow(tPixel* to, const tPixel* from, int count, tLightModulation mod) {
+  for (int x = addFours(to, from, count, mod); x < count; ++x) {
+    const tPixel add = lightOf(from[x], mod);
+    if (add) to[x] = addedTo(to[x], add);
+  }
+}
+
+void MixSourceRows(std::uint16_t* mixed, const tPixel* row0, const tPixel* row1, int count, int frac) {
+  for (int x = mixFours(mixed, row0, row1, count, frac); x < count; ++x)
+    for (int channel = 0; channel < 4; ++channel) {
+      const unsigned shift = 8 * unsigned(channel);
+      mixed[x * 4 + channel] =
+          std::uint16_t(((row0[x] >> shift) & 255) * unsigned(128 - frac) + ((row1[x] >> shift) & 255) * unsigned(frac));
+    }
+}
+
+void AddStretchedLightRow(tPixel* to, const std::uint16_t* mixed, int firstColumn, const tStretchPick* picks,
+                          int count, tLightModulation mod) {
+  for (int x = addStretchedFours(to, mixed, firstColumn, picks, count, mod); x < count; ++x) {
+    const tPixel add = stretchedLightOf(mixed, picks[x].index - firstColumn, picks[x].frac, mod);
+    if (add) to[x] = addedTo(to[x], add);
+  }
+}
