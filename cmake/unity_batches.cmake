@@ -15,14 +15,14 @@ set(QUARRENDEL_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch")
 # The check needs only a Python 3 interpreter. A pyenv shim on the PATH starts a shell and pyenv
 # itself on every call, seconds each, and FindPython calls it a dozen times: the build asks the
 # interpreter found once for its own path and runs that.
-if(NOT QUARRENDEL_PYTHON3)
+if(NOT QUARRENDEL_PYTHON3 OR NOT EXISTS "${QUARRENDEL_PYTHON3}")
   find_program(QUARRENDEL_PYTHON3_ON_PATH NAMES python3 REQUIRED)
   execute_process(COMMAND ${QUARRENDEL_PYTHON3_ON_PATH} -c "import sys; print(sys.executable)"
                   OUTPUT_VARIABLE python3_itself OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
   if(NOT status EQUAL 0 OR NOT EXISTS "${python3_itself}")
     message(FATAL_ERROR "${QUARRENDEL_PYTHON3_ON_PATH} does not run: the build needs Python 3")
   endif()
-  set(QUARRENDEL_PYTHON3 ${python3_itself} CACHE FILEPATH "Python 3 interpreter the build runs its checks with")
+  set(QUARRENDEL_PYTHON3 ${python3_itself} CACHE FILEPATH "Python 3 interpreter the build runs its checks with" FORCE)
 endif()
 
 function(quarrendel_unity_batches target)
