@@ -2,6 +2,7 @@
 #include "platform/draw_queue_hidden.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -79,7 +80,20 @@ bool tOverwrittenPixels::cellCovered(int x0, int y0, int x1, int y1) const {
   return true;
 }
 
-std::vector<tPixelBox> tOverwrittenPixels::showingParts(const tPixelBox& box) const {
+bool tOverwrittenPixels::cellTouched(int x0, int y0, int x1, int y1) const {
+  for (int y = y0; y < y1; ++y) {
+    const std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
+    for (int x = x0; x < x1;) {
+      const int end = std::min(x1, (x & ~63) + 64);
+      if (row[x >> 6] & bitsBetween(x, end)) return true;
+      x = end;
+    }
+  }
+  return false;
+}
+
+template <class tWanted>
+std::vector<tPixelBox> tOverwrittenPixels::partsWhere(const tPixelBox& box, tWanted wanted) const {
   std::vector<tPixelBox> parts;
   const tPixelBox b = inside(box);
   if (b.empty()) return parts;
@@ -91,14 +105,14 @@ std::vector<tPixelBox> tOverwrittenPixels::showingParts(const tPixelBox& box) co
     stillOpen.clear();
     for (int x0 = b.x; x0 < right;) {
       int x1 = std::min(right, (x0 / CELL + 1) * CELL);
-      if (cellCovered(x0, y0, x1, y1)) {
+      if (!wanted(x0, y0, x1, y1)) {
         x0 = x1;
         continue;
       }
       const int runStart = x0;
       while (x1 < right) {
         const int next = std::min(right, (x1 / CELL + 1) * CELL);
-        if (cellCovered(x1, y0, next, y1)) break;
+        if (!wanted(x1, y0, next, y1)) break;
         x1 = next;
       }
       const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
@@ -117,6 +131,35 @@ std::vector<tPixelBox> tOverwrittenPixels::showingParts(const tPixelBox& box) co
     y0 = y1;
   }
   return parts;
+}
+
+std::vector<tPixelBox> tOverwrittenPixels::showingParts(const tPixelBox& box) const {
+  return partsWhere(box, [this](int x0, int y0, int x1, int y1) { return !cellCovered(x0, y0, x1, y1); });
+}
+
+std::vector<tPixelBox> tOverwrittenPixels::coveredParts(const tPixelBox& box) const {
+  std::vector<tPixelBox> parts =
+      partsWhere(box, [this](int x0, int y0, int x1, int y1) { return cellTouched(x0, y0, x1, y1); });
+  for (tPixelBox& part : parts) part = coveredBounds(part);
+  return parts;
+}
+
+tPixelBox tOverwrittenPixels::coveredBounds(const tPixelBox& box) const {
+  int left = box.x + box.w, right = box.x, top = box.y + box.h, bottom = box.y;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    const std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
+    for (int x = box.x; x < box.x + box.w;) {
+      const int end = std::min(box.x + box.w, (x & ~63) + 64);
+      if (const std::uint64_t set = row[x >> 6] & bitsBetween(x, end)) {
+        left = std::min(left, (x & ~63) + std::countr_zero(set));
+        right = std::max(right, (x & ~63) + 64 - std::countl_zero(set));
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
+      x = end;
+    }
+  }
+  return right > left ? tPixelBox{left, top, right - left, bottom - top} : tPixelBox{};
 }
 
 bool tOverwrittenPixels::hidesWhole(const tPixelBox& box) const {

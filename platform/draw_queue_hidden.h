@@ -25,6 +25,9 @@ class tOverwrittenPixels {
   // The parts of the box inside the buffer that still show: disjoint boxes covering every pixel of
   // it that is not overwritten, cut along cells (a cell with one pixel showing goes whole).
   std::vector<tPixelBox> showingParts(const tPixelBox& box) const;
+  // The opposite: disjoint boxes holding every overwritten pixel of the box, each found along
+  // cells and then shrunk to the overwritten pixels inside it.
+  std::vector<tPixelBox> coveredParts(const tPixelBox& box) const;
   // No pixel of the box inside the buffer shows.
   bool hidesWhole(const tPixelBox& box) const;
 
@@ -33,6 +36,12 @@ class tOverwrittenPixels {
   // Every pixel of row y from x0 to x1 (exclusive) is overwritten.
   bool rowCovered(int y, int x0, int x1) const;
   bool cellCovered(int x0, int y0, int x1, int y1) const;
+  bool cellTouched(int x0, int y0, int x1, int y1) const;
+  // The smallest box holding every overwritten pixel of the box (empty if none).
+  tPixelBox coveredBounds(const tPixelBox& box) const;
+  // The cells of the box for which wanted(x0, y0, x1, y1) holds, merged into boxes.
+  template <class tWanted>
+  std::vector<tPixelBox> partsWhere(const tPixelBox& box, tWanted wanted) const;
 
   int width_ = 0, height_ = 0, wordsPerRow_ = 0;
   std::vector<std::uint64_t> bits_;
