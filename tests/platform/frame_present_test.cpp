@@ -266,6 +266,7 @@ struct tScaledCase {
   float alpha;
   float x, y, scale;
   bool sub;
+  bool mirrorX = false, mirrorY = false;
 };
 
 TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
@@ -282,12 +283,18 @@ TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
       {"filtered, mask, shrunk", gradientImage(IMAGE_FILTERED | IMAGE_MASKED), EBlend::MASK, 1, 2, 2, 0.6f, false},
       {"filtered, alpha, shrunk", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
       {"nearest, alpha, shrunk", gradientImage(0), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
+      {"nearest, alpha, mirrored", gradientImage(0), EBlend::ALPHA, 1, 40, 10, 1.3f, false, true, false},
+      {"filtered, alpha, upside down", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 0.7f, 40, 30, 1.6f, false, false, true},
+      {"nearest, mask, mirrored both ways", gradientImage(IMAGE_MASKED), EBlend::MASK, 1, 40, 30, 0.7f, false, true, true},
+      {"opaque, mirrored, clipped at the edge", opaqueImage(0), EBlend::ALPHA, 1, 3, 20, 1.7f, false, true, false},
+      {"nearest, light, mirrored", gradientImage(0), EBlend::LIGHT, 0.8f, 40, 20, 0.45f, false, true, false},
+      {"part of a picture, mirrored", gradientImage(0), EBlend::ALPHA, 1, 60, 9, 1, true, true, false},
   };
   for (const tScaledCase& c : cases) {
     SetDrawColour(230, 200, 255);
     SetDrawAlpha(c.alpha);
     SetBlendMode(c.blend);
-    SetDrawScale(c.scale, c.scale);
+    SetDrawScale(c.mirrorX ? -c.scale : c.scale, c.mirrorY ? -c.scale : c.scale);
     std::vector<TPixmap> frames;
     // The first frame stretches as it draws; later ones copy the cached scaled picture.
     for (int frame = 0; frame < 3; ++frame) {
@@ -449,6 +456,7 @@ struct tMenuScene {
   std::vector<float> squaresX{20};
   float underPanelX = 50;  // a square the panel hides whole
   bool mirroredSquare = false;
+  bool turnedSquare = false;
 };
 
 struct tMenuPictures {
@@ -482,6 +490,11 @@ void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
     DrawImage(p.square, 90, 70);
     SetDrawScale(1, 1);
   }
+  if (s.turnedSquare) {
+    SetDrawRotation(30);
+    DrawImage(p.square, 100, 80);
+    SetDrawRotation(0);
+  }
   DrawImage(p.panel, 44, 36);
   DrawImage(p.shade, 0, 0);
 }
@@ -494,7 +507,7 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
     eShown shown;
     long long mostPixels;  // shown at most, for PARTS
   };
-  tMenuScene scrolled, twoApart, twoMoved, hiddenMoved, appeared, mirroredScrolled, mirrored;
+  tMenuScene scrolled, twoApart, twoMoved, hiddenMoved, appeared, mirroredScrolled, mirrored, turned, turnedScrolled;
   scrolled.bandX = 1;
   twoApart.squaresX = {4, 110};
   twoMoved.squaresX = {6, 112};
@@ -503,13 +516,18 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
   mirrored.mirroredSquare = true;
   mirroredScrolled.mirroredSquare = true;
   mirroredScrolled.bandX = 1;
+  turned.turnedSquare = true;
+  turnedScrolled.turnedSquare = true;
+  turnedScrolled.bandX = 1;
   const tCase cases[] = {
       // The band's rows less the panel: more than a quarter of the buffer, less than all of it.
       {"the band scrolls under the panel and the shade", {}, scrolled, eShown::PARTS, 128 * 50},
       {"two squares far apart move", twoApart, twoMoved, eShown::PARTS, 2 * 8 * 6},
       {"a square moves wholly under the opaque panel", {}, hiddenMoved, eShown::NOTHING, 0},
       {"a square appears", {}, appeared, eShown::PARTS, 6 * 6},
-      {"a mirrored square in the band that scrolls", mirrored, mirroredScrolled, eShown::WHOLE, 0},
+      // Mirrored, a picture is a plain copy of its mirrored picture; turned, it is not.
+      {"a mirrored square in the band that scrolls", mirrored, mirroredScrolled, eShown::PARTS, 128 * 50},
+      {"a turned square in the band that scrolls", turned, turnedScrolled, eShown::WHOLE, 0},
   };
   const tMenuPictures pictures;
   constexpr int W = 128, H = 96;
