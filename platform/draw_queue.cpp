@@ -468,6 +468,8 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
   std::optional<std::vector<SDL_Rect>> parts = changedParts(queue.current, queue.lastDrawn, whole);
   if (!parts) return false;
   const SDL_Color& clear = queue.current.front().colour;
+  // What later pictures hide is left out here too: the plan holds for every pixel of the frame.
+  const std::vector<tRunPlan> plans = planRun(renderer, queue.current, 0);
   for (const SDL_Rect& part : *parts) {
     SDL_RenderSetClipRect(renderer, &part);
     // A clear ignores the clip rectangle, so the cleared part is filled instead.
@@ -475,8 +477,11 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderFillRect(renderer, &part);
     for (std::size_t i = 1; i < queue.current.size(); ++i) {
-      const SDL_Rect reach = boundsOf(queue.current[i]);
-      if (SDL_HasIntersection(&reach, &part)) runOne(renderer, queue.current[i]);
+      const tRunPlan& plan = plans[i];
+      // A run added up on the processor is drawn by its first command, over the whole run's area.
+      const SDL_Rect reach = plan.how == tRunPlan::eHow::LAYER ? toRect(plan.layerArea) : boundsOf(queue.current[i]);
+      if (plan.how != tRunPlan::eHow::IN_LAYER && SDL_HasIntersection(&reach, &part))
+        runPlanned(renderer, queue.current, i, plan);
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);

@@ -457,6 +457,7 @@ struct tMenuScene {
   float underPanelX = 50;  // a square the panel hides whole
   bool mirroredSquare = false;
   bool turnedSquare = false;
+  float glowX = -1;  // two glows added onto the band, when at 0 or more
 };
 
 struct tMenuPictures {
@@ -465,6 +466,13 @@ struct tMenuPictures {
   TImagePtr square = SolidImage(6, 6, 0xFF30C040u);
   TImagePtr panel = SolidImage(40, 30, 0xFF806040u);
   TImagePtr shade = shadeImage();
+  TImagePtr glow = glowImage();
+  static TImagePtr glowImage() {
+    TPixmap p(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) p.WritePixel(x, y, makePixel(255 - (x + y) * 7, 90 + x * 9, 40, 200 - y * 11));
+    return CreateImageFromPixmap(p, 0);
+  }
   static TImagePtr bandImage() {
     TPixmap p(160, 50);
     for (int y = 0; y < 50; ++y)
@@ -484,6 +492,12 @@ void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
   DrawImage(p.backdrop, 0, 0);
   DrawImage(p.band, -s.bandX, 46);
   for (float x : s.squaresX) DrawImage(p.square, x, 60);
+  if (s.glowX >= 0) {
+    SetBlendMode(EBlend::LIGHT);
+    DrawImage(p.glow, s.glowX, 70);
+    DrawImage(p.glow, s.glowX + 9, 74);
+    SetBlendMode(EBlend::ALPHA);
+  }
   DrawImage(p.square, s.underPanelX, 40);
   if (s.mirroredSquare) {
     SetDrawScale(-1, 1);
@@ -508,6 +522,9 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
     long long mostPixels;  // shown at most, for PARTS
   };
   tMenuScene scrolled, twoApart, twoMoved, hiddenMoved, appeared, mirroredScrolled, mirrored, turned, turnedScrolled;
+  tMenuScene glows, glowsMoved;
+  glows.glowX = 10;
+  glowsMoved.glowX = 13;
   scrolled.bandX = 1;
   twoApart.squaresX = {4, 110};
   twoMoved.squaresX = {6, 112};
@@ -528,6 +545,7 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
       // Mirrored, a picture is a plain copy of its mirrored picture; turned, it is not.
       {"a mirrored square in the band that scrolls", mirrored, mirroredScrolled, eShown::PARTS, 128 * 50},
       {"a turned square in the band that scrolls", turned, turnedScrolled, eShown::WHOLE, 0},
+      {"glows added up move in the band", glows, glowsMoved, eShown::PARTS, 40 * 24},
   };
   const tMenuPictures pictures;
   constexpr int W = 128, H = 96;
