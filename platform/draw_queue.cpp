@@ -305,7 +305,7 @@ std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand
   };
   auto markChanged = [&](const tDrawCommand& c) {
     if (c.kind == tDrawCommand::eKind::CLEAR) return false;
-    for (const tPixelBox& part : over.showingParts(reachOf(c))) changed.add(part);
+    changed.addUncovered(reachOf(c), over);
     return true;
   };
   for (std::size_t k = 0; k < tail; ++k)

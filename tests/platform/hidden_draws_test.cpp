@@ -104,6 +104,36 @@ TEST(OverwrittenPixels, CoveredPartsHoldEveryCoveredPixelOnceInTightBoxes) {
   }
 }
 
+TEST(OverwrittenPixels, AddingWhatACoverDoesNotHoldSetsExactlyThosePixels) {
+  constexpr int W = 150, H = 77;
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> pos(-40, 170), size(0, 90);
+  for (int round = 0; round < 40; ++round) {
+    tOverwrittenPixels cover, target;
+    cover.reset(W, H);
+    target.reset(W, H);
+    tReference covered(W, H), wanted(W, H);
+    for (int i = 0; i < round % 5; ++i) {
+      const tPixelBox b{pos(random), pos(random) / 2, size(random), size(random) / 2};
+      cover.add(b);
+      covered.add(b);
+    }
+    const tPixelBox box{pos(random), pos(random) / 2, size(random), size(random) / 2};
+    target.addUncovered(box, cover);
+    wanted.add(box);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const bool set = target.hidesWhole({x, y, 1, 1});
+        ASSERT_EQ(set, wanted.at(x, y) && !covered.at(x, y)) << "round " << round << " at " << x << "," << y;
+      }
+  }
+  tOverwrittenPixels other, target;
+  other.reset(10, 10);
+  target.reset(20, 20);
+  target.addUncovered({0, 0, 20, 20}, other);
+  EXPECT_TRUE(target.coveredParts({0, 0, 20, 20}).empty()) << "a cover of another size adds nothing";
+}
+
 TEST(OverwrittenPixels, BoxesFarOutsideOrEmptyAreSafe) {
   tOverwrittenPixels over;
   over.reset(40, 30);
