@@ -222,10 +222,18 @@ void planLayer(std::vector<tRunPlan>& plans, const tAdditiveRun& run, std::vecto
   for (std::size_t i = run.start + 1; i < run.end; ++i) plans[i].how = tRunPlan::eHow::IN_LAYER;
 }
 
+bool reachesAny(const SDL_Rect& reach, const std::vector<SDL_Rect>& parts) {
+  for (const SDL_Rect& part : parts)
+    if (SDL_HasIntersection(&reach, &part)) return true;
+  return false;
+}
+
 // Walks the commands from the last back, gathering the pixels later copies replace: a command
 // wholly under them is left out, a copy mostly under them is cut to its showing parts. The
 // picture stays the same to the pixel, since only pixels later overwritten are left out.
-std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from) {
+// Only commands that reach one of `within` are planned where it is given (the others are not run).
+std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from,
+                              const std::vector<SDL_Rect>* within = nullptr) {
   std::vector<tRunPlan> plans(list.size());
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   int width = 0, height = 0;
@@ -248,7 +256,9 @@ std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCom
     }
     const std::optional<tPixelBox> box = landedBox(c);
     const SDL_Rect reach = boundsOf(c);
-    if (over.hidesWhole(box ? *box : tPixelBox{reach.x, reach.y, reach.w, reach.h})) {
+    if (within && !reachesAny(reach, *within)) {
+      // Not run: only what it paints over counts.
+    } else if (over.hidesWhole(box ? *box : tPixelBox{reach.x, reach.y, reach.w, reach.h})) {
       plan.how = tRunPlan::eHow::LEFT_OUT;
     } else if (box && sourceInsideTexture(c)) {
       std::vector<tPixelBox> parts = over.showingParts(*box);
@@ -331,12 +341,8 @@ std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand
   if (area * 4 > (long long)whole.w * whole.h * 3) return std::nullopt;
   std::vector<SDL_Rect> rects;
   for (const tPixelBox& p : parts) rects.push_back(toRect(p));
-  for (std::size_t i = 1; i < now.size(); ++i) {
-    if (copiedBox(now[i])) continue;
-    const SDL_Rect reach = boundsOf(now[i]);
-    for (const SDL_Rect& r : rects)
-      if (SDL_HasIntersection(&reach, &r)) return std::nullopt;
-  }
+  for (std::size_t i = 1; i < now.size(); ++i)
+    if (!copiedBox(now[i]) && reachesAny(boundsOf(now[i]), rects)) return std::nullopt;
   return rects;
 }
 
@@ -469,7 +475,7 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
   if (!parts) return false;
   const SDL_Color& clear = queue.current.front().colour;
   // What later pictures hide is left out here too: the plan holds for every pixel of the frame.
-  const std::vector<tRunPlan> plans = planRun(renderer, queue.current, 0);
+  const std::vector<tRunPlan> plans = planRun(renderer, queue.current, 0, &*parts);
   for (const SDL_Rect& part : *parts) {
     SDL_RenderSetClipRect(renderer, &part);
     // A clear ignores the clip rectangle, so the cleared part is filled instead.
