@@ -308,6 +308,8 @@ std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand
   tOverwrittenPixels& changed = queue.changedPixels;
   over.reset(whole.w, whole.h);
   changed.reset(whole.w, whole.h);
+  // A clear after the first ignores the clip rectangle a redraw in parts relies on: such a frame
+  // is drawn whole.
   auto coverWith = [&](const tDrawCommand& c) {
     if (c.kind == tDrawCommand::eKind::CLEAR) return false;
     if (replacesItsBox(c)) over.add(*landedBox(c));
