@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/display_internal.h"
 #include "platform/display_window.h"
@@ -315,23 +316,35 @@ void Cls() {
   QueueDraw(std::move(clear));
 }
 
-// Shows only the part of the back buffer that changed (a blinking caret, the pointer), where the
-// window shows the back buffer pixel for pixel through the processor's window surface; elsewhere
-// false, and the whole picture is shown instead.
-bool presentPart(const SDL_Rect& area) {
+// Shows only the parts of the back buffer that changed (a blinking caret, the pointer, a moving
+// band of the picture), where the window shows the back buffer pixel for pixel through the
+// processor's window surface; elsewhere false, and the whole picture is shown instead.
+bool presentParts(const std::vector<SDL_Rect>& parts) {
   tDisplayContext& c = display.context;
-  if (!display.softwareRenderer || display.windowNeedsPicture || area.w <= 0 || area.h <= 0) return false;
+  if (!display.softwareRenderer || display.windowNeedsPicture || parts.empty()) return false;
   const SDL_Rect target = letterbox();
   if (target.w != c.width || target.h != c.height) return false;
   SDL_SetRenderTarget(c.renderer, nullptr);
-  SDL_Rect shown{area.x + target.x, area.y + target.y, area.w, area.h};
   SDL_SetTextureBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
-  SDL_RenderCopy(c.renderer, c.backBuffer, &area, &shown);
+  std::vector<SDL_Rect> shown;
+  long long pixels = 0;
+  for (const SDL_Rect& part : parts) {
+    shown.push_back(SDL_Rect{part.x + target.x, part.y + target.y, part.w, part.h});
+    SDL_RenderCopy(c.renderer, c.backBuffer, &part, &shown.back());
+    pixels += (long long)part.w * part.h;
+  }
   SDL_RenderFlush(c.renderer);
-  const bool shownPart = SDL_UpdateWindowSurfaceRects(c.window, &shown, 1) == 0;
+  const bool shownParts = SDL_UpdateWindowSurfaceRects(c.window, shown.data(), int(shown.size())) == 0;
   SDL_SetRenderTarget(c.renderer, c.backBuffer);
-  if (shownPart) display.presentedPixels += (long long)area.w * area.h;
-  return shownPart;
+  if (shownParts) display.presentedPixels += pixels;
+  return shownParts;
+}
+
+// A change over this much of the picture at most (a caret, the pointer, a bird) is no animation.
+bool smallChange(const std::vector<SDL_Rect>& parts) {
+  long long pixels = 0;
+  for (const SDL_Rect& part : parts) pixels += (long long)part.w * part.h;
+  return pixels * 4 <= (long long)display.context.width * display.context.height;
 }
 
 // The back buffer letterboxed into the window and shown.
@@ -376,12 +389,10 @@ void Flip(bool sync) {
     DiscardQueuedFrame();
     display.windowNeedsPicture = true;
   } else if (const tFrameChange change = EndQueuedFrame(c.renderer); change.changed || display.windowNeedsPicture) {
-    // A change shown in part (a caret, the pointer) is no animation: a quiet window stays quiet.
-    const bool shownInPart = change.changed && !change.whole && presentPart(change.area);
-    if (!shownInPart) {
-      present();
-      display.repeatedFrames = 0;
-    }
+    // A small change shown in part (a caret, the pointer) is no animation: a quiet window stays quiet.
+    const bool shownInPart = change.changed && !change.whole && presentParts(change.parts);
+    if (!shownInPart) present();
+    if (!shownInPart || !smallChange(change.parts)) display.repeatedFrames = 0;
     ++display.presentedFrames;
   } else {
     ++display.repeatedFrames;

@@ -20,8 +20,10 @@ struct tQueue {
   bool backBufferHoldsLast = false;  // the back buffer shows `lastDrawn` run whole
   bool changed = false;            // this frame drew something not in `lastDrawn`
   bool drawnWhole = false;         // some of this frame was drawn over the whole back buffer
-  SDL_Rect redrawnArea{0, 0, 0, 0};  // where it was drawn when only its changed part was
+  bool drawnInParts = false;       // this frame was drawn only where it changed
+  std::vector<SDL_Rect> redrawnParts;  // those parts
   tOverwrittenPixels overwritten;  // kept between frames for its buffer
+  tOverwrittenPixels changedPixels;
   tSharedTexture scratch;          // stretched pictures shown in parts go through it
   tSharedTexture layer;            // additive copies added up on the processor land in it
   std::vector<tPixel> layerPixels;
@@ -91,43 +93,6 @@ SDL_Rect boundsOf(const tDrawCommand& c) {
   }
   const int x0 = int(std::floor(left)) - 1, y0 = int(std::floor(top)) - 1;
   return SDL_Rect{x0, y0, int(std::ceil(right)) + 1 - x0, int(std::ceil(bottom)) + 1 - y0};
-}
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-  if (a.w <= 0 || a.h <= 0) return b;
-  SDL_Rect out;
-  SDL_UnionRect(&a, &b, &out);
-  return out;
-}
-
-// Where this frame differs from the last drawn one, when only a few plain copies changed (a
-// blinking caret, the pointer): the frames share their start and end, and every command that
-// reaches the changed area is a plain copy. Null where the whole frame must be drawn.
-std::optional<SDL_Rect> changedArea(const std::vector<tDrawCommand>& now, const std::vector<tDrawCommand>& last,
-                                    const SDL_Rect& whole) {
-  if (now.empty() || last.empty() || now.front().kind != tDrawCommand::eKind::CLEAR || !same(now.front(), last.front()))
-    return std::nullopt;
-  std::size_t head = 1;
-  while (head < now.size() && head < last.size() && same(now[head], last[head])) ++head;
-  std::size_t tail = 0;
-  while (tail < now.size() - head && tail < last.size() - head &&
-         same(now[now.size() - 1 - tail], last[last.size() - 1 - tail]))
-    ++tail;
-  SDL_Rect area{0, 0, 0, 0};
-  for (const auto* list : {&now, &last})
-    for (std::size_t i = head; i < list->size() - tail; ++i) {
-      const std::optional<SDL_Rect> box = copiedBox((*list)[i]);
-      if (!box) return std::nullopt;
-      area = unite(area, *box);
-    }
-  SDL_Rect inside;
-  if (!SDL_IntersectRect(&area, &whole, &inside)) return SDL_Rect{0, 0, 0, 0};
-  if (inside.w * inside.h * 4 > whole.w * whole.h) return std::nullopt;
-  for (std::size_t i = 1; i < now.size(); ++i) {
-    const SDL_Rect reach = boundsOf(now[i]);
-    if (!copiedBox(now[i]) && SDL_HasIntersection(&reach, &inside)) return std::nullopt;
-  }
-  return inside;
 }
 
 void runOne(SDL_Renderer* renderer, const tDrawCommand& c) {
@@ -257,10 +222,18 @@ void planLayer(std::vector<tRunPlan>& plans, const tAdditiveRun& run, std::vecto
   for (std::size_t i = run.start + 1; i < run.end; ++i) plans[i].how = tRunPlan::eHow::IN_LAYER;
 }
 
+bool reachesAny(const SDL_Rect& reach, const std::vector<SDL_Rect>& parts) {
+  for (const SDL_Rect& part : parts)
+    if (SDL_HasIntersection(&reach, &part)) return true;
+  return false;
+}
+
 // Walks the commands from the last back, gathering the pixels later copies replace: a command
 // wholly under them is left out, a copy mostly under them is cut to its showing parts. The
 // picture stays the same to the pixel, since only pixels later overwritten are left out.
-std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from) {
+// Only commands that reach one of `within` are planned where it is given (the others are not run).
+std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from,
+                              const std::vector<SDL_Rect>* within = nullptr) {
   std::vector<tRunPlan> plans(list.size());
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   int width = 0, height = 0;
@@ -283,7 +256,9 @@ std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCom
     }
     const std::optional<tPixelBox> box = landedBox(c);
     const SDL_Rect reach = boundsOf(c);
-    if (over.hidesWhole(box ? *box : tPixelBox{reach.x, reach.y, reach.w, reach.h})) {
+    if (within && !reachesAny(reach, *within)) {
+      // Not run: only what it paints over counts.
+    } else if (over.hidesWhole(box ? *box : tPixelBox{reach.x, reach.y, reach.w, reach.h})) {
       plan.how = tRunPlan::eHow::LEFT_OUT;
     } else if (box && sourceInsideTexture(c)) {
       std::vector<tPixelBox> parts = over.showingParts(*box);
@@ -298,6 +273,79 @@ std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCom
       over.add(*box);
   }
   return plans;
+}
+
+SDL_Rect toRect(const tPixelBox& b) { return SDL_Rect{b.x, b.y, b.w, b.h}; }
+tPixelBox toBox(const SDL_Rect& r) { return tPixelBox{r.x, r.y, r.w, r.h}; }
+
+// The pixels a command may change: its copied box, or every pixel it may touch.
+tPixelBox reachOf(const tDrawCommand& c) {
+  const std::optional<SDL_Rect> box = copiedBox(c);
+  return toBox(box ? *box : boundsOf(c));
+}
+
+// A redraw in parts pays for every command once per part; past this many parts one box holds them.
+constexpr std::size_t kMostRedrawnParts = 8;
+
+// Where this frame differs from the last drawn one: the places of the commands that differ, less
+// what identical opaque copies after them paint over again (there both frames end the same). The
+// frames share their clear; where their lengths match, commands are compared place by place,
+// otherwise everything between their shared start and end counts as changed. Empty when no pixel
+// changed; null where the whole frame is better drawn (most of it changed, or a command that
+// would be drawn clipped is not a plain copy: clipped, a stretched or turned draw may sample
+// differently from the whole).
+std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand>& now,
+                                                  const std::vector<tDrawCommand>& last, const SDL_Rect& whole) {
+  if (now.empty() || last.empty() || now.front().kind != tDrawCommand::eKind::CLEAR || !same(now.front(), last.front()))
+    return std::nullopt;
+  std::size_t head = 1;
+  while (head < now.size() && head < last.size() && same(now[head], last[head])) ++head;
+  std::size_t tail = 0;
+  while (tail < now.size() - head && tail < last.size() - head &&
+         same(now[now.size() - 1 - tail], last[last.size() - 1 - tail]))
+    ++tail;
+  tOverwrittenPixels& over = queue.overwritten;
+  tOverwrittenPixels& changed = queue.changedPixels;
+  over.reset(whole.w, whole.h);
+  changed.reset(whole.w, whole.h);
+  // A clear after the first ignores the clip rectangle a redraw in parts relies on: such a frame
+  // is drawn whole.
+  auto coverWith = [&](const tDrawCommand& c) {
+    if (c.kind == tDrawCommand::eKind::CLEAR) return false;
+    if (replacesItsBox(c)) over.add(*landedBox(c));
+    return true;
+  };
+  auto markChanged = [&](const tDrawCommand& c) {
+    if (c.kind == tDrawCommand::eKind::CLEAR) return false;
+    changed.addUncovered(reachOf(c), over);
+    return true;
+  };
+  for (std::size_t k = 0; k < tail; ++k)
+    if (!coverWith(now[now.size() - 1 - k])) return std::nullopt;
+  const bool placeByPlace = now.size() == last.size();
+  for (std::size_t k = 0; k < now.size() - tail - head || k < last.size() - tail - head; ++k) {
+    const std::size_t i = now.size() - tail - 1 - k, j = last.size() - tail - 1 - k;
+    const bool inNow = k < now.size() - tail - head, inLast = k < last.size() - tail - head;
+    if (placeByPlace && same(now[i], last[j])) {
+      if (!coverWith(now[i])) return std::nullopt;
+      continue;
+    }
+    if ((inNow && !markChanged(now[i])) || (inLast && !markChanged(last[j]))) return std::nullopt;
+  }
+  std::vector<tPixelBox> parts = changed.coveredParts(tPixelBox{0, 0, whole.w, whole.h});
+  if (parts.size() > kMostRedrawnParts) {
+    tPixelBox all;
+    for (const tPixelBox& p : parts) all = unite(all, p);
+    parts.assign(1, all);
+  }
+  long long area = 0;
+  for (const tPixelBox& p : parts) area += p.area();
+  if (area * 4 > (long long)whole.w * whole.h * 3) return std::nullopt;
+  std::vector<SDL_Rect> rects;
+  for (const tPixelBox& p : parts) rects.push_back(toRect(p));
+  for (std::size_t i = 1; i < now.size(); ++i)
+    if (!copiedBox(now[i]) && reachesAny(boundsOf(now[i]), rects)) return std::nullopt;
+  return rects;
 }
 
 // The part `part` of a copy's box, copied 1:1 from `texture` whose (0, 0) lies at `origin`.
@@ -420,24 +468,33 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
   runOne(renderer, c);
 }
 
-// Draws the frame into the part that changed only; the rest of the back buffer already holds it.
-bool redrawChangedArea(SDL_Renderer* renderer) {
+// Draws the frame into the parts that changed only; the rest of the back buffer already holds it.
+bool redrawChangedParts(SDL_Renderer* renderer) {
   SDL_Rect whole{0, 0, 0, 0};
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (!target || SDL_QueryTexture(target, nullptr, nullptr, &whole.w, &whole.h) != 0) return false;
-  const std::optional<SDL_Rect> area = changedArea(queue.current, queue.lastDrawn, whole);
-  if (!area) return false;
-  if (area->w > 0 && area->h > 0) {
-    SDL_RenderSetClipRect(renderer, &*area);
+  std::optional<std::vector<SDL_Rect>> parts = changedParts(queue.current, queue.lastDrawn, whole);
+  if (!parts) return false;
+  const SDL_Color& clear = queue.current.front().colour;
+  // What later pictures hide is left out here too: the plan holds for every pixel of the frame.
+  const std::vector<tRunPlan> plans = planRun(renderer, queue.current, 0, &*parts);
+  for (const SDL_Rect& part : *parts) {
+    SDL_RenderSetClipRect(renderer, &part);
     // A clear ignores the clip rectangle, so the cleared part is filled instead.
-    const SDL_Color& clear = queue.current.front().colour;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer, &*area);
-    for (std::size_t i = 1; i < queue.current.size(); ++i) runOne(renderer, queue.current[i]);
-    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_RenderFillRect(renderer, &part);
+    for (std::size_t i = 1; i < queue.current.size(); ++i) {
+      const tRunPlan& plan = plans[i];
+      // A run added up on the processor is drawn by its first command, over the whole run's area.
+      const SDL_Rect reach = plan.how == tRunPlan::eHow::LAYER ? toRect(plan.layerArea) : boundsOf(queue.current[i]);
+      if (plan.how != tRunPlan::eHow::IN_LAYER && SDL_HasIntersection(&reach, &part))
+        runPlanned(renderer, queue.current, i, plan);
+    }
   }
-  queue.redrawnArea = unite(queue.redrawnArea, *area);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  queue.drawnInParts = true;
+  queue.redrawnParts = std::move(*parts);
   queue.run = queue.current.size();
   return true;
 }
@@ -453,7 +510,7 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
     return;
   }
   queue.changed = true;
-  if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedArea(renderer)) return;
+  if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedParts(renderer)) return;
   queue.drawnWhole = true;
   const std::vector<tRunPlan> plans = planRun(renderer, queue.current, queue.run);
   for (; queue.run < queue.current.size(); ++queue.run) runPlanned(renderer, queue.current, queue.run, plans[queue.run]);
@@ -463,15 +520,18 @@ tFrameChange EndQueuedFrame(SDL_Renderer* renderer) {
   RunQueuedDraws(renderer);
   tFrameChange change;
   change.changed = queue.changed || !sameList(queue.current, queue.lastDrawn);
-  // A frame that differs without having drawn anything (an empty list) is taken as whole.
-  change.whole = change.changed && (queue.drawnWhole || queue.redrawnArea.w <= 0);
-  change.area = change.whole ? SDL_Rect{0, 0, 0, 0} : queue.redrawnArea;
+  // A frame that differs without having been drawn (an empty list) is taken as whole; one drawn
+  // in parts where no pixel changed shows nothing new.
+  change.whole = change.changed && (queue.drawnWhole || !queue.drawnInParts);
+  if (!change.whole) change.parts.swap(queue.redrawnParts);
+  if (!change.whole && change.parts.empty()) change.changed = false;
   queue.lastDrawn.swap(queue.current);
   queue.current.clear();
   queue.run = 0;
   queue.changed = false;
   queue.drawnWhole = false;
-  queue.redrawnArea = SDL_Rect{0, 0, 0, 0};
+  queue.drawnInParts = false;
+  queue.redrawnParts.clear();
   queue.backBufferHoldsLast = true;
   return change;
 }
@@ -482,7 +542,8 @@ void DiscardQueuedFrame() {
   queue.run = 0;
   queue.changed = false;
   queue.drawnWhole = false;
-  queue.redrawnArea = SDL_Rect{0, 0, 0, 0};
+  queue.drawnInParts = false;
+  queue.redrawnParts.clear();
 }
 
 void ForgetDrawnFrame() { queue.backBufferHoldsLast = false; }

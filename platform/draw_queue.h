@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/image.h"
 
@@ -38,8 +39,8 @@ void RunQueuedDraws(SDL_Renderer* renderer);
 // How the back buffer changed from the last frame to this one.
 struct tFrameChange {
   bool changed = false;
-  bool whole = false;  // redrawn whole; otherwise only inside `area` (empty: no pixel changed)
-  SDL_Rect area{0, 0, 0, 0};
+  bool whole = false;  // redrawn whole; otherwise only inside `parts` (disjoint)
+  std::vector<SDL_Rect> parts;
 };
 // Ends the frame: runs what is left and tells how the back buffer changed since the last frame.
 tFrameChange EndQueuedFrame(SDL_Renderer* renderer);

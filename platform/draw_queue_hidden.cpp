@@ -2,6 +2,7 @@
 #include "platform/draw_queue_hidden.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace {
 
@@ -73,32 +74,53 @@ bool tOverwrittenPixels::rowCovered(int y, int x0, int x1) const {
   return true;
 }
 
-bool tOverwrittenPixels::cellCovered(int x0, int y0, int x1, int y1) const {
-  for (int y = y0; y < y1; ++y)
-    if (!rowCovered(y, x0, x1)) return false;
-  return true;
+// Over a band of rows, each word's bits set in every row (`all`) and in some row (`any`).
+void tOverwrittenPixels::bandSummary(int y0, int y1, int firstWord, int lastWord, std::vector<std::uint64_t>& all,
+                                     std::vector<std::uint64_t>& any) const {
+  const std::size_t words = std::size_t(lastWord - firstWord + 1);
+  all.assign(words, ~std::uint64_t(0));
+  any.assign(words, 0);
+  for (int y = y0; y < y1; ++y) {
+    const std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_ + firstWord;
+    for (std::size_t w = 0; w < words; ++w) {
+      all[w] &= row[w];
+      any[w] |= row[w];
+    }
+  }
 }
 
-std::vector<tPixelBox> tOverwrittenPixels::showingParts(const tPixelBox& box) const {
+// The cells of the box for which wanted(all, any, mask) holds, merged into boxes: all and any
+// are the cell's word summed over its rows as bandSummary does, mask its own bits in that word
+// (a cell never spans two words).
+template <class tWanted>
+std::vector<tPixelBox> tOverwrittenPixels::partsWhere(const tPixelBox& box, tWanted wanted) const {
+  static_assert(64 % CELL == 0);
   std::vector<tPixelBox> parts;
   const tPixelBox b = inside(box);
   if (b.empty()) return parts;
   const int right = b.x + b.w, bottom = b.y + b.h;
+  const int firstWord = b.x >> 6, lastWord = (right - 1) >> 6;
+  std::vector<std::uint64_t> all, any;
+  auto cellWanted = [&](int x0, int x1) {
+    const std::size_t w = std::size_t((x0 >> 6) - firstWord);
+    return wanted(all[w], any[w], bitsBetween(x0, x1));
+  };
   // Parts of the band above, by index into `parts`, that the next band may lengthen.
   std::vector<std::size_t> open, stillOpen;
   for (int y0 = b.y; y0 < bottom;) {
     const int y1 = std::min(bottom, (y0 / CELL + 1) * CELL);
+    bandSummary(y0, y1, firstWord, lastWord, all, any);
     stillOpen.clear();
     for (int x0 = b.x; x0 < right;) {
       int x1 = std::min(right, (x0 / CELL + 1) * CELL);
-      if (cellCovered(x0, y0, x1, y1)) {
+      if (!cellWanted(x0, x1)) {
         x0 = x1;
         continue;
       }
       const int runStart = x0;
       while (x1 < right) {
         const int next = std::min(right, (x1 / CELL + 1) * CELL);
-        if (cellCovered(x1, y0, next, y1)) break;
+        if (!cellWanted(x1, next)) break;
         x1 = next;
       }
       const auto above = std::find_if(open.begin(), open.end(), [&](std::size_t i) {
@@ -117,6 +139,49 @@ std::vector<tPixelBox> tOverwrittenPixels::showingParts(const tPixelBox& box) co
     y0 = y1;
   }
   return parts;
+}
+
+std::vector<tPixelBox> tOverwrittenPixels::showingParts(const tPixelBox& box) const {
+  return partsWhere(box, [](std::uint64_t all, std::uint64_t, std::uint64_t mask) { return (all & mask) != mask; });
+}
+
+std::vector<tPixelBox> tOverwrittenPixels::coveredParts(const tPixelBox& box) const {
+  std::vector<tPixelBox> parts =
+      partsWhere(box, [](std::uint64_t, std::uint64_t any, std::uint64_t mask) { return (any & mask) != 0; });
+  for (tPixelBox& part : parts) part = coveredBounds(part);
+  return parts;
+}
+
+void tOverwrittenPixels::addUncovered(const tPixelBox& box, const tOverwrittenPixels& cover) {
+  const tPixelBox b = inside(box);
+  if (b.empty() || cover.width_ != width_ || cover.height_ != height_) return;
+  for (int y = b.y; y < b.y + b.h; ++y) {
+    std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
+    const std::uint64_t* covered = cover.bits_.data() + std::size_t(y) * wordsPerRow_;
+    for (int x = b.x; x < b.x + b.w;) {
+      const int end = std::min(b.x + b.w, (x & ~63) + 64);
+      row[x >> 6] |= bitsBetween(x, end) & ~covered[x >> 6];
+      x = end;
+    }
+  }
+}
+
+tPixelBox tOverwrittenPixels::coveredBounds(const tPixelBox& box) const {
+  int left = box.x + box.w, right = box.x, top = box.y + box.h, bottom = box.y;
+  for (int y = box.y; y < box.y + box.h; ++y) {
+    const std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
+    for (int x = box.x; x < box.x + box.w;) {
+      const int end = std::min(box.x + box.w, (x & ~63) + 64);
+      if (const std::uint64_t set = row[x >> 6] & bitsBetween(x, end)) {
+        left = std::min(left, (x & ~63) + std::countr_zero(set));
+        right = std::max(right, (x & ~63) + 64 - std::countl_zero(set));
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
+      x = end;
+    }
+  }
+  return right > left ? tPixelBox{left, top, right - left, bottom - top} : tPixelBox{};
 }
 
 bool tOverwrittenPixels::hidesWhole(const tPixelBox& box) const {

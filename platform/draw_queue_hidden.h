@@ -25,6 +25,11 @@ class tOverwrittenPixels {
   // The parts of the box inside the buffer that still show: disjoint boxes covering every pixel of
   // it that is not overwritten, cut along cells (a cell with one pixel showing goes whole).
   std::vector<tPixelBox> showingParts(const tPixelBox& box) const;
+  // The opposite: disjoint boxes holding every overwritten pixel of the box, each found along
+  // cells and then shrunk to the overwritten pixels inside it.
+  std::vector<tPixelBox> coveredParts(const tPixelBox& box) const;
+  // Every pixel of the box that `cover` (of the same size) does not hold is overwritten.
+  void addUncovered(const tPixelBox& box, const tOverwrittenPixels& cover);
   // No pixel of the box inside the buffer shows.
   bool hidesWhole(const tPixelBox& box) const;
 
@@ -32,7 +37,12 @@ class tOverwrittenPixels {
   tPixelBox inside(const tPixelBox& box) const;
   // Every pixel of row y from x0 to x1 (exclusive) is overwritten.
   bool rowCovered(int y, int x0, int x1) const;
-  bool cellCovered(int x0, int y0, int x1, int y1) const;
+  void bandSummary(int y0, int y1, int firstWord, int lastWord, std::vector<std::uint64_t>& all,
+                   std::vector<std::uint64_t>& any) const;
+  // The smallest box holding every overwritten pixel of the box (empty if none).
+  tPixelBox coveredBounds(const tPixelBox& box) const;
+  template <class tWanted>
+  std::vector<tPixelBox> partsWhere(const tPixelBox& box, tWanted wanted) const;
 
   int width_ = 0, height_ = 0, wordsPerRow_ = 0;
   std::vector<std::uint64_t> bits_;

@@ -119,19 +119,23 @@ bool addsUpFromPicture(const tTextureSource& from, const tDrawCommand& command) 
 
 // A renderer that scales on the processor would stretch the picture on every draw; a picture
 // drawn at the same size frame after frame is scaled once and copied 1:1 from then on. Its colour
-// modulation is baked in where the blend allows, so the copy takes the renderer's fast blitters.
-tFrameTexture scaledOnce(const tTextureSource& from, int width, int height, tDrawCommand& command) {
-  if (!RendererScalesOnProcessor() || (width == from.source.w && height == from.source.h)) return {};
+// modulation is baked in where the blend allows, so the copy takes the renderer's fast blitters;
+// so is a mirroring, which makes it a plain copy (one the frame can redraw in parts).
+tFrameTexture scaledOnce(const tTextureSource& from, int width, int height, tDrawCommand& command, int flip) {
+  if (!RendererScalesOnProcessor() || (width == from.source.w && height == from.source.h && flip == 0)) return {};
   // Additive pictures are added up on the processor from the picture itself (glows grow every
   // frame, so a picture scaled once would be made for a frame or two and thrown away).
   if (addsUpFromPicture(from, command) && DrawingShortcuts()) return {};
   const bool bakeTint = command.blend == SDL_BLENDMODE_BLEND || command.blend == SDL_BLENDMODE_NONE;
-  const SDL_Color tint = bakeTint ? command.colour : SDL_Color{255, 255, 255, 255};
+  // A blended picture's alpha too: modulated alpha takes the renderer's slowest blitter.
+  const bool bakeAlpha = command.blend == SDL_BLENDMODE_BLEND;
+  SDL_Color tint = bakeTint ? command.colour : SDL_Color{255, 255, 255, 255};
+  if (!bakeAlpha) tint.a = 255;
   tFrameTexture scaled =
-      ScaledTextureForFrame(from.image, from.frame, from.kind, from.threshold, from.source, width, height, tint);
+      ScaledTextureForFrame(from.image, from.frame, from.kind, from.threshold, from.source, width, height, tint, flip);
   if (!scaled.texture) return {};
   command.source = SDL_Rect{0, 0, width, height};
-  if (bakeTint) command.colour = SDL_Color{255, 255, 255, command.colour.a};
+  if (bakeTint) command.colour = SDL_Color{255, 255, 255, bakeAlpha ? Uint8(255) : command.colour.a};
   return scaled;
 }
 
@@ -203,11 +207,12 @@ void copyQuad(const tQuad& quad, const tTextureSource& from, const tBlendRecipe&
   command.colour = recipe.colour;
   command.blend = recipe.sdlBlend;
   tFrameTexture texture;
-  if (flip == 0 && angle == 0) {
+  if (angle == 0) {
     // Plain copies skip the software renderer's rotation pass, which costs a surface per draw.
     command.kind = tDrawCommand::eKind::COPY;
-    texture = scaledOnce(from, int(target.w), int(target.h), command);
-  } else {
+    texture = scaledOnce(from, int(target.w), int(target.h), command, flip);
+  }
+  if (!texture.texture && (flip != 0 || angle != 0)) {
     command.kind = tDrawCommand::eKind::COPY_EX;
     command.angle = angle;
     command.centre = centre;

@@ -34,7 +34,7 @@ using tKey = std::tuple<std::uint64_t, int, ETextureKind>;
 std::unordered_map<tKey, tCachedTexture, tKeyHash> cache;
 
 // Scaled ones: also the source rectangle, the size and the colour baked in.
-using tScaledKey = std::tuple<std::uint64_t, int, ETextureKind, int, int, int, int, int, int, std::uint32_t>;
+using tScaledKey = std::tuple<std::uint64_t, int, ETextureKind, int, int, int, int, int, int, std::uint32_t, int>;
 std::unordered_map<tScaledKey, tCachedTexture, tKeyHash> scaledCache;
 std::uint64_t frameCount = 0;
 // Scaled pixels kept at most: the game's backdrops at a large window, twice over.
@@ -128,17 +128,30 @@ tFrameTexture makeTexture(const TImage& image, int frame, ETextureKind kind, int
 // format; the same calls here give the same pixels once instead of every frame.
 // Colour modulation as the renderer's blitters do it, once: each channel times tint over 255.
 void tintPixels(SDL_Surface* surface, SDL_Color tint) {
-  if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
   for (int y = 0; y < surface->h; ++y) {
     tPixel* row = reinterpret_cast<tPixel*>(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x)
-      row[x] = makePixel(pixelAlpha(row[x]), pixelRed(row[x]) * tint.r / 255, pixelGreen(row[x]) * tint.g / 255,
-                         pixelBlue(row[x]) * tint.b / 255);
+      row[x] = makePixel(pixelAlpha(row[x]) * tint.a / 255, pixelRed(row[x]) * tint.r / 255,
+                         pixelGreen(row[x]) * tint.g / 255, pixelBlue(row[x]) * tint.b / 255);
   }
 }
 
+// Mirrors the picture left to right and/or top to bottom.
+void mirrorPixels(SDL_Surface* surface, int flip) {
+  for (int y = 0; y < surface->h; ++y) {
+    tPixel* row = reinterpret_cast<tPixel*>(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch);
+    if (flip & SDL_FLIP_HORIZONTAL) std::reverse(row, row + surface->w);
+  }
+  if (!(flip & SDL_FLIP_VERTICAL)) return;
+  auto* bytes = static_cast<std::uint8_t*>(surface->pixels);
+  for (int top = 0, bottom = surface->h - 1; top < bottom; ++top, --bottom)
+    std::swap_ranges(bytes + std::size_t(top) * surface->pitch, bytes + std::size_t(top) * surface->pitch + surface->w * 4,
+                     bytes + std::size_t(bottom) * surface->pitch);
+}
+
 tFrameTexture makeScaledTexture(const TImage& image, int frame, ETextureKind kind, int threshold,
-                                const SDL_Rect& source, int width, int height, SDL_Color tint) {
+                                const SDL_Rect& source, int width, int height, SDL_Color tint, int flip) {
   TPixmap converted;
   const TPixmap& pixels = pixelsOf(image, frame, kind, threshold, converted);
   if (pixels.empty()) return {};
@@ -154,6 +167,7 @@ tFrameTexture makeScaledTexture(const TImage& image, int frame, ETextureKind kin
     const bool filtered = (image.flags() & IMAGE_FILTERED) != 0;
     const int failed = filtered ? SDL_SoftStretchLinear(from, &part, to, &whole) : SDL_BlitScaled(from, &part, to, &whole);
     if (failed == 0) tintPixels(to, tint);
+    if (failed == 0) mirrorPixels(to, flip);
     if (failed == 0)
       made = upload(static_cast<const tPixel*>(to->pixels), width, height, to->pitch, filtered);
   }
@@ -206,10 +220,11 @@ tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind ki
 }
 
 tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
-                                    const SDL_Rect& source, int width, int height, SDL_Color tint) {
+                                    const SDL_Rect& source, int width, int height, SDL_Color tint, int flip) {
   if (!image || frame < 0 || frame >= image->frameCount() || width <= 0 || height <= 0) return {};
-  const std::uint32_t packedTint = std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b;
-  const tScaledKey key{image->id(), frame, kind, source.x, source.y, source.w, source.h, width, height, packedTint};
+  const std::uint32_t packedTint =
+      std::uint32_t(tint.a) << 24 | std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b;
+  const tScaledKey key{image->id(), frame, kind, source.x, source.y, source.w, source.h, width, height, packedTint, flip};
   auto found = scaledCache.find(key);
   if (found == scaledCache.end()) {
     // First asked for: only noted. Drawn at this size again in a later frame, it is made.
@@ -229,7 +244,7 @@ tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureK
     return {};
   }
   if (entry.made.texture) scaledBytes -= bytesOf(width, height);
-  remember(entry, image, frame, threshold, makeScaledTexture(*image, frame, kind, threshold, source, width, height, tint));
+  remember(entry, image, frame, threshold, makeScaledTexture(*image, frame, kind, threshold, source, width, height, tint, flip));
   entry.lastFrame = frameCount;
   if (entry.made.texture) {
     scaledBytes += bytesOf(width, height);

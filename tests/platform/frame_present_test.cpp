@@ -266,6 +266,7 @@ struct tScaledCase {
   float alpha;
   float x, y, scale;
   bool sub;
+  bool mirrorX = false, mirrorY = false;
 };
 
 TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
@@ -282,12 +283,20 @@ TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
       {"filtered, mask, shrunk", gradientImage(IMAGE_FILTERED | IMAGE_MASKED), EBlend::MASK, 1, 2, 2, 0.6f, false},
       {"filtered, alpha, shrunk", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
       {"nearest, alpha, shrunk", gradientImage(0), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
+      {"nearest, quarter alpha", gradientImage(0), EBlend::ALPHA, 0.25f, 6, 4, 1.3f, false},
+      {"opaque, filtered, faded", opaqueImage(IMAGE_FILTERED), EBlend::ALPHA, 0.6f, 20, 10, 1.4f, false},
+      {"nearest, alpha, mirrored", gradientImage(0), EBlend::ALPHA, 1, 40, 10, 1.3f, false, true, false},
+      {"filtered, alpha, upside down", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 0.7f, 40, 30, 1.6f, false, false, true},
+      {"nearest, mask, mirrored both ways", gradientImage(IMAGE_MASKED), EBlend::MASK, 1, 40, 30, 0.7f, false, true, true},
+      {"opaque, mirrored, clipped at the edge", opaqueImage(0), EBlend::ALPHA, 1, 3, 20, 1.7f, false, true, false},
+      {"nearest, light, mirrored", gradientImage(0), EBlend::LIGHT, 0.8f, 40, 20, 0.45f, false, true, false},
+      {"part of a picture, mirrored", gradientImage(0), EBlend::ALPHA, 1, 60, 9, 1, true, true, false},
   };
   for (const tScaledCase& c : cases) {
     SetDrawColour(230, 200, 255);
     SetDrawAlpha(c.alpha);
     SetBlendMode(c.blend);
-    SetDrawScale(c.scale, c.scale);
+    SetDrawScale(c.mirrorX ? -c.scale : c.scale, c.mirrorY ? -c.scale : c.scale);
     std::vector<TPixmap> frames;
     // The first frame stretches as it draws; later ones copy the cached scaled picture.
     for (int frame = 0; frame < 3; ++frame) {
@@ -432,6 +441,152 @@ TEST(ChangedArea, AFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOne) {
     CloseDisplay();
     for (int y = 0; y < 48; ++y)
       for (int x = 0; x < 64; ++x) ASSERT_EQ(partly.ReadPixel(x, y), whole.ReadPixel(x, y)) << c.what << " at " << x << "," << y;
+  }
+  ResetDrawState();
+  SetVirtualResolution(800, 600);
+}
+
+}  // namespace
+
+namespace {
+
+// A frame shaped like the main menu at 128 x 96: a picture over the whole buffer, a band over the
+// lower half that scrolls, small squares that fly about, an opaque panel and a half-transparent
+// shade over everything; what moves is set by the scene.
+struct tMenuScene {
+  float bandX = 0;
+  std::vector<float> squaresX{20};
+  float underPanelX = 50;  // a square the panel hides whole
+  bool mirroredSquare = false;
+  bool turnedSquare = false;
+  float glowX = -1;  // two glows added onto the band, when at 0 or more
+};
+
+struct tMenuPictures {
+  TImagePtr backdrop = CreateImageFromPixmap(TPixmap(128, 96, 0xFF304050u), 0);
+  TImagePtr band = bandImage();
+  TImagePtr square = SolidImage(6, 6, 0xFF30C040u);
+  TImagePtr panel = SolidImage(40, 30, 0xFF806040u);
+  TImagePtr shade = shadeImage();
+  TImagePtr glow = glowImage();
+  static TImagePtr glowImage() {
+    TPixmap p(16, 16);
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x) p.WritePixel(x, y, makePixel(255 - (x + y) * 7, 90 + x * 9, 40, 200 - y * 11));
+    return CreateImageFromPixmap(p, 0);
+  }
+  static TImagePtr bandImage() {
+    TPixmap p(160, 50);
+    for (int y = 0; y < 50; ++y)
+      for (int x = 0; x < 160; ++x) p.WritePixel(x, y, (x / 3 + y / 5) % 2 ? 0xFFA0A0A0u : 0x80102030u);
+    return CreateImageFromPixmap(p, 0);
+  }
+  static TImagePtr shadeImage() {
+    TPixmap p(128, 96);
+    for (int y = 0; y < 96; ++y)
+      for (int x = 0; x < 128; ++x) p.WritePixel(x, y, makePixel((x + y) % 200, 0, 0, 0));
+    return CreateImageFromPixmap(p, 0);
+  }
+};
+
+void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
+  Cls();
+  DrawImage(p.backdrop, 0, 0);
+  DrawImage(p.band, -s.bandX, 46);
+  for (float x : s.squaresX) DrawImage(p.square, x, 60);
+  if (s.glowX >= 0) {
+    SetBlendMode(EBlend::LIGHT);
+    DrawImage(p.glow, s.glowX, 70);
+    DrawImage(p.glow, s.glowX + 9, 74);
+    SetBlendMode(EBlend::ALPHA);
+  }
+  DrawImage(p.square, s.underPanelX, 40);
+  if (s.mirroredSquare) {
+    SetDrawScale(-1, 1);
+    DrawImage(p.square, 90, 70);
+    SetDrawScale(1, 1);
+  }
+  if (s.turnedSquare) {
+    SetDrawRotation(30);
+    DrawImage(p.square, 100, 80);
+    SetDrawRotation(0);
+  }
+  DrawImage(p.panel, 44, 36);
+  DrawImage(p.shade, 0, 0);
+}
+
+TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShowsOnlyThere) {
+  enum class eShown { NOTHING, PARTS, WHOLE };
+  struct tCase {
+    const char* what;
+    tMenuScene from, to;
+    eShown shown;
+    long long mostPixels;  // shown at most, for PARTS
+  };
+  tMenuScene scrolled, twoApart, twoMoved, hiddenMoved, appeared, mirroredScrolled, mirrored, turned, turnedScrolled;
+  tMenuScene glows, glowsMoved;
+  glows.glowX = 10;
+  glowsMoved.glowX = 13;
+  scrolled.bandX = 1;
+  twoApart.squaresX = {4, 110};
+  twoMoved.squaresX = {6, 112};
+  hiddenMoved.underPanelX = 56;
+  appeared.squaresX = {20, 100};
+  mirrored.mirroredSquare = true;
+  mirroredScrolled.mirroredSquare = true;
+  mirroredScrolled.bandX = 1;
+  turned.turnedSquare = true;
+  turnedScrolled.turnedSquare = true;
+  turnedScrolled.bandX = 1;
+  const tCase cases[] = {
+      // The band's rows less the panel: more than a quarter of the buffer, less than all of it.
+      {"the band scrolls under the panel and the shade", {}, scrolled, eShown::PARTS, 128 * 50},
+      {"two squares far apart move", twoApart, twoMoved, eShown::PARTS, 2 * 8 * 6},
+      {"a square moves wholly under the opaque panel", {}, hiddenMoved, eShown::NOTHING, 0},
+      {"a square appears", {}, appeared, eShown::PARTS, 6 * 6},
+      // Mirrored, a picture is a plain copy of its mirrored picture; turned, it is not.
+      {"a mirrored square in the band that scrolls", mirrored, mirroredScrolled, eShown::PARTS, 128 * 50},
+      {"a turned square in the band that scrolls", turned, turnedScrolled, eShown::WHOLE, 0},
+      {"glows added up move in the band", glows, glowsMoved, eShown::PARTS, 40 * 24},
+  };
+  const tMenuPictures pictures;
+  constexpr int W = 128, H = 96;
+  for (const tCase& c : cases) {
+    ASSERT_TRUE(OpenDisplay({W, H, false, 60}));
+    SetVirtualResolution(W, H);
+    ResetDrawState();
+    SetClsColour(20, 30, 40);
+    PollSystem();  // the new window's own events ask for a whole picture first
+    for (int i = 0; i < 2; ++i) {
+      menuFrame(pictures, c.from);
+      Flip(false);
+    }
+    const long long frames = PresentedFrameCount(), pixels = PresentedPixelCount();
+    menuFrame(pictures, c.to);
+    const TPixmap partly = GrabBackBuffer(0, 0, W, H);
+    Flip(false);
+    const TPixmap window = ReadWindowPicture();
+    const long long shownFrames = PresentedFrameCount() - frames, shownPixels = PresentedPixelCount() - pixels;
+    CloseDisplay();
+    ASSERT_TRUE(OpenDisplay({W, H, false, 60}));
+    menuFrame(pictures, c.to);
+    const TPixmap whole = GrabBackBuffer(0, 0, W, H);
+    CloseDisplay();
+    ASSERT_EQ(window.width(), W) << c.what;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        ASSERT_EQ(partly.ReadPixel(x, y), whole.ReadPixel(x, y)) << c.what << " at " << x << "," << y;
+        ASSERT_EQ(window.ReadPixel(x, y) | 0xFF000000u, whole.ReadPixel(x, y)) << c.what << ": shown at " << x << "," << y;
+      }
+    switch (c.shown) {
+      case eShown::NOTHING: EXPECT_EQ(shownFrames, 0) << c.what; break;
+      case eShown::PARTS:
+        EXPECT_EQ(shownFrames, 1) << c.what;
+        EXPECT_GT(shownPixels, 0) << c.what;
+        EXPECT_LE(shownPixels, c.mostPixels) << c.what;
+        break;
+      case eShown::WHOLE: EXPECT_EQ(shownPixels, 1LL * W * H) << c.what; break;
+    }
   }
   ResetDrawState();
   SetVirtualResolution(800, 600);

@@ -71,6 +71,69 @@ TEST(OverwrittenPixels, ShowingPartsHoldEveryUncoveredPixelOnceAndLeaveFullyCove
   }
 }
 
+TEST(OverwrittenPixels, CoveredPartsHoldEveryCoveredPixelOnceInTightBoxes) {
+  constexpr int W = 150, H = 77;
+  std::mt19937 random(11);
+  std::uniform_int_distribution<int> pos(-40, 170), size(0, 40);
+  for (int round = 0; round < 60; ++round) {
+    tOverwrittenPixels over;
+    over.reset(W, H);
+    tReference reference(W, H);
+    for (int i = 0, n = round % 9; i < n; ++i) {
+      const tPixelBox b{pos(random), pos(random) / 2, size(random), size(random) / 2};
+      over.add(b);
+      reference.add(b);
+    }
+    const tPixelBox box = round % 2 ? tPixelBox{0, 0, W, H} : tPixelBox{pos(random), pos(random) / 2, 80, 50};
+    const std::vector<tPixelBox> parts = over.coveredParts(box);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const bool inBox = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
+        const bool inParts = inPart(parts, x, y);
+        ASSERT_FALSE(inParts && !inBox) << "round " << round << ": part outside the box at " << x << "," << y;
+        if (inBox && reference.at(x, y)) ASSERT_TRUE(inParts) << "round " << round << ": covered pixel missed at " << x << "," << y;
+      }
+    // Each part is shrunk to its covered pixels: every edge row and column holds one.
+    for (const tPixelBox& p : parts) {
+      ASSERT_FALSE(p.empty());
+      bool top = false, bottom = false, left = false, right = false;
+      for (int x = p.x; x < p.x + p.w; ++x) top |= reference.at(x, p.y), bottom |= reference.at(x, p.y + p.h - 1);
+      for (int y = p.y; y < p.y + p.h; ++y) left |= reference.at(p.x, y), right |= reference.at(p.x + p.w - 1, y);
+      EXPECT_TRUE(top && bottom && left && right) << "round " << round << ": loose part at " << p.x << "," << p.y;
+    }
+  }
+}
+
+TEST(OverwrittenPixels, AddingWhatACoverDoesNotHoldSetsExactlyThosePixels) {
+  constexpr int W = 150, H = 77;
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int> pos(-40, 170), size(0, 90);
+  for (int round = 0; round < 40; ++round) {
+    tOverwrittenPixels cover, target;
+    cover.reset(W, H);
+    target.reset(W, H);
+    tReference covered(W, H), wanted(W, H);
+    for (int i = 0; i < round % 5; ++i) {
+      const tPixelBox b{pos(random), pos(random) / 2, size(random), size(random) / 2};
+      cover.add(b);
+      covered.add(b);
+    }
+    const tPixelBox box{pos(random), pos(random) / 2, size(random), size(random) / 2};
+    target.addUncovered(box, cover);
+    wanted.add(box);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        const bool set = target.hidesWhole({x, y, 1, 1});
+        ASSERT_EQ(set, wanted.at(x, y) && !covered.at(x, y)) << "round " << round << " at " << x << "," << y;
+      }
+  }
+  tOverwrittenPixels other, target;
+  other.reset(10, 10);
+  target.reset(20, 20);
+  target.addUncovered({0, 0, 20, 20}, other);
+  EXPECT_TRUE(target.coveredParts({0, 0, 20, 20}).empty()) << "a cover of another size adds nothing";
+}
+
 TEST(OverwrittenPixels, BoxesFarOutsideOrEmptyAreSafe) {
   tOverwrittenPixels over;
   over.reset(40, 30);
@@ -87,10 +150,19 @@ TEST(OverwrittenPixels, BoxesFarOutsideOrEmptyAreSafe) {
   over.addAll();
   EXPECT_TRUE(over.hidesWhole({-5, -5, 100, 100}));
   EXPECT_TRUE(over.showingParts({0, 0, 40, 30}).empty());
+  for (const tPixelBox& b : odd) {
+    for (const tPixelBox& p : over.coveredParts(b)) {
+      EXPECT_GE(p.x, 0);
+      EXPECT_GE(p.y, 0);
+      EXPECT_LE(p.x + p.w, 40);
+      EXPECT_LE(p.y + p.h, 30);
+    }
+  }
   tOverwrittenPixels none;
   none.reset(-3, 0);  // nothing to cover, nothing shows
   EXPECT_TRUE(none.hidesWhole({0, 0, 10, 10}));
   EXPECT_TRUE(none.showingParts({0, 0, 10, 10}).empty());
+  EXPECT_TRUE(none.coveredParts({0, 0, 10, 10}).empty());
 }
 
 // --- Pixels: a frame drawn with hidden draws left out reads back as one drawn whole.
