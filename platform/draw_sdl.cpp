@@ -127,15 +127,12 @@ tFrameTexture scaledOnce(const tTextureSource& from, int width, int height, tDra
   // frame, so a picture scaled once would be made for a frame or two and thrown away).
   if (addsUpFromPicture(from, command) && DrawingShortcuts()) return {};
   const bool bakeTint = command.blend == SDL_BLENDMODE_BLEND || command.blend == SDL_BLENDMODE_NONE;
-  // A blended picture's alpha too: modulated alpha takes the renderer's slowest blitter.
-  const bool bakeAlpha = command.blend == SDL_BLENDMODE_BLEND;
-  SDL_Color tint = bakeTint ? command.colour : SDL_Color{255, 255, 255, 255};
-  if (!bakeAlpha) tint.a = 255;
+  const SDL_Color tint = bakeTint ? command.colour : SDL_Color{255, 255, 255, 255};
   tFrameTexture scaled =
       ScaledTextureForFrame(from.image, from.frame, from.kind, from.threshold, from.source, width, height, tint, flip);
   if (!scaled.texture) return {};
   command.source = SDL_Rect{0, 0, width, height};
-  if (bakeTint) command.colour = SDL_Color{255, 255, 255, bakeAlpha ? Uint8(255) : command.colour.a};
+  if (bakeTint) command.colour = SDL_Color{255, 255, 255, command.colour.a};
   return scaled;
 }
 

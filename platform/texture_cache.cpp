@@ -128,12 +128,12 @@ tFrameTexture makeTexture(const TImage& image, int frame, ETextureKind kind, int
 // format; the same calls here give the same pixels once instead of every frame.
 // Colour modulation as the renderer's blitters do it, once: each channel times tint over 255.
 void tintPixels(SDL_Surface* surface, SDL_Color tint) {
-  if (tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) return;
+  if (tint.r == 255 && tint.g == 255 && tint.b == 255) return;
   for (int y = 0; y < surface->h; ++y) {
     tPixel* row = reinterpret_cast<tPixel*>(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * surface->pitch);
     for (int x = 0; x < surface->w; ++x)
-      row[x] = makePixel(pixelAlpha(row[x]) * tint.a / 255, pixelRed(row[x]) * tint.r / 255,
-                         pixelGreen(row[x]) * tint.g / 255, pixelBlue(row[x]) * tint.b / 255);
+      row[x] = makePixel(pixelAlpha(row[x]), pixelRed(row[x]) * tint.r / 255, pixelGreen(row[x]) * tint.g / 255,
+                         pixelBlue(row[x]) * tint.b / 255);
   }
 }
 
@@ -222,8 +222,7 @@ tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind ki
 tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
                                     const SDL_Rect& source, int width, int height, SDL_Color tint, int flip) {
   if (!image || frame < 0 || frame >= image->frameCount() || width <= 0 || height <= 0) return {};
-  const std::uint32_t packedTint =
-      std::uint32_t(tint.a) << 24 | std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b;
+  const std::uint32_t packedTint = std::uint32_t(tint.r) << 16 | std::uint32_t(tint.g) << 8 | tint.b;
   const tScaledKey key{image->id(), frame, kind, source.x, source.y, source.w, source.h, width, height, packedTint, flip};
   auto found = scaledCache.find(key);
   if (found == scaledCache.end()) {

@@ -37,10 +37,10 @@ struct tFrameTexture {
 // The texture of a frame in its current version.
 tFrameTexture TextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold = 128);
 // The part `source` of a frame scaled to width x height exactly as the software renderer scales a
-// copy (nearest, or linear for filtered images), its colour and alpha multiplied by tint as the
-// renderer's colour modulation does, and mirrored by flip (SDL_RendererFlip bits) after the
-// scaling, as the renderer mirrors a flipped copy. Null until the same scaling was asked for in
-// an earlier frame too, so a size that changes every frame is never kept.
+// copy (nearest, or linear for filtered images), its colour multiplied by tint as the renderer's
+// colour modulation does, and mirrored by flip (SDL_RendererFlip bits) after the scaling, as the
+// renderer mirrors a flipped copy. Null until the same scaling was asked for in an earlier frame
+// too, so a size that changes every frame is never kept.
 tFrameTexture ScaledTextureForFrame(const TImagePtr& image, int frame, ETextureKind kind, int threshold,
                                     const SDL_Rect& source, int width, int height, SDL_Color tint, int flip = 0);
 // Drops textures of images nobody holds any more and those not drawn since the last sweep.

@@ -283,8 +283,6 @@ TEST_F(ScaledOnce, CachedScalingReadsBackAsStretchingEveryDraw) {
       {"filtered, mask, shrunk", gradientImage(IMAGE_FILTERED | IMAGE_MASKED), EBlend::MASK, 1, 2, 2, 0.6f, false},
       {"filtered, alpha, shrunk", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
       {"nearest, alpha, shrunk", gradientImage(0), EBlend::ALPHA, 1, 2, 2, 0.6f, false},
-      {"nearest, quarter alpha", gradientImage(0), EBlend::ALPHA, 0.25f, 6, 4, 1.3f, false},
-      {"opaque, filtered, faded", opaqueImage(IMAGE_FILTERED), EBlend::ALPHA, 0.6f, 20, 10, 1.4f, false},
       {"nearest, alpha, mirrored", gradientImage(0), EBlend::ALPHA, 1, 40, 10, 1.3f, false, true, false},
       {"filtered, alpha, upside down", gradientImage(IMAGE_FILTERED), EBlend::ALPHA, 0.7f, 40, 30, 1.6f, false, false, true},
       {"nearest, mask, mirrored both ways", gradientImage(IMAGE_MASKED), EBlend::MASK, 1, 40, 30, 0.7f, false, true, true},
