@@ -194,6 +194,13 @@ class tXWindows {
   Display* display_;
 };
 
+void expectCoversTheScreen(const tGeometry& g) {
+  EXPECT_EQ(g.x, 0);
+  EXPECT_EQ(g.y, 0);
+  EXPECT_EQ(g.width, unsigned(SCREEN_WIDTH));
+  EXPECT_EQ(g.height, unsigned(SCREEN_HEIGHT));
+}
+
 // The video system starts with the first display.
 void startVideo() {
   ASSERT_TRUE(OpenDisplay({320, 240, false, 60}));
@@ -223,11 +230,7 @@ TEST(BareXServer, FullScreenCoversTheDesktopAtOnceAndAWindowComesBack) {
   const auto opening = std::chrono::steady_clock::now() - start;
   const Window window = x.gameWindow();
   ASSERT_NE(window, 0u);
-  const tGeometry full = x.placeOf(window);
-  EXPECT_EQ(full.x, 0);
-  EXPECT_EQ(full.y, 0);
-  EXPECT_EQ(full.width, unsigned(SCREEN_WIDTH));
-  EXPECT_EQ(full.height, unsigned(SCREEN_HEIGHT));
+  expectCoversTheScreen(x.placeOf(window));
   EXPECT_FALSE(x.asksForFullScreen(window)) << "nobody would answer";
   EXPECT_TRUE(IsFullScreen());
   EXPECT_EQ(GetDisplayWidth(), 800);
@@ -246,11 +249,7 @@ TEST(BareXServer, FullScreenCoversTheDesktopAtOnceAndAWindowComesBack) {
 
   ASSERT_TRUE(OpenDisplay({800, 600, true, 60}));
   PollSystem();
-  const tGeometry again = x.placeOf(window);
-  EXPECT_EQ(again.x, 0);
-  EXPECT_EQ(again.y, 0);
-  EXPECT_EQ(again.width, unsigned(SCREEN_WIDTH));
-  EXPECT_EQ(again.height, unsigned(SCREEN_HEIGHT));
+  expectCoversTheScreen(x.placeOf(window));
   EXPECT_TRUE(IsFullScreen());
   CloseDisplay();
 }

@@ -25,6 +25,22 @@ struct tReference {
   bool at(int x, int y) const { return covered[std::size_t(y) * width + x]; }
 };
 
+// A map and its pixel-by-pixel reference, both covered by the same random boxes.
+struct tRandomCover {
+  tOverwrittenPixels over;
+  tReference reference;
+  tRandomCover(int w, int h, int boxes, std::mt19937& random, std::uniform_int_distribution<int>& pos,
+               std::uniform_int_distribution<int>& size)
+      : reference(w, h) {
+    over.reset(w, h);
+    for (int i = 0; i < boxes; ++i) {
+      const tPixelBox b{pos(random), pos(random) / 2, size(random), size(random) / 2};
+      over.add(b);
+      reference.add(b);
+    }
+  }
+};
+
 bool inPart(const std::vector<tPixelBox>& parts, int x, int y) {
   int n = 0;
   for (const tPixelBox& p : parts) n += x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h;
@@ -38,14 +54,9 @@ TEST(OverwrittenPixels, ShowingPartsHoldEveryUncoveredPixelOnceAndLeaveFullyCove
   std::mt19937 random(7);
   std::uniform_int_distribution<int> pos(-40, 170), size(0, 90);
   for (int round = 0; round < 60; ++round) {
-    tOverwrittenPixels over;
-    over.reset(W, H);
-    tReference reference(W, H);
-    for (int i = 0, n = round % 7; i < n; ++i) {
-      const tPixelBox b{pos(random), pos(random) / 2, size(random), size(random) / 2};
-      over.add(b);
-      reference.add(b);
-    }
+    tRandomCover cover(W, H, round % 7, random, pos, size);
+    const tOverwrittenPixels& over = cover.over;
+    const tReference& reference = cover.reference;
     const tPixelBox box{pos(random), pos(random) / 2, size(random) + 1, size(random) + 1};
     const std::vector<tPixelBox> parts = over.showingParts(box);
     bool anyShowing = false;
@@ -76,14 +87,9 @@ TEST(OverwrittenPixels, CoveredPartsHoldEveryCoveredPixelOnceInTightBoxes) {
   std::mt19937 random(11);
   std::uniform_int_distribution<int> pos(-40, 170), size(0, 40);
   for (int round = 0; round < 60; ++round) {
-    tOverwrittenPixels over;
-    over.reset(W, H);
-    tReference reference(W, H);
-    for (int i = 0, n = round % 9; i < n; ++i) {
-      const tPixelBox b{pos(random), pos(random) / 2, size(random), size(random) / 2};
-      over.add(b);
-      reference.add(b);
-    }
+    tRandomCover cover(W, H, round % 9, random, pos, size);
+    const tOverwrittenPixels& over = cover.over;
+    const tReference& reference = cover.reference;
     const tPixelBox box = round % 2 ? tPixelBox{0, 0, W, H} : tPixelBox{pos(random), pos(random) / 2, 80, 50};
     const std::vector<tPixelBox> parts = over.coveredParts(box);
     for (int y = 0; y < H; ++y)
