@@ -178,19 +178,6 @@ struct tAdditiveRun {
   tPixelBox area;
 };
 
-tPixelBox unite(const tPixelBox& a, const tPixelBox& b) {
-  if (a.empty()) return b;
-  if (b.empty()) return a;
-  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  return tPixelBox{x0, y0, std::max(a.x + a.w, b.x + b.w) - x0, std::max(a.y + a.h, b.y + b.h) - y0};
-}
-
-tPixelBox clippedTo(const tPixelBox& box, const tPixelBox& whole) {
-  const int x0 = std::max(box.x, whole.x), y0 = std::max(box.y, whole.y);
-  const int x1 = std::min(box.x + box.w, whole.x + whole.w), y1 = std::min(box.y + box.h, whole.y + whole.h);
-  return x1 > x0 && y1 > y0 ? tPixelBox{x0, y0, x1 - x0, y1 - y0} : tPixelBox{};
-}
-
 std::vector<tAdditiveRun> additiveRuns(const std::vector<tDrawCommand>& list, std::size_t from, const tPixelBox& whole) {
   std::vector<tAdditiveRun> runs;
   auto addsUp = [&](std::size_t i) {
@@ -204,7 +191,7 @@ std::vector<tAdditiveRun> additiveRuns(const std::vector<tDrawCommand>& list, st
     }
     tAdditiveRun run{i, i, {}};
     for (; run.end < list.size() && addsUp(run.end); ++run.end)
-      run.area = unite(run.area, clippedTo(*landedBox(list[run.end]), whole));
+      run.area = BoxUnion(run.area, BoxIntersection(*landedBox(list[run.end]), whole));
     runs.push_back(run);
     i = run.end;
   }
@@ -335,7 +322,7 @@ std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand
   std::vector<tPixelBox> parts = changed.coveredParts(tPixelBox{0, 0, whole.w, whole.h});
   if (parts.size() > kMostRedrawnParts) {
     tPixelBox all;
-    for (const tPixelBox& p : parts) all = unite(all, p);
+    for (const tPixelBox& p : parts) all = BoxUnion(all, p);
     parts.assign(1, all);
   }
   long long area = 0;
@@ -499,6 +486,16 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
   return true;
 }
 
+// An empty list for the next frame, nothing of it drawn yet.
+void startNextFrame() {
+  queue.current.clear();
+  queue.run = 0;
+  queue.changed = false;
+  queue.drawnWhole = false;
+  queue.drawnInParts = false;
+  queue.redrawnParts.clear();
+}
+
 }  // namespace
 
 void QueueDraw(tDrawCommand command) { queue.current.push_back(std::move(command)); }
@@ -526,24 +523,14 @@ tFrameChange EndQueuedFrame(SDL_Renderer* renderer) {
   if (!change.whole) change.parts.swap(queue.redrawnParts);
   if (!change.whole && change.parts.empty()) change.changed = false;
   queue.lastDrawn.swap(queue.current);
-  queue.current.clear();
-  queue.run = 0;
-  queue.changed = false;
-  queue.drawnWhole = false;
-  queue.drawnInParts = false;
-  queue.redrawnParts.clear();
+  startNextFrame();
   queue.backBufferHoldsLast = true;
   return change;
 }
 
 void DiscardQueuedFrame() {
   if (queue.run > 0) queue.backBufferHoldsLast = false;
-  queue.current.clear();
-  queue.run = 0;
-  queue.changed = false;
-  queue.drawnWhole = false;
-  queue.drawnInParts = false;
-  queue.redrawnParts.clear();
+  startNextFrame();
 }
 
 void ForgetDrawnFrame() { queue.backBufferHoldsLast = false; }

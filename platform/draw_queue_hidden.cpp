@@ -16,6 +16,18 @@ std::uint64_t bitsBetween(int x0, int x1) {
   return ones << (x0 & 63);
 }
 
+// Calls visit(word index, the bits of pixels x0 to x1 in that word) for each 64-pixel word those
+// pixels of a row fall in, in order; stops, returning false, at the first visit that returns false.
+template <class tVisit>
+bool eachWord(int x0, int x1, tVisit visit) {
+  for (int x = x0; x < x1;) {
+    const int end = std::min(x1, (x & ~63) + 64);
+    if (!visit(x >> 6, bitsBetween(x, end))) return false;
+    x = end;
+  }
+  return true;
+}
+
 }  // namespace
 
 void SetDrawingShortcuts(bool on) { hiddenDrawsLeftOut = on; }
@@ -53,11 +65,7 @@ void tOverwrittenPixels::add(const tPixelBox& box) {
   if (b.empty()) return;
   for (int y = b.y; y < b.y + b.h; ++y) {
     std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
-    for (int x = b.x; x < b.x + b.w;) {
-      const int end = std::min(b.x + b.w, (x & ~63) + 64);
-      row[x >> 6] |= bitsBetween(x, end);
-      x = end;
-    }
+    eachWord(b.x, b.x + b.w, [&](int word, std::uint64_t bits) { return (row[word] |= bits, true); });
   }
 }
 
@@ -65,13 +73,7 @@ void tOverwrittenPixels::addAll() { add(tPixelBox{0, 0, width_, height_}); }
 
 bool tOverwrittenPixels::rowCovered(int y, int x0, int x1) const {
   const std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
-  for (int x = x0; x < x1;) {
-    const int end = std::min(x1, (x & ~63) + 64);
-    const std::uint64_t wanted = bitsBetween(x, end);
-    if ((row[x >> 6] & wanted) != wanted) return false;
-    x = end;
-  }
-  return true;
+  return eachWord(x0, x1, [&](int word, std::uint64_t wanted) { return (row[word] & wanted) == wanted; });
 }
 
 // Over a band of rows, each word's bits set in every row (`all`) and in some row (`any`).
@@ -158,11 +160,7 @@ void tOverwrittenPixels::addUncovered(const tPixelBox& box, const tOverwrittenPi
   for (int y = b.y; y < b.y + b.h; ++y) {
     std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
     const std::uint64_t* covered = cover.bits_.data() + std::size_t(y) * wordsPerRow_;
-    for (int x = b.x; x < b.x + b.w;) {
-      const int end = std::min(b.x + b.w, (x & ~63) + 64);
-      row[x >> 6] |= bitsBetween(x, end) & ~covered[x >> 6];
-      x = end;
-    }
+    eachWord(b.x, b.x + b.w, [&](int word, std::uint64_t bits) { return (row[word] |= bits & ~covered[word], true); });
   }
 }
 
@@ -170,16 +168,15 @@ tPixelBox tOverwrittenPixels::coveredBounds(const tPixelBox& box) const {
   int left = box.x + box.w, right = box.x, top = box.y + box.h, bottom = box.y;
   for (int y = box.y; y < box.y + box.h; ++y) {
     const std::uint64_t* row = bits_.data() + std::size_t(y) * wordsPerRow_;
-    for (int x = box.x; x < box.x + box.w;) {
-      const int end = std::min(box.x + box.w, (x & ~63) + 64);
-      if (const std::uint64_t set = row[x >> 6] & bitsBetween(x, end)) {
-        left = std::min(left, (x & ~63) + std::countr_zero(set));
-        right = std::max(right, (x & ~63) + 64 - std::countl_zero(set));
+    eachWord(box.x, box.x + box.w, [&](int word, std::uint64_t bits) {
+      if (const std::uint64_t set = row[word] & bits) {
+        left = std::min(left, word * 64 + std::countr_zero(set));
+        right = std::max(right, word * 64 + 64 - std::countl_zero(set));
         top = std::min(top, y);
         bottom = y + 1;
       }
-      x = end;
-    }
+      return true;
+    });
   }
   return right > left ? tPixelBox{left, top, right - left, bottom - top} : tPixelBox{};
 }

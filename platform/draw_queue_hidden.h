@@ -2,6 +2,7 @@
 // what an earlier draw would put there can be left out without changing the picture.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,22 @@ struct tPixelBox {
   bool empty() const { return w <= 0 || h <= 0; }
   long long area() const { return empty() ? 0 : (long long)w * h; }
 };
+
+// The pixels both boxes hold (empty when none).
+inline tPixelBox BoxIntersection(const tPixelBox& a, const tPixelBox& b) {
+  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+  return x1 > x0 && y1 > y0 ? tPixelBox{x0, y0, x1 - x0, y1 - y0} : tPixelBox{};
+}
+
+// The smallest box holding both (an empty one adds nothing).
+inline tPixelBox BoxUnion(const tPixelBox& a, const tPixelBox& b) {
+  if (a.empty()) return b;
+  if (b.empty()) return a;
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return tPixelBox{x0, y0, x1 - x0, y1 - y0};
+}
 
 // One bit per pixel of a width x height buffer; asked about in square cells of CELL pixels.
 class tOverwrittenPixels {

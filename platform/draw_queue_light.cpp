@@ -12,13 +12,6 @@ namespace {
 
 constexpr int kLargestSide = 16384;
 
-tPixelBox intersect(const tPixelBox& a, const tPixelBox& b) {
-  const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-  const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
-  if (x1 <= x0 || y1 <= y0) return {};
-  return tPixelBox{x0, y0, x1 - x0, y1 - y0};
-}
-
 // The copy's part of its picture at the size of its box, as the renderer stretches it: into
 // `scratch` when it needs stretching. Null when SDL cannot stretch it.
 const tPixel* scaledPicture(const tDrawCommand& c, const tPixelBox& box, std::vector<tPixel>& scratch, int& pitch) {
@@ -79,7 +72,7 @@ void addStretchedCopy(std::vector<tPixel>& layer, const tPixelBox& area, const t
   if (columns.empty() || rows.empty()) return;
   auto sourceRow = [&](int row) { return frame.data() + std::size_t(source.y + row) * frame.width() + source.x; };
   for (const tPixelBox& part : parts) {
-    const tPixelBox q = intersect(intersect(part, box), area);
+    const tPixelBox q = BoxIntersection(BoxIntersection(part, box), area);
     if (q.empty()) continue;
     const int x0 = q.x - box.x;
     const int first = columns[std::size_t(x0)].index, last = columns[std::size_t(x0 + q.w - 1)].index;
@@ -119,10 +112,11 @@ bool stretchedWithFilter(const tAddedCopy& copy) {
 bool AddsUpOnProcessor(const tDrawCommand& c, const tPixelBox& box) {
   if (c.kind != tDrawCommand::eKind::COPY || c.blend != SDL_BLENDMODE_ADD || !c.picture) return false;
   if (c.pictureFrame < 0 || c.pictureFrame >= c.picture->frameCount()) return false;
-  const TPixmap& frame = c.picture->frame(c.pictureFrame);
+  // Only the frame's size: planning a frame must not unpack pictures it may not add up.
+  const int frameW = c.picture->frameWidth(c.pictureFrame), frameH = c.picture->frameHeight(c.pictureFrame);
   const SDL_Rect& part = c.picturePart;
-  return part.x >= 0 && part.y >= 0 && part.w > 0 && part.h > 0 && part.x + part.w <= frame.width() &&
-         part.y + part.h <= frame.height() && box.w > 0 && box.h > 0 && box.w <= kLargestSide &&
+  return part.x >= 0 && part.y >= 0 && part.w > 0 && part.h > 0 && part.x + part.w <= frameW &&
+         part.y + part.h <= frameH && box.w > 0 && box.h > 0 && box.w <= kLargestSide &&
          box.h <= kLargestSide && part.w <= kLargestSide && part.h <= kLargestSide;
 }
 
@@ -140,7 +134,7 @@ void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::v
     const tPixel* scaled = scaledPicture(*copy.command, box, scratch, pitch);
     if (!scaled) continue;
     for (const tPixelBox& part : parts) {
-      const tPixelBox q = intersect(intersect(part, box), area);
+      const tPixelBox q = BoxIntersection(BoxIntersection(part, box), area);
       for (int y = q.y; y < q.y + q.h; ++y)
         AddLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x - area.x),
                     scaled + std::size_t(y - box.y) * pitch + (q.x - box.x), q.w, mod);

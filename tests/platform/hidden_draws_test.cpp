@@ -76,7 +76,9 @@ TEST(OverwrittenPixels, ShowingPartsHoldEveryUncoveredPixelOnceAndLeaveFullyCove
         for (int yy = std::max(cy, box.y); yy < std::min({cy + tOverwrittenPixels::CELL, box.y + box.h, H}); ++yy)
           for (int xx = std::max(cx, box.x); xx < std::min({cx + tOverwrittenPixels::CELL, box.x + box.w, W}); ++xx)
             cellCovered = cellCovered && reference.at(xx, yy);
-        if (cellCovered) ASSERT_FALSE(shown) << "round " << round << ": covered cell drawn at " << x << "," << y;
+        if (cellCovered) {
+          ASSERT_FALSE(shown) << "round " << round << ": covered cell drawn at " << x << "," << y;
+        }
       }
     EXPECT_EQ(over.hidesWhole(box), !anyShowing) << "round " << round;
   }
@@ -97,7 +99,9 @@ TEST(OverwrittenPixels, CoveredPartsHoldEveryCoveredPixelOnceInTightBoxes) {
         const bool inBox = x >= box.x && x < box.x + box.w && y >= box.y && y < box.y + box.h;
         const bool inParts = inPart(parts, x, y);
         ASSERT_FALSE(inParts && !inBox) << "round " << round << ": part outside the box at " << x << "," << y;
-        if (inBox && reference.at(x, y)) ASSERT_TRUE(inParts) << "round " << round << ": covered pixel missed at " << x << "," << y;
+        if (inBox && reference.at(x, y)) {
+          ASSERT_TRUE(inParts) << "round " << round << ": covered pixel missed at " << x << "," << y;
+        }
       }
     // Each part is shrunk to its covered pixels: every edge row and column holds one.
     for (const tPixelBox& p : parts) {
@@ -327,8 +331,12 @@ TEST_F(HiddenDraws, GlowsUnderTilesReadBackTheSameAsDrawnWhole) {
     const tShortcutCounts before = ShortcutCounts();
     const std::vector<TPixmap> cut = drawFrames(true, glow, c.glows, c.place);
     const tShortcutCounts after = ShortcutCounts();
-    if (c.leavesOut) EXPECT_GT(after.leftOut + after.cut, before.leftOut + before.cut) << c.what << ": nothing left out";
-    if (c.addsUp) EXPECT_GT(after.addedUp, before.addedUp) << c.what << ": nothing added up";
+    if (c.leavesOut) {
+      EXPECT_GT(after.leftOut + after.cut, before.leftOut + before.cut) << c.what << ": nothing left out";
+    }
+    if (c.addsUp) {
+      EXPECT_GT(after.addedUp, before.addedUp) << c.what << ": nothing added up";
+    }
     for (std::size_t f = 0; f < whole.size(); ++f) {
       int differing = 0;
       for (int y = 0; y < 768; ++y)
