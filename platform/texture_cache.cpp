@@ -315,6 +315,8 @@ void dropIdleLargeTextures() {
 
 void CountTextureFrame() {
   ++frameCount;
+  // Every flip, not every few: kept a few flips longer, a gone screen's pictures still sit beside
+  // the next one's when a card level opens, its peak 15 MiB higher. The walk itself is cheap.
   dropIdleLargeTextures();
 }
 
