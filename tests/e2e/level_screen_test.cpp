@@ -32,6 +32,7 @@
 #include "shell/game_clock.h"
 #include "shell/game_main.h"
 #include "shell/music_handler.h"
+#include "shell/screen_frame.h"
 #include "support/game_folder.h"
 
 namespace {
@@ -324,6 +325,47 @@ TEST_F(LevelScreen, ASuspendedLevelPausesWhileRunningAndStandsStillOnceDecided) 
       }
     });
   }
+}
+
+// One frame of the level recorded step by step, back to front: the prize wheel over the bars
+// and the particles, the bars over the table and its pop-ups, the menus and pointer over all.
+TEST_F(LevelScreen, OneFrameDrawsTheLevelBackToFront) {
+  std::vector<std::string> drawn;
+  tSharedServices& services = sharedServices();
+  std::optional<tSharedServices> saved;
+  const auto recordAs = [&](const char* name, std::function<void()>& service) {
+    service = [&drawn, name, original = service] {
+      drawn.emplace_back(name);
+      if (original) original();
+    };
+  };
+  int phase = 0;
+  play([&](tSolitaire& level) {
+    if (phase == 0) {
+      saved = services;
+      tSolitaire::drawStepTap = [&](const char* step) { drawn.emplace_back(step); };
+      recordAs("GUI pages", services.guiDrawPages);
+      recordAs("help", services.helpSystemDraw);
+      recordAs("level-end icons", services.levelEndIcons);
+      recordAs("tooltip", services.toolTipDraw);
+      recordAs("pointer", services.mousePointerDraw);
+      phase = 1;
+    } else if (phase == 1) {
+      tSolitaire::drawStepTap = nullptr;
+      services = *saved;
+      level.table.flags.EXITCARDHIT = true;
+      phase = 2;
+    } else if (level.levelStatus() == LEVEL_COMPLETE) {
+      level.BACKTOMAP = 1;
+    }
+  });
+  tSolitaire::drawStepTap = nullptr;
+  const std::vector<std::string> backToFront = {
+      "background", "grid", "deck frame", "stack", "cards back to the stack", "fireworks", "scanner",
+      "run counter", "cards to the base pile", "falling bullets", "falling wheel token", "award pop-ups",
+      "cash texts under the bars", "wheel overlay", "top bar", "bottom bar", "cash texts over the bars",
+      "particles", "prize wheel", "paused overlay", "GUI pages", "help", "level-end icons", "tooltip", "pointer"};
+  EXPECT_EQ(drawn, backToFront);
 }
 
 }  // namespace
