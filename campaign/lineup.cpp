@@ -13,6 +13,9 @@ namespace {
 
 constexpr float kSuspectTextWidth = 275;
 constexpr float kSuspectTextScale = 0.3f;
+// A pool of some ten thousand people with one person left who fits misses that person in this
+// many draws with a chance of about e^-96.
+constexpr int kMostSuspectDraws = 1000000;
 
 bool fits(const tSuspects& suspects, const tCharacterProfile& person) {
   return !suspects._doesThisTraitExist(person.traitID) && !suspects._doesThisComboExist(person);
@@ -25,14 +28,16 @@ bool anyoneFits(const tSuspects& suspects, const tCharacterPool& pool) {
 }
 
 // Suspects must differ in trait and look, or the clues could not tell them apart. Drawing goes
-// on until a person fits; someone in the pool does, so the drawing ends.
+// on until a person fits; someone in the pool does, so the drawing ends long before the bound,
+// which only keeps a broken generator from holding the game for ever.
 tCharacterProfilePtr drawFitting(const tSuspects& suspects, const tCharacterPool& pool) {
   if (!anyoneFits(suspects, pool)) return nullptr;
   const int last = static_cast<int>(pool.List.size()) - 1;
-  for (;;) {
+  for (int draw = 0; draw < kMostSuspectDraws; ++draw) {
     const tCharacterProfilePtr& person = pool.List[std::size_t(RandomInt(0, last))];
     if (fits(suspects, *person)) return person;
   }
+  return nullptr;
 }
 
 tSuspectSources handlerSources() {
