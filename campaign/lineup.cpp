@@ -6,38 +6,38 @@
 #include "campaign/crime_handler.h"
 #include "platform/fatal.h"
 #include "platform/random.h"
+#include "profiles/player_profile.h"
 #include "shell/body_text.h"
 
 namespace {
 
 constexpr float kSuspectTextWidth = 275;
 constexpr float kSuspectTextScale = 0.3f;
-// Random draws before the remaining people are searched in order: far more than any case
-// of the game's data needs, so only a pool without enough distinct people gets there.
-constexpr int kMostSuspectDraws = 100000;
+// A pool of some ten thousand people with one person left who fits misses that person in this
+// many draws with a chance of about e^-96.
+constexpr int kMostSuspectDraws = 1000000;
 
-bool fits(const tSuspects& suspects, const tCharacterProfile& person, bool lookToo) {
-  if (suspects._doesThisTraitExist(person.traitID)) return false;
-  return !lookToo || !suspects._doesThisComboExist(person);
+bool fits(const tSuspects& suspects, const tCharacterProfile& person) {
+  return !suspects._doesThisTraitExist(person.traitID) && !suspects._doesThisComboExist(person);
 }
 
-// A person no suspect conflicts with, searched in pool order: first by trait and look, then
-// by trait alone. Null when even traits run out.
-tCharacterProfilePtr firstFitting(const tSuspects& suspects, const tCharacterPool& pool) {
-  for (bool lookToo : {true, false})
-    for (const tCharacterProfilePtr& person : pool.List)
-      if (fits(suspects, *person, lookToo)) return person;
-  return nullptr;
+bool anyoneFits(const tSuspects& suspects, const tCharacterPool& pool) {
+  for (const tCharacterProfilePtr& person : pool.List)
+    if (fits(suspects, *person)) return true;
+  return false;
 }
 
+// Suspects must differ in trait and look, or the clues could not tell them apart. Drawing goes
+// on until a person fits; someone in the pool does, so the drawing ends long before the bound,
+// which only keeps a broken generator from holding the game for ever.
 tCharacterProfilePtr drawFitting(const tSuspects& suspects, const tCharacterPool& pool) {
-  if (pool.List.empty()) return nullptr;
+  if (!anyoneFits(suspects, pool)) return nullptr;
   const int last = static_cast<int>(pool.List.size()) - 1;
   for (int draw = 0; draw < kMostSuspectDraws; ++draw) {
     const tCharacterProfilePtr& person = pool.List[std::size_t(RandomInt(0, last))];
-    if (fits(suspects, *person, true)) return person;
+    if (fits(suspects, *person)) return person;
   }
-  return firstFitting(suspects, pool);
+  return nullptr;
 }
 
 tSuspectSources handlerSources() {
@@ -46,6 +46,7 @@ tSuspectSources handlerSources() {
   sources.pool = crimeHandler->characterPool.get();
   sources.traits = crimeHandler->traits.get();
   sources.imageCreator = crimeHandler->characterImageCreator.get();
+  if (currentPlayer) sources.caseId = currentPlayer->currentLevel;
   return sources;
 }
 
@@ -58,8 +59,10 @@ std::shared_ptr<tSuspects> tSuspects::Create(int count, const tSuspectSources& s
   if (!sources.pool || !sources.traits || !sources.imageCreator) return suspects;
   while (static_cast<int>(suspects->List.size()) < count) {
     tCharacterProfilePtr person = drawFitting(*suspects, *sources.pool);
-    if (!person)
-      FatalError("Not enough people with distinct traits for " + std::to_string(count) + " suspects");
+    if (!person) {
+      FatalError("Case " + std::to_string(sources.caseId) + ": not enough people with distinct traits and looks for " +
+                 std::to_string(count) + " suspects");
+    }
     person->image = sources.imageCreator->createCharacterImage(*person);
     person->Status = 1;
     setSuspectText(*person, *sources.traits);

@@ -17,6 +17,7 @@ struct tSuspectSources {
   const tCharacterPool* pool = nullptr;
   const tCharacterTraits* traits = nullptr;
   const tCharacterImageCreator* imageCreator = nullptr;
+  int caseId = 0;  // named when the pool cannot give the suspects
 };
 
 class tSuspects {

@@ -483,3 +483,41 @@ TEST_F(Computer, TheInfoIconsExplainTheCasesSolvedAndTheWarrantCost) {
 }
 
 }  // namespace
+
+// A button that is not drawn must not answer the pointer: no tooltip, no glow under the pointer.
+// The warrant button is drawn only with a felon, the automatic button only while it can match.
+TEST_F(Computer, OnlyButtonsOnScreenAnswerThePointer) {
+  enum eButton { WARRANT, ASSIGN };
+  const struct {
+    const char* name;
+    eButton button;
+    bool felon;
+    bool matchesToMake;
+    bool answers;
+  } rows[] = {{"warrant without a felon", WARRANT, false, false, false},
+              {"warrant with a felon", WARRANT, true, false, true},
+              {"automatic button with nothing to match", ASSIGN, false, false, false},
+              {"automatic button with matches", ASSIGN, false, true, true}};
+  for (const auto& row : rows) {
+    ASSERT_TRUE(c.open());
+    if (row.felon) c.suspect(0).Status = c.suspect(1).Status = 2;
+    if (row.matchesToMake) {
+      c.giveSuspectClue(0);
+      c.giveCulpritClue(0);
+    }
+    tComputer& computer = c.build();
+    ASSERT_EQ(computer.felonChar != nullptr, row.felon) << row.name;
+    ASSERT_EQ(computer.assignClues->visible != 0, row.matchesToMake) << row.name;
+    const bool warrant = row.button == WARRANT;
+    const auto spot = warrant ? imageSpot(computer.warrantButtons->IMG, 745, 510, computer.warrantButtons->buttonID)
+                              : imageSpot(computer.assignClues->IMG, 760, 330, 0, 0.55f);
+    ASSERT_TRUE(spot) << row.name;
+    movePointer(*spot);
+    c.step();
+    const int mouseOver = warrant ? computer.warrantButtons->mouseOver : computer.assignClues->mouseOver;
+    EXPECT_EQ(mouseOver != 0, row.answers) << row.name;
+    const bool closeCase = computer.warrantButtons->buttonID == tWarrantButtons::CLOSE_CASE;
+    const std::u16string tip = text(!warrant ? 2478 : closeCase ? 2472 : 2471);
+    EXPECT_EQ(toolTip->visible && toolTip->txt == tip, row.answers) << row.name;
+  }
+}

@@ -225,6 +225,7 @@ TEST_F(ComputerVerdict, TheMenuAsksThroughTheDispatcherAndLeavesThroughHeadquart
   computer.Play();
   EXPECT_TRUE(asked);
   EXPECT_EQ(c.back.hqBackToMenu, 1);
+  EXPECT_EQ(c.back.hqResume, 1) << "headquarters' clock is reset and it is the current screen again";
   EXPECT_EQ(c.back.hqBackToMap, 0);
   EXPECT_EQ(computer.fader.Alpha, 1.0f);
   EXPECT_FALSE(screenHooks(SCREEN_COMPUTER)) << "the hooks go with the screen";

@@ -118,6 +118,38 @@ TEST_F(Investigation, ANewCaseDrawsItsPeopleCluesAndGoal) {
   EXPECT_EQ(mapNodesCleared, 2);
 }
 
+// A man and a woman may share both name indices. A continued case finds the suspect a held clue
+// names by the indices and the trait, so her clue still names her although he comes first.
+TEST_F(Investigation, AContinuedClueOfAWomanWithAMansNameIndicesNamesHer) {
+  crimeHandler->startNewInvestigation(1);
+  auto& list = crimeHandler->suspects->List;
+  ASSERT_GE(list.size(), 2u);
+  tCharacterProfile& man = *list[0];
+  tCharacterProfile& woman = *list[1];
+  man.gender = 1;
+  woman.gender = 0;
+  man._idxFirstname = woman._idxFirstname = 0;
+  man._idxSurname = woman._idxSurname = 0;
+  const int herTrait = woman.traitID;
+  crimeHandler->clueCache = std::make_shared<tClueCache>();
+  crimeHandler->clueCache->cacheClues();
+  currentPlayer->clearClues();
+  while (crimeHandler->clueCache->clueCount > 0) crimeHandler->clueCache->awardClueToPlayer();
+  saveCase();
+
+  ASSERT_TRUE(restartAndContinue());
+  const tCharacterPool& pool = *crimeHandler->characterPool;
+  ASSERT_NE(pool.firstnamesMale[0], pool.firstnamesFemale[0]);
+  int found = 0;
+  for (const auto& clue : currentPlayer->clues) {
+    if (clue->about != 2 || clue->_idxFirstname != 0 || clue->_idxSurname != 0) continue;
+    const std::u16string& first = clue->traitID == herTrait ? pool.firstnamesFemale[0] : pool.firstnamesMale[0];
+    EXPECT_EQ(clue->txt.substr(0, first.size() + 1), first + u" ") << "trait " << clue->traitID;
+    ++found;
+  }
+  EXPECT_EQ(found, 2) << "his clue and hers";
+}
+
 TEST_F(Investigation, TheHardCashGoalAtTheLevelsWhereItsFactorChanges) {
   currentPlayer->difficultyLevel = 1;
   for (auto [level, goal] : {std::pair{4, 4000}, {5, 3000}, {9, 3000}, {10, 2000}, {14, 2000}, {15, 1000}}) {

@@ -191,18 +191,23 @@ TEST(CashGoal, TheHardFactorFallsEveryFiveCases) {
   EXPECT_EQ(requiredCashFor(2000000000, 1, 1), 2147483647);
 }
 
-TEST_F(SuspectsAndClues, APoolShortOfDistinctPeopleStillEndsTheDrawing) {
+// Suspects who shared a look could not be told apart by their clues: a pool that cannot give
+// enough distinct people ends the game naming the case, never with a lookalike.
+TEST_F(SuspectsAndClues, APoolShortOfDistinctPeopleEndsTheGameNamingTheCase) {
   tCharacterPool& pool = *crimeHandler->characterPool;
-  // Everybody looks alike: the looks rule gives way, the traits still differ.
   for (std::size_t i = 0; i < pool.List.size(); ++i) {
-    pool.List[i]->gender = 0;
+    pool.List[i]->gender = int(i % 2);
     pool.List[i]->features = tCharacterFeatures();
     pool.List[i]->traitID = int(i % 9);
   }
-  const auto suspects = tSuspects::Create(4);
-  std::set<int> traits;
-  for (const auto& s : suspects->List) traits.insert(s->traitID);
-  EXPECT_EQ(traits.size(), 4u);
-  // More suspects than traits cannot be drawn at all.
-  EXPECT_EXIT(tSuspects::Create(10), testing::ExitedWithCode(255), "distinct traits for 10 suspects");
+  currentPlayer->currentLevel = 17;
+  // Two looks (one per gender) and nine traits give two suspects...
+  const auto two = tSuspects::Create(2);
+  ASSERT_EQ(two->List.size(), 2u);
+  EXPECT_NE(two->List[0]->gender, two->List[1]->gender);
+  EXPECT_NE(two->List[0]->traitID, two->List[1]->traitID);
+  // ...and never a third, though traits are left.
+  EXPECT_EXIT(tSuspects::Create(3), testing::ExitedWithCode(255),
+              "Case 17: not enough people with distinct traits and looks for 3 suspects");
+  EXPECT_EXIT(tSuspects::Create(10), testing::ExitedWithCode(255), "for 10 suspects");
 }

@@ -2,6 +2,8 @@
 // each segment's prize and box, the token that opens it, and paying the prize once it closes.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "mechanics_fixture.h"
 #include "shell/locale.h"
 
@@ -177,15 +179,118 @@ TEST_F(BonusWheelTest, TheStopSpendsTheTokenAndTheWheelRunsOnByItsDrawnSlowDown)
   }
 }
 
+// The prize of each segment: a fixed amount, or the multiplier times a whole number lo to hi.
+struct tPrizeRule {
+  int type;
+  int multiplier;
+  int lo;
+  int hi;  // 0: fixed
+};
+const tPrizeRule kPrizes[12] = {
+    {BONUS_CASH, 50, 0, 0},  {BONUS_CASH, -10, 1, 5}, {BONUS_CASH, -10, 1, 3}, {BONUS_CASH, 10, 1, 10},
+    {BONUS_CARDS, 1, 1, 3},  {BONUS_CASH, 30, 0, 0},  {BONUS_CARDS, 1, 1, 3},  {BONUS_CARDS, 1, 1, 3},
+    {BONUS_CASH, -10, 1, 5}, {BONUS_CARDS, -1, 1, 3}, {BONUS_CASH, 10, 1, 5},  {BONUS_CARDS, 1, 1, 3}};
+
+std::u16string prizeTitle(int type, int value) {
+  const int amount = std::abs(value);
+  std::string title = std::string(value > 0 ? "You win " : "You lose ") + std::to_string(amount) + " ";
+  title += type == BONUS_CASH ? "dollars" : amount == 1 ? "card" : "cards";
+  return std::u16string(title.begin(), title.end());
+}
+
+std::u16string prizeBody(int segment, int line) {
+  const std::string body = "Seg" + std::to_string(segment) + " line" + std::to_string(line);
+  return std::u16string(body.begin(), body.end());
+}
+
+// A whole spin replayed from the rules: the start on a segment centre, a click volume for every
+// segment that reaches the arrow (at full speed and while slowing), the slow-down drawn at the
+// stop, then the prize's amount and its line of text.
+struct tSpinReplay {
+  std::vector<double> clickVolumes;
+  int segment = 0;
+  int type = 0;
+  int value = 0;
+  int line = 0;
+  int slowingClicks = 0;
+};
+
+tSpinReplay replaySpin(std::uint32_t seed, int fullSpeedSteps) {
+  tSpinReplay spin;
+  tReplay r(seed);
+  float angle = float(r.integer(0, 11) * 30);
+  float speed = 10;
+  int underArrow = 0;  // a new wheel's arrow names segment 0
+  const auto turn = [&] {
+    angle = std::fmod(angle + speed, 360.0f);
+    const int segment = int(std::floor((double(angle) + 15.0) / 30.0)) % 12;
+    if (segment == underArrow) return false;
+    underArrow = segment;
+    spin.clickVolumes.push_back(r.real(0.8, 1.0));
+    return true;
+  };
+  for (int i = 0; i < fullSpeedSteps; ++i) turn();
+  const float decel = float(r.real(0.03, 0.06));
+  for (bool stopped = false; !stopped;) {
+    speed -= decel;
+    if (speed <= 0) {
+      speed = 0;
+      stopped = true;
+      spin.segment = underArrow;
+      const tPrizeRule& p = kPrizes[underArrow];
+      spin.type = p.type;
+      spin.value = p.hi == 0 ? p.multiplier : p.multiplier * r.integer(p.lo, p.hi);
+      spin.line = r.integer(1, 3);
+    }
+    if (turn()) ++spin.slowingClicks;
+  }
+  return spin;
+}
+
+// The click volumes come from the shared generator, so they decide which prize a seeded game
+// wins: the whole spin, from the start to the prize, is pinned.
+TEST_F(BonusWheelTest, AWholeSeededSpinDrawsEveryClickVolumeBeforeThePrize) {
+  const struct {
+    std::uint32_t seed;
+    int fullSpeedSteps;  // updates from the opening to the stop click; it opens in 20
+  } rows[] = {{31, 21}, {32, 22}, {33, 47}, {34, 64}, {35, 101}, {36, 233}};
+  std::set<int> segments;
+  for (const auto& row : rows) {
+    SetUp();
+    icon().available = 1;
+    ScriptMouseMove(400, 190);
+    SeedRandom(row.seed);
+    wheel->Show();
+    for (int i = 0; i < row.fullSpeedSteps; ++i) wheel->Update();
+    ASSERT_EQ(wheel->buttonOver, WHEEL_BUTTON_STOP) << row.seed;
+    click = true;
+    wheel->clickCheck();
+    click = false;
+    ASSERT_EQ(wheel->spinState, SPIN_SLOWING) << row.seed;
+    for (int i = 0; i < 1000 && wheel->spinState != SPIN_STOPPED; ++i) wheel->Update();
+
+    const tSpinReplay spin = replaySpin(row.seed, row.fullSpeedSteps);
+    ASSERT_GT(spin.slowingClicks, 20) << "the slowing wheel passes segments too";
+    std::vector<double> volumes;
+    for (const tSound& s : log.sounds) {
+      if (s.name == "bonus_click") volumes.push_back(s.volume);
+    }
+    const std::string name = "seed " + std::to_string(row.seed) + ", " + std::to_string(row.fullSpeedSteps) + " steps";
+    EXPECT_EQ(volumes, spin.clickVolumes) << name;
+    EXPECT_EQ(wheel->_lastSeg, spin.segment) << name;
+    ASSERT_EQ(handler->List.size(), 1u) << name;
+    EXPECT_EQ(handler->List[0]->bonusType, spin.type) << name;
+    EXPECT_EQ(handler->List[0]->bonusValue, spin.value) << name;
+    ASSERT_EQ(box->shown.size(), 1u) << name;
+    EXPECT_EQ(box->shown[0].first, prizeTitle(spin.type, spin.value)) << name;
+    EXPECT_EQ(box->shown[0].second, prizeBody(spin.segment, spin.line)) << name;
+    segments.insert(spin.segment);
+  }
+  EXPECT_GE(segments.size(), 3u) << "the rows stop on several segments";
+}
+
 TEST_F(BonusWheelTest, EachSegmentPaysItsPrizeAndNamesIt) {
-  struct {
-    int type;
-    int multiplier;
-    int lo;
-    int hi;  // 0: fixed
-  } prizes[12] = {{BONUS_CASH, 50, 0, 0},  {BONUS_CASH, -10, 1, 5}, {BONUS_CASH, -10, 1, 3}, {BONUS_CASH, 10, 1, 10},
-                  {BONUS_CARDS, 1, 1, 3},  {BONUS_CASH, 30, 0, 0},  {BONUS_CARDS, 1, 1, 3},  {BONUS_CARDS, 1, 1, 3},
-                  {BONUS_CASH, -10, 1, 5}, {BONUS_CARDS, -1, 1, 3}, {BONUS_CASH, 10, 1, 5},  {BONUS_CARDS, 1, 1, 3}};
+  const auto& prizes = kPrizes;
   for (int k = 0; k < 12; ++k) {
     for (std::uint32_t seed : {21u, 22u, 23u}) {
       SetUp();
@@ -205,13 +310,9 @@ TEST_F(BonusWheelTest, EachSegmentPaysItsPrizeAndNamesIt) {
       EXPECT_EQ(log.played("bonus_good"), value > 0);
       EXPECT_EQ(log.played("bonus_bad"), value <= 0);
 
-      const int amount = std::abs(value);
-      std::string title = std::string(value > 0 ? "You win " : "You lose ") + std::to_string(amount) + " ";
-      title += p.type == BONUS_CASH ? "dollars" : amount == 1 ? "card" : "cards";
-      const std::string body = "Seg" + std::to_string(k) + " line" + std::to_string(line);
       ASSERT_EQ(box->shown.size(), 1u);
-      EXPECT_EQ(box->shown[0].first, std::u16string(title.begin(), title.end())) << k;
-      EXPECT_EQ(box->shown[0].second, std::u16string(body.begin(), body.end())) << k;
+      EXPECT_EQ(box->shown[0].first, prizeTitle(p.type, value)) << k;
+      EXPECT_EQ(box->shown[0].second, prizeBody(k, line)) << k;
     }
   }
 }

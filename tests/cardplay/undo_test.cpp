@@ -179,6 +179,21 @@ TEST_P(UndoRowTest, PutsTheTableBackAndSpendsOneCharge) {
   (this->*row.checkAfterUndo)();
 }
 
+// The click on the undo slot ends the clean sweep before the undo runs, so the undo must give the
+// flag back from its snapshot; a sweep already lost before the move stays lost.
+TEST_P(UndoRowTest, GivesTheCleanSweepFlagBackAsItWasBeforeTheMove) {
+  const tUndoRow& row = GetParam();
+  for (bool before : {true, false}) {
+    SetUp();
+    table->flags.onForCleanSweep = before;
+    (this->*row.move)();
+    ASSERT_EQ(undo->List.size(), 1u) << row.name;
+    table->flags.onForCleanSweep = false;
+    undo->Undo();
+    EXPECT_EQ(table->flags.onForCleanSweep, before) << row.name << (before ? ": cleared by the click" : ": already lost");
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryKind, UndoRowTest, ::testing::ValuesIn(kRows),
                          [](const auto& info) {
                            std::string name = info.param.name;

@@ -21,8 +21,10 @@
 #include "cardplay/profile_card_player.h"
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
+#include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
+#include "platform/graphics.h"
 #include "platform/random.h"
 #include "profiles/player_profile.h"
 #include "scripted_player.h"
@@ -30,6 +32,7 @@
 #include "shell/game_clock.h"
 #include "shell/game_main.h"
 #include "shell/music_handler.h"
+#include "shell/screen_frame.h"
 #include "support/game_folder.h"
 
 namespace {
@@ -272,6 +275,97 @@ TEST_F(LevelScreen, NeitherAPausedMinuteNorAnOpenWheelCountsAsTimeTaken) {
     });
     EXPECT_LE(gameStats->timeTaken, 2) << (wheel ? "wheel" : "pause");
   }
+}
+
+// A lost focus or a minimised window pauses a running level under the pause page, with its level
+// menu button page disabled and its clock held; a level already decided just stops moving.
+TEST_F(LevelScreen, ASuspendedLevelPausesWhileRunningAndStandsStillOnceDecided) {
+  for (bool decided : {false, true}) {
+    int phase = 0, ticksBefore = 0, frames = 0;
+    float skyBefore = 0;
+    play([&](tSolitaire& level) {
+      tCardTable& table = level.table;
+      switch (phase) {
+        case 0:
+          if (decided) {
+            table.flags.EXITCARDHIT = true;
+            if (level.levelStatus() != LEVEL_COMPLETE || level.fireworks->Alpha <= 0) return;
+          }
+          ticksBefore = tickClock->Ticks();
+          skyBefore = level.fireworks->Alpha;
+          ScriptFocusChange(false);
+          PollSystem();
+          ASSERT_TRUE(IsAppSuspended());
+          phase = 1;
+          return;
+        case 1:
+          // A minute away, counted from once the suspension has been seen by a step.
+          if (++frames == 1) AdvanceDrivenClock(60000);
+          if (frames < 30) return;
+          EXPECT_EQ(level.isPaused(), !decided) << (decided ? "decided" : "running");
+          EXPECT_EQ(gui->isPageVisible(PAGE_PAUSE_MENU) != 0, !decided);
+          EXPECT_EQ(gui->findPage(PAGE_LEVEL_MENU)->enabled, 0) << "disabled by the pause or by the level's end";
+          if (decided) EXPECT_EQ(level.fireworks->Alpha, skyBefore) << "the level is not updated";
+          ScriptFocusChange(true);
+          PollSystem();
+          if (!decided) {
+            screenHooks(SCREEN_LEVEL)->pause(0, 1);
+            gui->GUIhidePage(PAGE_PAUSE_MENU);
+          }
+          phase = 2;
+          return;
+        case 2:
+          if (!decided) EXPECT_LE(tickClock->Ticks() - ticksBefore, 2) << "the tick count stood still";
+          if (decided) EXPECT_GT(level.fireworks->Alpha, skyBefore) << "the level moves on once back";
+          table.flags.EXITCARDHIT = true;
+          phase = 3;
+          return;
+        default:
+          if (level.levelStatus() == LEVEL_COMPLETE) level.BACKTOMAP = 1;
+      }
+    });
+  }
+}
+
+// One frame of the level recorded step by step, back to front: the prize wheel over the bars
+// and the particles, the bars over the table and its pop-ups, the menus and pointer over all.
+TEST_F(LevelScreen, OneFrameDrawsTheLevelBackToFront) {
+  std::vector<std::string> drawn;
+  tSharedServices& services = sharedServices();
+  std::optional<tSharedServices> saved;
+  const auto recordAs = [&](const char* name, std::function<void()>& service) {
+    service = [&drawn, name, original = service] {
+      drawn.emplace_back(name);
+      if (original) original();
+    };
+  };
+  int phase = 0;
+  play([&](tSolitaire& level) {
+    if (phase == 0) {
+      saved = services;
+      tSolitaire::drawStepTap = [&](const char* step) { drawn.emplace_back(step); };
+      recordAs("GUI pages", services.guiDrawPages);
+      recordAs("help", services.helpSystemDraw);
+      recordAs("level-end icons", services.levelEndIcons);
+      recordAs("tooltip", services.toolTipDraw);
+      recordAs("pointer", services.mousePointerDraw);
+      phase = 1;
+    } else if (phase == 1) {
+      tSolitaire::drawStepTap = nullptr;
+      services = *saved;
+      level.table.flags.EXITCARDHIT = true;
+      phase = 2;
+    } else if (level.levelStatus() == LEVEL_COMPLETE) {
+      level.BACKTOMAP = 1;
+    }
+  });
+  tSolitaire::drawStepTap = nullptr;
+  const std::vector<std::string> backToFront = {
+      "background", "grid", "deck frame", "stack", "cards back to the stack", "fireworks", "scanner",
+      "run counter", "cards to the base pile", "falling bullets", "falling wheel token", "award pop-ups",
+      "cash texts under the bars", "wheel overlay", "top bar", "bottom bar", "cash texts over the bars",
+      "particles", "prize wheel", "paused overlay", "GUI pages", "help", "level-end icons", "tooltip", "pointer"};
+  EXPECT_EQ(drawn, backToFront);
 }
 
 }  // namespace

@@ -187,6 +187,36 @@ TEST_F(CampaignCycle, AfterTheLastCaseTheOutroPlaysWhateverTheChargeSheetSaid) {
   EXPECT_EQ(currentPlayer->currentLevel, 1) << "the campaign starts afresh";
 }
 
+// The last case is 52: closing it leaves the current case at 53. A result of 1 goes back to the
+// front end only before that; from 53 on the outro plays whatever the result.
+TEST_F(CampaignCycle, TheLastCaseIsFiftyTwoWhateverTheChargeSheetSaid) {
+  enum eAfter { FRONT_END, OUTRO, NEXT_CASE };
+  const struct {
+    int result;
+    int currentLevel;
+    eAfter after;
+  } rows[] = {{1, 51, FRONT_END}, {1, 52, FRONT_END}, {1, 53, OUTRO},    {1, 54, OUTRO},
+              {3, 51, NEXT_CASE}, {3, 52, NEXT_CASE}, {3, 53, OUTRO},    {0, 52, NEXT_CASE}};
+  for (const auto& row : rows) {
+    log.clear();
+    frontEndResult = 2;
+    chargeSheetResult = row.result;
+    currentPlayer->currentDay = 9;
+    currentPlayer->currentLevel = row.currentLevel;
+    mapVisits = {caseClosed()};
+    runScreenLoopPass();
+    Log expected{"front end", "resume", "map nodes", "map 2", "release map", "charge sheet"};
+    if (row.after == OUTRO) expected.push_back("outro");
+    if (row.after == NEXT_CASE) {
+      expected.push_back("map " + std::to_string(row.result));
+      expected.push_back("release map");
+    }
+    const std::string name = "result " + std::to_string(row.result) + ", case " + std::to_string(row.currentLevel);
+    EXPECT_EQ(log, expected) << name;
+    EXPECT_EQ(currentPlayer->currentLevel, row.after == OUTRO ? 1 : row.currentLevel) << name;
+  }
+}
+
 TEST_F(CampaignCycle, UnsetStepsAreSkipped) {
   screens = {};
   int frontEnds = 0;

@@ -4,6 +4,8 @@
 #include "campaign/game_map.h"
 #include "shell/front_end.h"
 #include "shell/game_main.h"
+#include "build_settings.h"
+#include "platform/stream.h"
 
 #include <unistd.h>
 
@@ -25,6 +27,15 @@ const fs::path& generatedGameDir() {
 }
 
 bool generatedGameExists() { return fs::exists(generatedGameDir() / "data" / "data.bin"); }
+
+std::optional<std::string> generatedArchiveEntry(const std::string& entry) {
+  if (!generatedGameExists()) return std::nullopt;
+  const std::string archive = (generatedGameDir() / "data" / "data.bin").string();
+  RegisterArchivePassword(archive, QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  const tStreamResult file = ReadWholeStream("zip::" + archive + "//" + entry);
+  if (!file.ok()) return std::nullopt;
+  return std::string(file.bytes.begin(), file.bytes.end());
+}
 
 tScratchGame::tScratchGame(bool withData) {
   folder_ = fs::temp_directory_path() /

@@ -27,6 +27,9 @@ class tScratchGame {
 // The generated game folder the tests read, and whether it is built.
 const std::filesystem::path& generatedGameDir();
 bool generatedGameExists();
+// The text of an entry of the generated data archive, read as the game reads it; empty when the
+// game folder is not built or the entry cannot be read.
+std::optional<std::string> generatedArchiveEntry(const std::string& entry);
 
 // Makes a scratch copy into game, enters it and runs the game's start-up there (the window
 // opens headless); false, with nothing made, when the generated game folder is not built.
