@@ -150,8 +150,26 @@ TEST(CaseChecks, BrokenSourcesAreRefusedNamingCaseStageAndDeck) {
     EXPECT_NE(message.find(row.message), std::string::npos) << message;
   }
   // The edges that pass: six scenes opened at once, 117 scenes in a case.
-  EXPECT_EQ(refusal(kCaseTwo + "case 1 suspects 1 goal 9\n stage 0\n  deck 1 clue unlock 1\n stage 1\n" + manyDecks(1, 6)), "");
+  EXPECT_EQ(refusal(kCaseTwo + "case 1 suspects 1 goal 9\n stage 0\n  deck 1 clue unlock 1\n stage 1\n" + manyDecks(2, 7)), "");
   EXPECT_EQ(refusal(kCaseTwo + "case 1 suspects 1 goal 9\n stage 0\n  deck 1 clue\n" + manyDecks(2, 117)), "");
+}
+
+TEST(CaseChecks, ACaseTakesNoLayoutTwiceWhileOthersLieUnused) {
+  tCaseRules rules = testRules();
+  rules.layoutIds = {1, 2, 3, 4, 5};
+  const std::string twice = "case 1 suspects 2 goal 100\n"
+                            "  stage 0\n    deck 1 clue unlock 1\n    deck 2 clue\n"
+                            "  stage 1\n    deck 3 clue unlock 2\n"
+                            "  stage 2\n    deck 1\n"
+                            "case 2 suspects 1 goal 50\n  stage 0\n    deck 2 clue\n";
+  EXPECT_NE(refusal(twice, rules).find("case 1, stage 2, deck 1: takes the layout of stage 0 again, with 5 layouts for 4 scenes"),
+            std::string::npos)
+      << refusal(twice, rules);
+  // With as many scenes as layouts, or more, some layout must come again.
+  rules.layoutIds = {1, 2, 3, 4};
+  EXPECT_EQ(refusal(twice, rules), "");
+  rules.layoutIds = {1, 2, 3};
+  EXPECT_EQ(refusal(twice, rules), "");
 }
 
 TEST(CaseChecks, SuspectsMayNotOutnumberTheLocaleTraits) {

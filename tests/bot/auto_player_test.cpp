@@ -285,6 +285,28 @@ TEST_F(AutoPlayerRun, AnEdgePointerCoveredByOthersStillLeadsToAScene) {
   EXPECT_EQ(currentPlayer->currentLevel, 31);
 }
 
+// A saved game on case 44 whose map opens with the open scene's pin by the window's top edge, half
+// under the headquarters' edge pointer: the pin is clicked where it shows, not where the badge
+// takes the click and scrolls the map away from it, back and forth for ever.
+TEST_F(AutoPlayerRun, APinHalfUnderAnEdgePointerIsClickedWhereItShows) {
+  tRunOptions options;
+  options.seed = 20261215;
+  options.plan.difficulty = 1;
+  options.startFiles = fs::path(QUARRENDEL_SOURCE_DIR) / "tests/bot/fixtures/pin_under_headquarters_badge";
+  options.plan.quitEveryCases = 0;
+  options.plan.leaveAfterLevels = 1;
+  options.hideWindow = true;
+  options.reportDir = kReports / "pin_under_badge_stuck";
+  const tRunOutcome run = runAutoPlayer(options);
+  keepRunReport("pin_under_badge", run);
+
+  ASSERT_FALSE(run.stuck) << stuckText(run, options.seed) << "report in " << options.reportDir;
+  EXPECT_EQ(run.missedTargets, 0);
+  ASSERT_EQ(run.levelResults.size(), 1u);
+  EXPECT_EQ(run.levelResults[0] & RESULT_STATUS_MASK, LEVEL_COMPLETE);
+  EXPECT_EQ(currentPlayer->currentLevel, 44);
+}
+
 TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSameStuckPoint) {
   tRunOptions options;
   options.seed = 31415;

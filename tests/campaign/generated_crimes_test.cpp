@@ -22,6 +22,11 @@ TEST(GeneratedCrimesFile, HoldsFiftyTwoPlayableCasesEveryOneFullyReachable) {
   tCaseGlobals globals;
   tCrimeScenes scenes(text);  // a case the game cannot run would end the test here
   ASSERT_EQ(scenes.levels.size(), 52u);
+  // A gentle first case with two suspects; from there the cases only grow.
+  ASSERT_TRUE(scenes.findLevel(1) && scenes.findLevel(52));
+  EXPECT_EQ(scenes.findLevel(1)->numSuspects, 2);
+  EXPECT_GT(scenes.findLevel(52)->numSuspects, scenes.findLevel(1)->numSuspects);
+  EXPECT_GT(scenes.findLevel(52)->sceneCount(), scenes.findLevel(1)->sceneCount());
   int previousSuspects = 0;
   for (int id = 1; id <= 52; ++id) {
     SCOPED_TRACE(id);
@@ -30,9 +35,10 @@ TEST(GeneratedCrimesFile, HoldsFiftyTwoPlayableCasesEveryOneFullyReachable) {
     EXPECT_GT(level->goalMoney, 0);
     EXPECT_GE(level->numSuspects, previousSuspects);
     previousSuspects = level->numSuspects;
-    if (id <= 4) {
-      EXPECT_EQ(level->numSuspects, 2);
-    }
+    // Every case is smaller than the layout library, so none shows a table twice.
+    std::multiset<int> decks;
+    level->forEachScene([&](const tCrimeScene& scene) { decks.insert(scene.deckID); });
+    for (const int deck : decks) EXPECT_EQ(decks.count(deck), 1u) << "deck " << deck;
     // Completing every scene in turn, as the map would, opens every scene of the case.
     currentPlayer->currentLevel = id;
     currentPlayer->randomSeed = id * 7919;

@@ -2,6 +2,7 @@
 
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
+#include "cardplay/hud_support.h"
 #include "gui/screen_registry.h"
 #include "shell/current_screen.h"
 
@@ -17,6 +18,33 @@ tCrimeScenePtr firstScenePinInView() {
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
     if (scene->mapNodeID != tCrimeScene::hqNodeId && crimeScenes->isSceneInViewport(*scene)) return scene;
   return nullptr;
+}
+
+namespace {
+
+// The pointer lies on the badge of an open scene (or headquarters) outside the window, where the
+// game looks for it before the pins.
+bool pointerOverSomeBadge() {
+  const TImagePtr& badge = gameMap->mapGraphics->imgNodePointer;
+  SetImageHandle(badge, 32, 32);
+  for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
+    if (!crimeScenes->isSceneInViewport(*scene) &&
+        pointerOverImage(badge, float(int(scene->nodePointerX)), float(int(scene->nodePointerY)), 0))
+      return true;
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::pair<tCrimeScenePtr, tGameSpot>> uncoveredScenePinInView() {
+  if (!gameMap || !gameMap->mapGraphics || !crimeScenes || !crimeScenes->clickableScenes) return std::nullopt;
+  for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes) {
+    if (scene->mapNodeID == tCrimeScene::hqNodeId || !crimeScenes->isSceneInViewport(*scene)) continue;
+    const tCoordPair at = gameMap->pinScreenPosition(*scene);
+    if (const auto spot = imageSpot(gameMap->mapGraphics->imgMapPin, float(at.x), float(at.y), 0, 1, pointerOverSomeBadge))
+      return std::make_pair(scene, *spot);
+  }
+  return std::nullopt;
 }
 
 tCrimeScenePtr headquartersEntry() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "campaign/crime_scene.h"
 #include "support/screen_stepper.h"
@@ -11,6 +12,10 @@
 tCrimeScenePtr firstScenePin();
 // The first open scene whose pin shows in the window (the highest such); null without one.
 tCrimeScenePtr firstScenePinInView();
+// The highest open scene whose pin shows in the window at a point that no edge pointer's badge
+// covers, with that point: the game gives a click on a badge to the badge, and a pin by the edge
+// of the window may lie half under one. None when no pin shows uncovered.
+std::optional<std::pair<tCrimeScenePtr, tGameSpot>> uncoveredScenePinInView();
 // The headquarters entry of the clickable list; null before the list is built.
 tCrimeScenePtr headquartersEntry();
 // A point where a click hits the scene's pin on screen; none while it lies outside the window.

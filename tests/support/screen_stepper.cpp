@@ -81,6 +81,11 @@ std::optional<tGameSpot> opaqueSpotOf(tCollisionId id, std::uint32_t mask, float
 }
 
 std::optional<tGameSpot> imageSpot(const TImagePtr& image, float x, float y, int frame, float scale) {
+  return imageSpot(image, x, y, frame, scale, [] { return false; });
+}
+
+std::optional<tGameSpot> imageSpot(const TImagePtr& image, float x, float y, int frame, float scale,
+                                   const std::function<bool()>& covered) {
   if (!image) return std::nullopt;
   for (int r = 0; r <= 40; r += 2) {
     for (int dy = -r; dy <= r; dy += 2) {
@@ -88,7 +93,7 @@ std::optional<tGameSpot> imageSpot(const TImagePtr& image, float x, float y, int
         if (std::max(std::abs(dx), std::abs(dy)) != r) continue;
         const tGameSpot spot{std::trunc(x + float(dx)), std::trunc(y + float(dy))};
         ScriptMouseMove(spot.x, spot.y);
-        if (pointerOverImage(image, x, y, frame, 0, scale)) return spot;
+        if (pointerOverImage(image, x, y, frame, 0, scale) && !covered()) return spot;
       }
     }
   }

@@ -48,6 +48,10 @@ std::optional<tGameSpot> opaqueSpotOf(tCollisionId id, std::uint32_t mask, float
 // A point near (x, y) where the pointer's collision image overlaps the frame of image drawn at
 // (x, y) with its handle, as the level's bar tests its slots; none within 40 units.
 std::optional<tGameSpot> imageSpot(const TImagePtr& image, float x, float y, int frame, float scale = 1);
+// The same, passing over the points where covered() is true with the pointer there (a target
+// that lies on top would take the click).
+std::optional<tGameSpot> imageSpot(const TImagePtr& image, float x, float y, int frame, float scale,
+                                   const std::function<bool()>& covered);
 // The centre of a GUI gadget's hit area that the GUI layer registers under its id.
 std::optional<tGameSpot> gadgetSpot(int gadgetId);
 

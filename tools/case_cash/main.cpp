@@ -1,7 +1,11 @@
 // For every case of the campaign: the cash a greedy player earns by finishing each scene once
 // (mean, and the 10th percentile over many plays of the whole case), against the goal the
-// case asks at difficulty 0 and, multiplied by the early cases' factor, at difficulty 1.
-// Prints a table and the goal each case could take; run by hand.
+// case asks at difficulty 0 and, multiplied by the early cases' factor, at difficulty 1. Given
+// the automated player's cash per played scene (the median of a tools/long_run.sh run at the
+// easier difficulty), it also prints the goal the cases' rule gives: three fifths of the case's
+// scenes, rounded up, at that cash, rounded down to 50. Run by hand: case_cash [deals] [cash].
+// The greedy player leaves out the cards-up and speed-play awards and the power-ups, so it earns
+// less per scene than the automated player.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -70,31 +74,31 @@ tCaseCash caseCash(const tCaseSource& c, const tDealCash& cash) {
   return result;
 }
 
+// The goal the cases' rule gives a case of this many scenes at this cash per scene.
+int ruleGoal(int scenes, int cashPerScene) { return (scenes * 3 + 4) / 5 * cashPerScene / 50 * 50; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const int deals = std::max(1, argc > 1 ? std::atoi(argv[1]) : 1000);
+  const int cashPerScene = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
   const std::filesystem::path source = QUARRENDEL_ASSETGEN_SOURCE_DIR;
   const auto cases = parseCaseSource(readTextFile(source / "cases" / "cases.txt"), "cases.txt");
   std::vector<tDealCash> cash;
   for (int d = 0; d < kDifficulties; ++d) cash.push_back(measureLayouts(source / "cards" / "layouts", d, deals));
 
-  std::printf("%4s %3s %6s %6s %6s | %7s %6s %4s | %7s %6s %4s | %6s\n", "case", "sus", "scenes", "goal", "goal1",
-              "mean0", "p10_0", "ok0", "mean1", "p10_1", "ok1", "fits");
-  int failing = 0;
+  std::printf("%4s %3s %6s %6s %6s | %7s %6s | %7s %6s | %6s\n", "case", "sus", "scenes", "goal", "goal1", "mean0",
+              "p10_0", "mean1", "p10_1", "rule");
+  int offRule = 0;
   for (const auto& c : cases) {
     const tCaseCash easy = caseCash(c, cash[0]);
     const tCaseCash hard = caseCash(c, cash[1]);
-    const int required1 = c.goal * goalFactor(c.id);
-    const bool ok0 = easy.low >= c.goal;
-    const bool ok1 = hard.low >= required1;
-    failing += !ok0 || !ok1;
-    // The largest goal, in tens, that the greedy player's low case cash meets at both levels.
-    const int fits = std::min(easy.low, hard.low / goalFactor(c.id)) / 10 * 10;
-    std::printf("%4d %3d %6d %6d %6d | %7.0f %6d %4s | %7.0f %6d %4s | %6d\n", c.id, c.suspects, c.sceneCount(),
-                c.goal, required1, easy.mean, easy.low, ok0 ? "yes" : "NO", hard.mean, hard.low, ok1 ? "yes" : "NO",
-                fits);
+    const int rule = cashPerScene ? ruleGoal(c.sceneCount(), cashPerScene) : 0;
+    offRule += cashPerScene && rule != c.goal;
+    std::printf("%4d %3d %6d %6d %6d | %7.0f %6d | %7.0f %6d | %6d%s\n", c.id, c.suspects, c.sceneCount(), c.goal,
+                c.goal * goalFactor(c.id), easy.mean, easy.low, hard.mean, hard.low, rule,
+                cashPerScene && rule != c.goal ? "  off the rule" : "");
   }
-  std::printf("%d of %zu cases ask more than a greedy player earns in 9 plays out of 10\n", failing, cases.size());
+  if (cashPerScene) std::printf("%d of %zu goals differ from the rule at %d per scene\n", offRule, cases.size(), cashPerScene);
   return 0;
 }

@@ -1,4 +1,5 @@
-// The city map: the first open scene's pin in the window is clicked; with none in the window, the
+// The city map: the first open scene's pin in the window is clicked where no edge pointer's badge
+// covers it (a pin by the window's edge may lie half under one); with none in the window, the
 // map scrolls by the first open scene's edge pointer (whichever badge the game finds under the
 // pointer there: edge pointers may cover one another, and any open scene will do); after a level that gave a clue or reached the cash goal, and once no
 // scene is left, the magnifier leads to the police computer; on the map of every few cases, and
@@ -51,10 +52,14 @@ class tMapPolicy final : public tScreenPolicy {
       player.clickImage(hud.imgHover, float(hud.magGlassX), 600, 0, 1, "the magnifier to the police computer");
       return;
     }
-    if (const tCrimeScenePtr inView = firstScenePinInView()) {
-      const tCoordPair at = gameMap->pinScreenPosition(*inView);
+    if (const auto inView = uncoveredScenePinInView()) {
+      player.clickAnywhere(inView->second, "the pin of node " + std::to_string(inView->first->mapNodeID));
+    } else if (const tCrimeScenePtr covered = firstScenePinInView()) {
+      // Every pin in the window lies under a badge where it shows: the badge's scroll brings
+      // another part of the map into the window.
+      const tCoordPair at = gameMap->pinScreenPosition(*covered);
       player.clickImage(gameMap->mapGraphics->imgMapPin, float(at.x), float(at.y), 0, 1,
-                        "the pin of node " + std::to_string(inView->mapNodeID));
+                        "the covered pin of node " + std::to_string(covered->mapNodeID));
     } else {
       player.clickImage(gameMap->mapGraphics->imgNodePointer, float(int(scene->nodePointerX)),
                         float(int(scene->nodePointerY)), 0, 1,

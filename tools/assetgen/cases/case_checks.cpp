@@ -95,6 +95,22 @@ void checkUnlockTree(const tCaseSource& c) {
     if (!reached.count(stage.id)) fail(stageName(c, stage), "cannot be reached from stage 0");
 }
 
+// A scene's layout is what the player sees of it: the same table twice in one case reads as a
+// repeat while other layouts lie unused.
+void checkLayoutVariety(const tCaseSource& c, const tCaseRules& rules) {
+  if (c.sceneCount() >= int(rules.layoutIds.size())) return;
+  std::map<int, int> firstStage;
+  for (const auto& stage : c.stages) {
+    for (const auto& deck : stage.decks) {
+      const auto [it, fresh] = firstStage.emplace(deck.id, stage.id);
+      if (!fresh)
+        fail(deckName(c, stage, deck), "takes the layout of stage " + std::to_string(it->second) +
+                                           " again, with " + std::to_string(rules.layoutIds.size()) +
+                                           " layouts for " + std::to_string(c.sceneCount()) + " scenes");
+    }
+  }
+}
+
 void checkClues(const tCaseSource& c) {
   const int needed = 2 * c.suspects - 1;
   if (c.clueCount() != needed)
@@ -112,6 +128,7 @@ void validateCases(const std::vector<tCaseSource>& cases, const tCaseRules& rule
     checkDecks(c, rules);
     checkUnlockTree(c);
     checkClues(c);
+    checkLayoutVariety(c, rules);
   }
   for (int id = 1; id <= rules.caseCount; ++id)
     if (!seen.count(id)) throw std::runtime_error("cases: case " + std::to_string(id) + " is missing");

@@ -1,5 +1,6 @@
 // The checks the cases' source must pass to ship: every case playable by the game, each
-// stage reachable, and every fault named by case, stage and deck.
+// stage reachable, no layout twice in a case while others lie unused, and every fault named by
+// case, stage and deck.
 #pragma once
 
 #include <set>
