@@ -21,11 +21,8 @@ constexpr float kHighlightFade = 0.05f;
 constexpr int kSlotSpacing = 7;
 constexpr int kSmallCardSize = 32;
 constexpr int kValues = 13;
-constexpr int TEXT_TIME = 2103, TEXT_LAST_RUN = 2101, TEXT_LONGEST_RUN = 2102;
+constexpr int TEXT_CARD_STRIP = 2103, TEXT_LAST_RUN = 2101, TEXT_LONGEST_RUN = 2102;
 constexpr float kSidebarTextScale = 0.4f;
-// The right bar's labels start 102 left of its edge and end, outlines included, before the
-// counters' boxes 44 left of it.
-constexpr float kLabelRoom = 54;
 
 TImagePtr loadWithHandle(const std::string& file, float hx, float hy) {
   TImagePtr image = LoadImage(dataPath + file);
@@ -65,16 +62,6 @@ void slide(int& x, float target, float& speed, std::uint8_t& moving) {
 std::u16string sidebarNumberText(int n) {
   const std::string s = std::to_string(n);
   return std::u16string(s.begin(), s.end());
-}
-
-// A label too long for the room before the boxes is drawn smaller, on the same middle line,
-// rather than running under a counter.
-void drawLabel(TBitmapFont& font, const std::u16string& text, float x, float y) {
-  const float width = float(font.GetTxtWidth(text));
-  const float scale = width * kSidebarTextScale > kLabelRoom ? kLabelRoom / width : kSidebarTextScale;
-  SetDrawScale(scale, scale);
-  font.DrawText(text, x, y + (kSidebarTextScale - scale) * float(font.GetFontHeight()) / 2, 1, 0);
-  SetDrawScale(kSidebarTextScale, kSidebarTextScale);
 }
 
 }  // namespace
@@ -140,15 +127,15 @@ void tSidebar::Draw() const {
   if (uiFont) {
     TBitmapFont& font = *uiFont;
     const float fy = float(y);
-    font.DrawText(fetchText(TEXT_TIME), float(xLeft + 64), fy + 1, 1, 1);
+    font.DrawText(fetchText(TEXT_CARD_STRIP), float(xLeft + 64), fy + 1, 1, 1);
     font.DrawText(time, float(xLeft + 12), fy - 38, 1, 0);
     if (stats) {
       font.DrawText(sidebarNumberText(stats->_thisRun), float(xRight - 26), fy - 38, 1, 1);
       font.DrawText(sidebarNumberText(stats->lastRun), float(xRight - 26), fy + 9, 1, 1);
       font.DrawText(sidebarNumberText(stats->longestRun), float(xRight - 26), fy + 36, 1, 1);
     }
-    drawLabel(font, fetchText(TEXT_LAST_RUN), float(xRight - 102), fy + 9);
-    drawLabel(font, fetchText(TEXT_LONGEST_RUN), float(xRight - 102), fy + 36);
+    font.DrawText(fetchText(TEXT_LAST_RUN), float(xRight - 102), fy + 9, 1, 0);
+    font.DrawText(fetchText(TEXT_LONGEST_RUN), float(xRight - 102), fy + 36, 1, 0);
   }
   drawSmallCards();
 }

@@ -148,6 +148,28 @@ TEST(HqArt, PlaquesHangApartInTheOpenAndClearOfTheOtherClickShapes) {
       }
 }
 
+// The fan's window starts at the upper plaques' height and runs to the screen's right edge: a
+// ceiling fan drawn whole there hangs high over the room, and none of it is cut by the edge.
+TEST(HqArt, TheFanHangsHighOverTheRoomAndWhollyInsideTheScreen) {
+  const TPixmap fan = loadRenderedPicture("graphics/hq/fan.png");
+  for (int s = 0; s < kFanFrames; ++s) {
+    int lowest = -1, left = kFanWindowWidth, right = -1;
+    for (int y = 0; y < kFanWindowHeight; ++y)
+      for (int x = 0; x < kFanWindowWidth; ++x)
+        if (pixelAlpha(fan.ReadPixel(s * kFanWindowWidth + x, y)) > 8) {
+          lowest = std::max(lowest, y);
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    SCOPED_TRACE(s);
+    ASSERT_GE(lowest, 0) << "an empty step";
+    EXPECT_LT(kFanY + lowest, 400) << "the keepsakes' lower shelf; the desk top lies at 512";
+    EXPECT_GE(left, 8);
+    EXPECT_LT(right, kFanWindowWidth - 8) << "the window's right side is the screen's edge";
+    EXPECT_GT(right - left, kFanWindowWidth / 2) << "blades, not just the rod";
+  }
+}
+
 TEST(HqArt, EightyAwardPicturesAreThereAndEachStateLooksItsOwn) {
   std::vector<TPixmap> won, extra, empty;
   for (int i = 0; i < kAwardCount; ++i) {
@@ -166,6 +188,14 @@ TEST(HqArt, EightyAwardPicturesAreThereAndEachStateLooksItsOwn) {
     // Won plaques are solid; an empty place is only a faint mark with its nail.
     EXPECT_GT(opaquePixelCount(plaque), kPlaqueWidth * kPlaqueHeight / 2);
     EXPECT_LT(opaquePixelCount(vacant), opaquePixelCount(plaque) / 10);
+    // Yet its pencilled title reads across the office: light strokes of clear alpha.
+    int pencilled = 0;
+    for (int y = 24; y < 50; ++y)
+      for (int x = 0; x < kPlaqueWidth; ++x) {
+        const tPixel p = vacant.ReadPixel(x, y);
+        pencilled += pixelAlpha(p) >= 100 && luminance(p) > 0.8;
+      }
+    EXPECT_GT(pencilled, 30) << "the empty plaque's title";
     EXPECT_FALSE(samePixels(plaque, glow));
     // The glow is the plaque's hit shape: it covers exactly the plaque's solid body.
     int mismatched = 0;
@@ -222,8 +252,9 @@ TEST(HqArt, TheMonitorGlowIsTheMonitorAndSitsOnTheDesk) {
   EXPECT_LE(onWall, solid / 50);
 }
 
-// The fan is cut into five windows of five bands drawn one under the other: the bands must join
-// into one picture, the rod must meet the office's rod, and the steps must turn the blades only.
+// The fan is cut into five windows of five bands drawn one under the other: the rod must meet
+// the office's rod, nothing may be cut at a window's edge, and the steps must turn the blades
+// only.
 TEST(HqArt, FanBandsJoinAndMeetTheOfficeRod) {
   const TPixmap fan = loadRenderedPicture("graphics/hq/fan.png");
   const TPixmap office = loadRenderedPicture("graphics/hq/bkg.png");
@@ -237,14 +268,8 @@ TEST(HqArt, FanBandsJoinAndMeetTheOfficeRod) {
   const int rodX = kFanWindowWidth / 2;
   for (int s = 0; s < kFanFrames; ++s) {
     SCOPED_TRACE(s);
-    // The rod runs unbroken down through the band joins to the motor.
-    for (int b = 0; b + 1 < kFanFrames; ++b) {
-      const TPixmap& upper = bands->frame(s * kFanFrames + b);
-      const TPixmap& lower = bands->frame(s * kFanFrames + b + 1);
-      if (b * kFanBandHeight + kFanBandHeight > 140) break;
-      EXPECT_TRUE(isOpaque(upper.ReadPixel(rodX, kFanBandHeight - 1)));
-      EXPECT_LE(channelGap(upper.ReadPixel(rodX, kFanBandHeight - 1), lower.ReadPixel(rodX, 0)), 2);
-    }
+    // The rod runs unbroken from the window's top down to the motor.
+    for (int y = 0; y < 8; ++y) EXPECT_TRUE(isOpaque(fan.ReadPixel(s * kFanWindowWidth + rodX, y))) << y;
     // Nothing is cut off at the window's sides or foot.
     for (int y = 0; y < kFanWindowHeight; ++y) {
       EXPECT_EQ(pixelAlpha(fan.ReadPixel(s * kFanWindowWidth, y)), 0);
@@ -252,9 +277,9 @@ TEST(HqArt, FanBandsJoinAndMeetTheOfficeRod) {
     }
     for (int x = 0; x < kFanWindowWidth; ++x)
       EXPECT_EQ(pixelAlpha(fan.ReadPixel(s * kFanWindowWidth + x, kFanWindowHeight - 1)), 0);
-    // The top band (rod only) is the same in every step; the blade bands are not.
-    EXPECT_TRUE(samePixels(bands->frame(s * kFanFrames), bands->frame(0)));
-    if (s > 0) EXPECT_FALSE(samePixels(bands->frame(s * kFanFrames + 2), bands->frame(2)));
+    // The rod above the motor is the same in every step; the blades turn.
+    EXPECT_TRUE(samePixels(fan.Window(s * kFanWindowWidth, 0, kFanWindowWidth, 6), fan.Window(0, 0, kFanWindowWidth, 6)));
+    if (s > 0) EXPECT_FALSE(samePixels(bands->frame(s * kFanFrames), bands->frame(0)));
   }
   // Across the window's top edge the rod carries on from the office's rod, pixel for pixel.
   for (int dx = -int(kFanRodHalfWidth) - 2; dx <= int(kFanRodHalfWidth) + 2; ++dx) {

@@ -48,6 +48,10 @@ TEST(HudArt, TopBarIsSolidAcrossTheScreenWithDarkPlatesUnderItsTexts) {
     for (int y = 14; y < 30; ++y)
       for (int x = area.left; x < area.right; ++x)
         ASSERT_LT(luminance(bar.ReadPixel(x, y)), 0.3) << x << "," << y;
+  // The menu button (735, 18, its caps reaching about 730 and the screen's edge) sits on a plain
+  // dark seat: nothing bright of the bar's own peeps out around or through it.
+  for (int y = 13; y < art::kTopBarBodyHeight - 3; ++y)
+    for (int x = 731; x < 800; ++x) ASSERT_LT(luminance(bar.ReadPixel(x, y)), 0.3) << x << "," << y;
 }
 
 TEST(HudArt, InsigniaAreBadgesAroundTheHandleAndEveryRankLooksDifferent) {

@@ -62,8 +62,11 @@ TEST(LevelHudArt, BottomBarIsSolidWithALightDayPlateAndDarkWellsWhereTheGameDraw
   ASSERT_EQ(bar.width(), 832);
   for (int y = 6; y < 64; ++y)
     for (int x = 0; x < 832; ++x) ASSERT_TRUE(isOpaque(bar.ReadPixel(x, y))) << x << "," << y;
-  // The day number is drawn in black, centred on (48, 36) at about 20 pixels high: paper there.
-  EXPECT_GT(meanLuminance(bar, 38, 38, 58, 56), 0.7);
+  // The day number is drawn in black, centred on x 48 from y 36 and about 20 pixels high: paper
+  // there, wide enough for three digits, and the plate's edge on both sides of it.
+  EXPECT_GT(meanLuminance(bar, 32, 37, 65, 57), 0.7);
+  EXPECT_LT(meanLuminance(bar, 3, 40, 8, 50), 0.5) << "the plate's left edge is left of the label";
+  EXPECT_LT(meanLuminance(bar, 89, 40, 94, 50), 0.5) << "and its right edge as far right of the number";
   // The label, cream with a dark edge, sits on the plate's coloured header at (19, 17).
   EXPECT_LT(meanLuminance(bar, 19, 18, 40, 27), 0.5);
   // Dark seats under the wheel icon, the slots and the bullets, brighter rims between them.

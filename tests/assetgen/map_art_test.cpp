@@ -3,7 +3,9 @@
 // water effect runs, chimney stacks under every smoke spot, and pins that share one outline.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "campaign/map_tables.h"
 #include "map_pictures.h"
@@ -72,6 +74,32 @@ TEST(MapArt, EveryPinHasTheHitShapeOfFrameZeroAroundTheGlowCentre) {
   }
   EXPECT_TRUE(isOpaque(pins->frame(0).ReadPixel(10, 48))) << "the needle reaches the tip";
   EXPECT_FALSE(isOpaque(pins->frame(0).ReadPixel(cx + 16, cy - 16)));
+}
+
+// An edge pointer must not pass for a pin: its sign is square where a pin's head is round, and
+// the arrow that the game turns about the sign's centre (0, 32) reaches well past the sign.
+TEST(MapArt, EdgePointersAreSquareSignsWithAnArrowReachingPastThem) {
+  const TImagePtr pointers = loadMapStrip("graphics/map/nodepointer.png", 64, 64, 4);
+  ASSERT_TRUE(pointers);
+  for (int frame : {0, 1}) {
+    SCOPED_TRACE(frame);
+    const TPixmap& sign = pointers->frame(frame);
+    // Corners a round badge of the same width would leave see-through.
+    for (int dx : {-10, 10})
+      for (int dy : {-10, 10}) EXPECT_TRUE(isOpaque(sign.ReadPixel(32 + dx, 32 + dy))) << dx << "," << dy;
+    EXPECT_FALSE(isOpaque(sign.ReadPixel(32 + 16, 32))) << "the sign leaves room for the arrow";
+  }
+  const TPixmap& arrow = pointers->frame(2);
+  int reach = 0, spread = 0;
+  for (int y = 0; y < 64; ++y)
+    for (int x = 0; x < 64; ++x)
+      if (isOpaque(arrow.ReadPixel(x, y))) {
+        reach = std::max(reach, x);
+        if (x > 18) spread = std::max(spread, std::abs(y - 32));
+      }
+  EXPECT_GE(reach, 40) << "the arrow's tip, seen from the sign's centre";
+  EXPECT_GE(spread, 12) << "a broad head, not a thin sliver, outside the sign";
+  EXPECT_FALSE(isOpaque(arrow.ReadPixel(2, 32))) << "nothing of it behind the pivot";
 }
 
 TEST(MapArt, VehiclesFacingOppositeWaysAreDifferentPictures) {

@@ -6,6 +6,7 @@
 #include "cardplay/sidebar.h"
 #include "platform/graphics.h"
 #include "shell/game_fonts.h"
+#include "shell/locale.h"
 #include "support/generated_drawing.h"
 #include "support/picture_folder.h"
 
@@ -227,9 +228,10 @@ TEST_F(SidebarPictures, BarsHangFromTheirHandlesAtTheScreenEdges) {
   EXPECT_EQ(shot.ReadPixel(5, 471), makePixel(255, 90, 90, 90));
 }
 
-// The game's own font and texts: the right bar's labels end before the counters' boxes, which
-// start 44 left of the bar's edge, however long the text.
-TEST_F(SidebarPictures, TheRightBarsLabelsEndBeforeTheCounterBoxes) {
+// The game's own font and texts, drawn at the bars' one text scale: the right bar's labels end
+// before the counters' boxes, which start 44 left of the bar's edge, and reach as far as that
+// scale takes them (a label squeezed to fit would stop short).
+TEST_F(SidebarPictures, TheRightBarsLabelsEndBeforeTheCounterBoxesAtTheFixedScale) {
   tGeneratedDrawing drawing;
   if (!tGeneratedDrawing::folderHolds({"graphics/fonts/uifont.fmf", "data/data.bin"})) {
     GTEST_SKIP() << "the game folder has not been generated";
@@ -247,9 +249,18 @@ TEST_F(SidebarPictures, TheRightBarsLabelsEndBeforeTheCounterBoxes) {
   bar->Draw();
   drawing.grab();
   const tPixel black = makePixel(255, 0, 0, 0);
-  for (float labelY : {309.0f, 336.0f}) {
-    EXPECT_GT(drawing.pixelsOtherThan(black, 598, labelY, 640, labelY + 20), 20) << "a label at y " << labelY;
-    EXPECT_EQ(drawing.pixelsOtherThan(black, 656, labelY, 667, labelY + 20), 0) << "past the label at y " << labelY;
+  const struct {
+    float y;
+    int textId;
+  } labels[] = {{309.0f, 2101}, {336.0f, 2102}};
+  for (const auto& label : labels) {
+    SCOPED_TRACE(label.textId);
+    EXPECT_EQ(drawing.pixelsOtherThan(black, 656, label.y, 667, label.y + 20), 0) << "past the label";
+    float right = 0;
+    for (float x = 598; x < 656; x += 0.5f)
+      if (drawing.pixelsOtherThan(black, x, label.y, x + 0.5f, label.y + 20) > 0) right = x;
+    const float expected = 598 + 0.4f * float(uiFont->GetTxtWidth(fetchText(label.textId)));
+    EXPECT_NEAR(right, expected, 4) << "the label's ink ends where its width at scale 0.4 does";
   }
 }
 

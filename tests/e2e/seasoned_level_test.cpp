@@ -203,6 +203,19 @@ TEST_F(SeasonedRun, EveryToolOfTheBarThenARetryAndAQuitFromThePausePage) {
          picture("level_end_fireworks");
          return true;
        }},
+      // Cards are left, so continuing asks first; its back button returns to the level end.
+      {"continue",
+       [&](tSolitaire&) {
+         currentPlayer->confirmContinue = 1;
+         player.clickGadget(3010);
+       },
+       [&](tSolitaire&) {
+         if (topPage() != 23) return false;
+         picture("level_leave_asked");
+         return true;
+       }},
+      {"back to the level end", [&](tSolitaire&) { player.clickGadget(3672); },
+       [](tSolitaire& level) { return topPage() == LEVEL_PAGE_END && level.levelStatus() == LEVEL_COMPLETE; }},
       {"retry", [&](tSolitaire&) { player.clickGadget(3009); },
        [&](tSolitaire& level) { return retried = level.levelStatus() == LEVEL_RUNNING && settled(level); }},
       {"the menu button", [&](tSolitaire&) { player.clickGadget(2010); },
@@ -211,7 +224,15 @@ TEST_F(SeasonedRun, EveryToolOfTheBarThenARetryAndAQuitFromThePausePage) {
          picture("level_paused");
          return true;
        }},
-      {"leave", [&](tSolitaire&) { player.clickGadget(1125); }, [](tSolitaire&) { return topPage() == 21; }},
+      {"leave", [&](tSolitaire&) { player.clickGadget(1125); },
+       [&, shownAt = -1](tSolitaire&) mutable {
+         if (topPage() != 21) return false;
+         // A few frames on, once the pointer's hover has left the faded page.
+         if (shownAt < 0) shownAt = player.frames();
+         if (player.frames() < shownAt + 5) return false;
+         picture("level_leave_question");
+         return true;
+       }},
       {"yes", [&](tSolitaire&) { player.clickGadget(1131); },
        [](tSolitaire& level) { return level.levelStatus() == LEVEL_QUIT; }},
   };

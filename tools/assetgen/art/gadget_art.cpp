@@ -30,7 +30,9 @@ tCanvas drawNinePatch(const tFrameStyle& style) {
   cairo_t* cr = grid.cr();
   const double m = style.margin;
   auto box = [&](cairo_t* c) { roundedRectPath(c, m, m, size - 2 * m, size - 2 * m, style.radius); };
-  if (style.shadowOpacity > 0) softShadow(cr, size, size, box, 0, m / 3, m * 0.8, style.shadowOpacity);
+  // Blurred so that it has faded out before the cell's edge, where a stretched piece would
+  // otherwise show a seam of shadow.
+  if (style.shadowOpacity > 0) softShadow(cr, size, size, box, 0, m / 5, m * 0.45, style.shadowOpacity);
 
   box(cr);
   setColour(cr, style.fill, style.fillAlpha);
@@ -108,8 +110,10 @@ void tick(cairo_t* cr) {
 
 }  // namespace
 
+// A panel casts a broad dark shadow: a question opened over a page that the toolkit fades out
+// (the leave question over the pause page) lifts clear of the faded words and cards around it.
 tCanvas drawPanelFrame() {
-  return drawNinePatch({32, 7, 12, palette::kNight, 1.0, palette::kAmber, palette::kBrassDark, 2, 0.22, 0.35});
+  return drawNinePatch({32, 13, 12, palette::kNight, 1.0, palette::kAmber, palette::kBrassDark, 2, 0.22, 0.7});
 }
 
 tCanvas drawTooltipFrame() {

@@ -24,8 +24,11 @@ void drawFanRod(cairo_t* cr, double centreX, double top, double bottom) {
 namespace {
 
 // The fan in its window's coordinates: the rod from the window's top, the motor, four blades
-// seen a little from below, and a frosted bowl.
-constexpr double kHubX = kFanWindowWidth / 2.0, kHubY = 166, kBladeReach = 118, kTilt = 0.2;
+// seen a little from below, and a frosted bowl. The game places the window's top at the
+// height of the upper plaques, so the fan hangs there, high over the room, and its blades
+// sweep between the plaques' lower edge and the keepsakes' shelf; they end well inside the
+// window, clear of the screen's right edge.
+constexpr double kHubX = kFanWindowWidth / 2.0, kHubY = 25, kBladeReach = 92, kTilt = 0.15;
 
 void blade(cairo_t* cr, double angle) {
   auto at = [](double r, double a) { return art::tPoint{kHubX + r * std::cos(a), kHubY + kTilt * r * std::sin(a)}; };

@@ -136,23 +136,27 @@ art::tCanvas drawPlaque(int award) {
   return canvas;
 }
 
-// Where no plaque hangs yet: a paler patch of wall, a nail, and the title pencilled in faintly,
-// all too faint to look won.
+// Where no plaque hangs yet: a shaded patch of wall in the plaque's outline, a nail, and the
+// title pencilled in light enough to read across the office, yet with no wood or brass to look won.
+// The strokes replace the patch under them rather than pile onto it, so no pixel but the nail's
+// reaches the half alpha at which a pixel counts as solid.
 art::tCanvas drawEmptyPlaque(int award) {
   art::tCanvas canvas(kPlaqueWidth, kPlaqueHeight);
   cairo_t* cr = canvas.cr();
   plaqueOutlinePath(cr, award);
-  setColour(cr, palette::kPaper, 0.06);
+  setColour(cr, palette::kInk, 0.3);
   cairo_fill(cr);
-  const double dash[] = {2, 2};
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  const double dash[] = {3, 2};
   cairo_set_dash(cr, dash, 2, 0);
-  plaqueOutlinePath(cr, award);
-  setColour(cr, palette::kPaper, 0.16);
-  cairo_set_line_width(cr, 1);
+  kindOutline(cr, kindOf(award), 1.5, 1.5, kPlaqueWidth - kShadowRoom - 3, kPlaqueHeight - kShadowRoom - 3);
+  setColour(cr, palette::kPaper, 0.45);
+  cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
   const double cx = 0.5 + (kPlaqueWidth - kShadowRoom - 1) / 2.0;
-  labelLines(cr, award, cx, 24, kPlaqueWidth - 18, palette::kPaper, 0.12);
+  labelLines(cr, award, cx, 24, kPlaqueWidth - 14, palette::kPaper, 0.48);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   art::circle(cr, cx, 8, 2.2);
   setColour(cr, palette::kBrassDark);
   cairo_fill(cr);

@@ -1,5 +1,5 @@
 // The top bar: a night-blue band with a brass rim, a round seat that the rank insignia hangs
-// in, dark plates behind the title and the cash so the cream text reads, and a police lamp.
+// in, dark plates behind the title and the cash so the cream text reads, and the menu button's seat.
 #include <cmath>
 
 #include "tools/assetgen/hud/hud_art.h"
@@ -72,21 +72,20 @@ void drawCoin(cairo_t* cr, double cx, double cy) {
   cairo_fill(cr);
 }
 
-// A police-blue lamp with a brass bezel and a soft glow.
-void drawBarLamp(cairo_t* cr, double cx, double cy) {
-  cairo_pattern_t* glow = cairo_pattern_create_radial(cx, cy, 2, cx, cy, 14);
-  const tColour blue = palette::kPoliceBlue.mixedWith(palette::kPaper, 0.3);
-  cairo_pattern_add_color_stop_rgba(glow, 0, blue.r, blue.g, blue.b, 0.55);
-  cairo_pattern_add_color_stop_rgba(glow, 1, blue.r, blue.g, blue.b, 0);
-  circle(cr, cx, cy, 14);
-  cairo_set_source(cr, glow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
-  circle(cr, cx, cy, 7);
-  setColour(cr, palette::kBrass);
-  cairo_fill(cr);
-  circle(cr, cx, cy, 5);
-  fillVerticalGradient(cr, cy - 5, cy + 5, palette::kPoliceBlue.mixedWith(palette::kPaper, 0.5), palette::kPoliceBlue);
+// The menu button (at 735, 18 on every screen with the bar) sits in a dark recess that runs off
+// the bar's right end, so the bar shows nothing of its own behind the button.
+void drawMenuSeat(cairo_t* cr) {
+  constexpr double left = 722, top = 11, bottom = kTopBarBodyHeight - kRim;
+  cairo_rectangle(cr, left, top, kTopBarWidth - left + 8, bottom - top + 8);
+  cairo_save(cr);
+  cairo_clip(cr);
+  roundedRectPath(cr, left, top, kTopBarWidth - left + 8, bottom - top + 8, 8);
+  fillVerticalGradient(cr, top, bottom, palette::kNightDeep.mixedWith(palette::kInk, 0.5), palette::kNightDeep);
+  roundedRectPath(cr, left + 0.75, top + 0.75, kTopBarWidth - left + 8, bottom - top + 8, 7.5);
+  setColour(cr, palette::kBrassDark, 0.9);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 }  // namespace
@@ -99,7 +98,7 @@ tCanvas drawTopBar() {
   drawBarPlate(cr, kTitlePlateLeft, kTitlePlateRight);
   drawBarPlate(cr, kCashPlateLeft, kCashPlateRight);
   drawCoin(cr, kCashPlateLeft + 16, kPlateTop + kPlateHeight / 2);
-  drawBarLamp(cr, 760, kPlateTop + kPlateHeight / 2);
+  drawMenuSeat(cr);
   return bar;
 }
 

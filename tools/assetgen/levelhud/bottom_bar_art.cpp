@@ -33,21 +33,26 @@ void drawBarBody(cairo_t* cr) {
   cairo_fill(cr);
 }
 
-// A tear-off calendar page: red header with binding rings, cream paper below.
+// A tear-off calendar page built around where the game writes on it: the label from (19, 17)
+// on the red header, the day's number centred on x 48 from y 36 down on the paper, with room
+// either side for three digits.
 void drawDayPlate(cairo_t* cr) {
-  constexpr double x = 7, y = 9, w = 54, h = 51, r = 5;
+  constexpr double x = kDayNumberX - 38, y = 8, w = 76, h = 53, r = 5, headerBottom = kDayNumberY - 4;
   softShadow(
-      cr, 64, 64, [](cairo_t* c) { roundedRectPath(c, x, y, w, h, r); }, 0, 2, 5, 0.4);
+      cr, 96, 64, [](cairo_t* c) { roundedRectPath(c, x, y, w, h, r); }, 0, 2, 5, 0.4);
   roundedRectPath(cr, x, y, w, h, r);
   fillVerticalGradient(cr, y, y + h, palette::kPaper, palette::kPaper.mixedWith(palette::kBrass, 0.18));
   // The header band behind the label.
   cairo_save(cr);
   roundedRectPath(cr, x, y, w, h, r);
   cairo_clip(cr);
-  cairo_rectangle(cr, x, y, w, 22);
-  fillVerticalGradient(cr, y, y + 22, palette::kSuitRed.mixedWith(palette::kAmber, 0.15), palette::kSuitRed);
+  cairo_rectangle(cr, x, y, w, headerBottom - y);
+  fillVerticalGradient(cr, y, headerBottom, palette::kSuitRed.mixedWith(palette::kAmber, 0.15), palette::kSuitRed);
+  cairo_rectangle(cr, x, headerBottom, w, 1);
+  setColour(cr, palette::kInk, 0.35);
+  cairo_fill(cr);
   cairo_restore(cr);
-  for (double ringX : {x + 12, x + w - 12}) {
+  for (double ringX : {x + 10, x + w - 10}) {
     circle(cr, ringX, y + 2, 2.2);
     setColour(cr, palette::kBrass);
     cairo_fill(cr);

@@ -22,6 +22,12 @@ inline constexpr int kBulletSlots = 8;
 
 // The run-counter bars: 128 x 128, the left one hung at (0, 64), the right one at (128, 64).
 inline constexpr int kSidebarSize = 128;
+// Their texts are all drawn at one scale. The left bar's caption is centred on x 64 over the
+// small cards' well; the right bar's two labels start at x 26 and must end before the plates of
+// their counters at x 84.
+inline constexpr double kSidebarTextScale = 0.4;
+inline constexpr double kCaptionCentreX = 64, kCardWellLeft = 2, kCardWellWidth = 120;
+inline constexpr double kRunLabelLeft = 26, kRunPlateLeft = 84;
 // Small cards: 32 x 32 frames, suit x 13 + value - 1, laid 7 pixels apart so each shows its
 // left strip under the next.
 inline constexpr int kSmallCardSize = 32, kSmallCardStep = 7;

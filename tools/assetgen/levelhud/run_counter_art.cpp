@@ -81,7 +81,7 @@ tCanvas drawSidebarLeft() {
   drawBarPanel(cr, -14, 12, 138, 112);
   drawPlate(cr, 6, 22, 72, 26);  // the time, written from (12, 26)
   drawGlyph(cr, tGlyph::stopwatch, 98, 35, 24);
-  drawPlate(cr, 2, 82, 120, 38);  // the small cards, from (4, 84)
+  drawPlate(cr, kCardWellLeft, 82, kCardWellWidth, 38);  // the small cards, from (4, 84)
   return bar;
 }
 
@@ -98,8 +98,8 @@ tCanvas drawSidebarRight() {
   cairo_stroke(cr);
   drawGlyph(cr, tGlyph::cardFan, 48, 35, 34);
   // The last and the longest run: label from x 26, number centred on x 102.
-  drawPlate(cr, 84, 70, 36, 24);
-  drawPlate(cr, 84, 97, 36, 24);
+  drawPlate(cr, kRunPlateLeft, 70, 36, 24);
+  drawPlate(cr, kRunPlateLeft, 97, 36, 24);
   return bar;
 }
 

@@ -219,23 +219,64 @@ void drawGlowRing(cairo_t* cr) {
   }
 }
 
+// A square cream sign, not a round head: at a glance it is no pin. It carries the mark of the
+// pin it leads to (a magnifier for a scene, a star for headquarters), and the game turns the
+// arrow around it so that the pair reads as a signpost towards the pin.
+constexpr double kSignHalf = 12.5, kSignRadius = 4;
+
+void signPath(cairo_t* cr) {
+  roundedRectPath(cr, 32 - kSignHalf, 32 - kSignHalf, 2 * kSignHalf, 2 * kSignHalf, kSignRadius);
+}
+
 void drawBadge(cairo_t* cr, bool headquarters) {
-  art::softShadow(cr, 64, 64, [](cairo_t* c) { art::circle(c, 32, 32, 16); }, 1.5, 2.5, 3, 0.35);
-  art::circle(cr, 32, 32, 16);
-  fillAndOutline(cr, palette::kNight, palette::kAmber, 2);
-  // A small pin of the kind it leads to.
-  cairo_save(cr);
-  cairo_translate(cr, 32 - 22 * 0.7 + 1, 32 - 25 * 0.7 + 4);
-  cairo_scale(cr, 0.7, 0.7);
-  drawPin(cr, headquarters);
-  cairo_restore(cr);
+  art::softShadow(cr, 64, 64, signPath, 1.5, 2.5, 3, 0.4);
+  signPath(cr);
+  fillVerticalGradient(cr, 32 - kSignHalf, 32 + kSignHalf, palette::kPaper, palette::kPaper.mixedWith(palette::kBrass, 0.3));
+  roundedRectPath(cr, 32 - kSignHalf + 1, 32 - kSignHalf + 1, 2 * kSignHalf - 2, 2 * kSignHalf - 2, kSignRadius - 1);
+  setColour(cr, headquarters ? palette::kPoliceBlue : palette::kAlertRed);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  signPath(cr);
+  setColour(cr, palette::kInk, 0.8);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  if (headquarters) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 10; ++i) {
+      const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.4 : 8;
+      cairo_line_to(cr, 32 + std::cos(a) * r, 32.5 + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    setColour(cr, palette::kPoliceBlue);
+    cairo_fill(cr);
+    return;
+  }
+  cairo_new_path(cr);
+  art::circle(cr, 30, 30, 5);
+  setColour(cr, palette::kInk);
+  cairo_set_line_width(cr, 2.2);
+  cairo_stroke(cr);
+  cairo_move_to(cr, 33.8, 33.8);
+  cairo_line_to(cr, 38, 38);
+  cairo_set_line_width(cr, 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
 }
 
 void drawArrow(cairo_t* cr) {
-  // The game turns it about (0, 32): it points outwards from the badge's centre.
+  // The game turns it about (0, 32), the sign's centre, and draws the sign over its root: a
+  // broad notched head well clear of the sign, pointing outwards towards the pin.
+  art::softShadow(cr, 64, 64, [](cairo_t* c) { art::polygonPath(c, {{12, 17}, {44, 32}, {12, 47}, {20, 32}}); }, 1.5, 2,
+                  2.5, 0.35);
   cairo_new_path(cr);
-  art::polygonPath(cr, {{20, 24}, {31, 32}, {20, 40}});
-  fillAndOutline(cr, palette::kAmber, palette::kInk, 1.2, 0.8);
+  art::polygonPath(cr, {{12, 17}, {44, 32}, {12, 47}, {20, 32}});
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  fillAndOutline(cr, palette::kAmber, palette::kInk, 1.6, 0.85);
+  // A lighter upper facet, so the head looks folded like an enamel sign.
+  art::polygonPath(cr, {{13.5, 19}, {41, 32}, {20.5, 32}});
+  setColour(cr, palette::kPaper, 0.35);
+  cairo_fill(cr);
 }
 
 void drawHighlight(cairo_t* cr) {
