@@ -3,6 +3,9 @@
 // and that neither a paused minute nor an open wheel counts as time taken.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -30,6 +33,7 @@
 #include "shell/game_clock.h"
 #include "shell/game_main.h"
 #include "shell/music_handler.h"
+#include "shell/game_paths.h"
 #include "support/game_folder.h"
 
 namespace {
@@ -325,5 +329,88 @@ TEST_F(LevelScreen, APromotionTakenBackByUndoIsNotReported) {
     EXPECT_TRUE(promoted) << "the first removal promoted the player";
     EXPECT_EQ(result & RESULT_STATUS_MASK, LEVEL_COMPLETE);
     EXPECT_EQ((result & RESULT_PROMOTED) != 0, !undo) << (undo ? "undone" : "kept");
+  }
+}
+
+// The game's art, effects, music and sound seen through links from a folder of its own, less the
+// files a test takes away or puts in place of others; dataPath points there.
+class LevelScreenShippedData : public LevelScreen {
+ protected:
+  void SetUp() override {
+    LevelScreen::SetUp();
+    if (IsSkipped()) return;
+    savedDataPath_ = dataPath;
+  }
+  void TearDown() override {
+    dataPath = savedDataPath_;
+    std::filesystem::remove_all(overlay_);
+  }
+  // replaced: relative path -> the shipped file put in its place, or "" to take it away.
+  void useDataWith(const std::map<std::string, std::string>& replaced) {
+    std::filesystem::remove_all(overlay_);
+    for (const char* top : {"graphics", "fx", "music", "sound"}) linkTree(top, replaced);
+    for (const auto& [path, source] : replaced) {
+      if (!source.empty()) std::filesystem::copy_file(generatedGameDir() / source, overlay_ / path);
+    }
+    dataPath = (overlay_ / "").string();
+  }
+
+  std::filesystem::path overlay_ =
+      std::filesystem::temp_directory_path() / ("quarrendel_level_data_" + std::to_string(::getpid()));
+
+ private:
+  void linkTree(const std::filesystem::path& relative, const std::map<std::string, std::string>& replaced) {
+    if (replaced.count(relative.string())) return;
+    bool holdsReplaced = false;
+    for (const auto& [path, source] : replaced) holdsReplaced |= path.rfind(relative.string() + "/", 0) == 0;
+    if (!holdsReplaced) {
+      std::filesystem::create_directories((overlay_ / relative).parent_path());
+      std::filesystem::create_symlink(generatedGameDir() / relative, overlay_ / relative);
+      return;
+    }
+    std::filesystem::create_directories(overlay_ / relative);
+    for (const auto& entry : std::filesystem::directory_iterator(generatedGameDir() / relative))
+      linkTree(relative / entry.path().filename(), replaced);
+  }
+  std::string savedDataPath_;
+};
+
+using LevelScreenShippedDataDeathTest = LevelScreenShippedData;
+
+TEST_F(LevelScreenShippedData, WithoutItsSkyALevelEndsAsItShouldAndSaysSo) {
+  useDataWith({{"graphics/backgrounds/skyscape.jpg", ""}});
+  bool pageShown = false;
+  ::testing::internal::CaptureStderr();
+  play([&](tSolitaire& level) {
+    level.table.flags.EXITCARDHIT = true;
+    EXPECT_FALSE(level.fireworks->imgBkg);
+    if (topPage() == LEVEL_PAGE_END) {
+      pageShown = true;
+      level.BACKTOMAP = 1;
+    }
+  });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(pageShown) << "the level-end page still opens once the unseen sky is full";
+  EXPECT_NE(said.find("graphics/backgrounds/skyscape.jpg cannot be loaded"), std::string::npos) << said;
+}
+
+TEST_F(LevelScreenShippedDataDeathTest, AnEffectsLibraryMissingOrLackingAnEffectEndsTheGameNamingIt) {
+  struct Case {
+    const char* file;
+    const char* replacement;  // "": taken away
+    const char* said;
+  };
+  const Case cases[] = {
+      {"fx/solitaire.eff", "", "Cannot load the effects library fx/solitaire.eff\n"},
+      {"fx/firework.eff", "", "Cannot load the effects library fx/firework.eff\n"},
+      {"fx/evidence.eff", "", "Cannot load the effects library fx/evidence.eff\n"},
+      {"fx/firework.eff", "fx/evidence.eff", "The effects library fx/firework.eff has no effect firework\n"},
+      {"fx/evidence.eff", "fx/firework.eff", "The effects library fx/evidence.eff has no effect glow\n"},
+      {"fx/solitaire.eff", "fx/hq.eff", "The effects library fx/solitaire.eff has no effect colclear\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    useDataWith({{c.file, c.replacement}});
+    EXPECT_EXIT(play([](tSolitaire& level) { level.requestBackToMap(); }), ::testing::ExitedWithCode(255), c.said);
   }
 }
