@@ -74,7 +74,7 @@ tStreamResult readPlainFile(const std::string& path, std::optional<std::uint64_t
   if (!std::filesystem::is_regular_file(path, ec)) return fail("file not found");
   if (maxBytes) {
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > *maxBytes) return fail(tooLargeText(size, *maxBytes));
+    if (!ec && size > *maxBytes) return fail("the file " + tooLargeText(size, *maxBytes));
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail("the file cannot be opened");
@@ -82,7 +82,7 @@ tStreamResult readPlainFile(const std::string& path, std::optional<std::uint64_t
   result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) return fail("the file cannot be read");
   // A file that grew after its size was read is held to the same budget.
-  if (maxBytes && result.bytes.size() > *maxBytes) return fail(tooLargeText(result.bytes.size(), *maxBytes));
+  if (maxBytes && result.bytes.size() > *maxBytes) return fail("the file " + tooLargeText(result.bytes.size(), *maxBytes));
   return result;
 }
 

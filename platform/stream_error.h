@@ -9,7 +9,7 @@ std::string describeByteCount(std::uint64_t bytes);
 
 // The reason given for a file or entry refused for its size alone.
 inline std::string tooLargeText(std::uint64_t size, std::uint64_t maxBytes) {
-  return "it holds " + describeByteCount(size) + ", more than the " + describeByteCount(maxBytes) +
+  return "holds " + describeByteCount(size) + ", more than the " + describeByteCount(maxBytes) +
          " the game reads for it";
 }
 

@@ -207,7 +207,7 @@ TEST_F(StartUpDeathTest, TextsLargerThanTheGameReadsAreRefusedForTheirSize) {
     game.enter();
     std::ofstream(game.folder() / "delete_me.xml") << "<locale>" << padding << "</locale>";
     EXPECT_EXIT(runStartUp(), ::testing::ExitedWithCode(255),
-                "^Could not read \"delete_me.xml\": it holds 3.0 MiB, more than the 2.0 MiB the game reads for it\n");
+                "^Could not read \"delete_me.xml\": the file holds 3.0 MiB, more than the 2.0 MiB the game reads for it\n");
   }
   // The shipped data archive with a case file of the same cases padded past its bound.
   tScratchGame game(false);
