@@ -3,9 +3,6 @@
 // and that neither a paused minute nor an open wheel counts as time taken.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,7 +30,6 @@
 #include "shell/game_clock.h"
 #include "shell/game_main.h"
 #include "shell/music_handler.h"
-#include "shell/game_paths.h"
 #include "support/game_folder.h"
 
 namespace {
@@ -332,53 +328,11 @@ TEST_F(LevelScreen, APromotionTakenBackByUndoIsNotReported) {
   }
 }
 
-// The game's art, effects, music and sound seen through links from a folder of its own, less the
-// files a test takes away or puts in place of others; dataPath points there.
-class LevelScreenShippedData : public LevelScreen {
- protected:
-  void SetUp() override {
-    LevelScreen::SetUp();
-    if (IsSkipped()) return;
-    savedDataPath_ = dataPath;
-  }
-  void TearDown() override {
-    dataPath = savedDataPath_;
-    std::filesystem::remove_all(overlay_);
-  }
-  // replaced: relative path -> the shipped file put in its place, or "" to take it away.
-  void useDataWith(const std::map<std::string, std::string>& replaced) {
-    std::filesystem::remove_all(overlay_);
-    for (const char* top : {"graphics", "fx", "music", "sound"}) linkTree(top, replaced);
-    for (const auto& [path, source] : replaced) {
-      if (!source.empty()) std::filesystem::copy_file(generatedGameDir() / source, overlay_ / path);
-    }
-    dataPath = (overlay_ / "").string();
-  }
-
-  std::filesystem::path overlay_ =
-      std::filesystem::temp_directory_path() / ("quarrendel_level_data_" + std::to_string(::getpid()));
-
- private:
-  void linkTree(const std::filesystem::path& relative, const std::map<std::string, std::string>& replaced) {
-    if (replaced.count(relative.string())) return;
-    bool holdsReplaced = false;
-    for (const auto& [path, source] : replaced) holdsReplaced |= path.rfind(relative.string() + "/", 0) == 0;
-    if (!holdsReplaced) {
-      std::filesystem::create_directories((overlay_ / relative).parent_path());
-      std::filesystem::create_symlink(generatedGameDir() / relative, overlay_ / relative);
-      return;
-    }
-    std::filesystem::create_directories(overlay_ / relative);
-    for (const auto& entry : std::filesystem::directory_iterator(generatedGameDir() / relative))
-      linkTree(relative / entry.path().filename(), replaced);
-  }
-  std::string savedDataPath_;
-};
-
+using LevelScreenShippedData = LevelScreen;
 using LevelScreenShippedDataDeathTest = LevelScreenShippedData;
 
 TEST_F(LevelScreenShippedData, WithoutItsSkyALevelEndsAsItShouldAndSaysSo) {
-  useDataWith({{"graphics/backgrounds/skyscape.jpg", ""}});
+  const tDataOverlay withoutSky("graphics/backgrounds/skyscape.jpg", "");
   bool pageShown = false;
   ::testing::internal::CaptureStderr();
   play([&](tSolitaire& level) {
@@ -410,7 +364,7 @@ TEST_F(LevelScreenShippedDataDeathTest, AnEffectsLibraryMissingOrLackingAnEffect
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    useDataWith({{c.file, c.replacement}});
+    const tDataOverlay data(c.file, c.replacement);
     EXPECT_EXIT(play([](tSolitaire& level) { level.requestBackToMap(); }), ::testing::ExitedWithCode(255), c.said);
   }
 }
