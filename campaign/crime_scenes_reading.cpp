@@ -77,6 +77,7 @@ std::string whyNotPlayable(const tCrimeLevel& level) {
 }
 
 std::string levelFault(int id) { return "Error validating data for level " + std::to_string(id); }
+std::string cannotRun(int id) { return "cannot run case " + std::to_string(id) + ": "; }
 
 }  // namespace
 
@@ -105,7 +106,7 @@ void tCrimeScenes::reloadData(const std::string& text) {
 void tCrimeScenes::validateData() const {
   for (const auto& [key, level] : levels) {
     const std::string why = whyNotPlayable(*level);
-    if (!why.empty()) caseFileFault(levelFault(level->id), "has case " + std::to_string(level->id) + " with " + why);
+    if (!why.empty()) caseFileFault(levelFault(level->id), cannotRun(level->id) + why);
   }
 }
 
@@ -124,15 +125,14 @@ void tCrimeScenes::checkCampaign(const std::function<bool(int deckID)>& deckInAr
                     "must hold every case from 1 to " + std::to_string(kCampaignCases));
     const tCrimeLevel::tStage* opening = level->stage(0);
     if (!opening || opening->empty())
-      caseFileFault(levelFault(id), "has case " + std::to_string(id) + " with no scene in stage 0, so none opens");
+      caseFileFault(levelFault(id), cannotRun(id) + "no scene in stage 0, so none opens");
     for (int stage = 0; stage < tCrimeLevel::kStageSlots; ++stage) {
       const tCrimeLevel::tStage* scenes = level->stage(stage);
       if (!scenes) continue;
       for (const auto& [key, scene] : *scenes) {
         if (deckInArchive(scene->deckID)) continue;
-        caseFileFault(levelFault(id), "has case " + std::to_string(id) + ", stage " + std::to_string(stage) +
-                                          ", whose card layout " + deckEntryName(scene->deckID) +
-                                          " is not in the data archive");
+        caseFileFault(levelFault(id), cannotRun(id) + "stage " + std::to_string(stage) + " needs the card layout " +
+                                          deckEntryName(scene->deckID) + ", which is not in the data archive");
       }
     }
   }

@@ -131,12 +131,12 @@ std::string twentyCasesBreaking(std::initializer_list<int> broken) {
 
 TEST(CrimeFileDeathTest, CasesAreCheckedInKeyOrderAndTheFirstFailureIsNamed) {
   EXPECT_EXIT(tCrimeScenes(twentyCasesBreaking({2, 19})), ExitedWithCode(255),
-              "^Error validating data for level 19\nThe case file zip::data/data.bin//crimes/crimes.xml has case 19 "
-              "with 4 scenes hold a clue where 2 suspects need 3\n$");
+              "^Error validating data for level 19\nThe case file zip::data/data.bin//crimes/crimes.xml cannot run "
+              "case 19: 4 scenes hold a clue where 2 suspects need 3\n$");
   EXPECT_EXIT(tCrimeScenes(twentyCasesBreaking({2, 20})), ExitedWithCode(255),
-              "^Error validating data for level 2\n.* case 2 ");
+              "^Error validating data for level 2\n.* case 2: ");
   EXPECT_EXIT(tCrimeScenes(twentyCasesBreaking({3, 10})), ExitedWithCode(255),
-              "^Error validating data for level 10\n.* case 10 ");
+              "^Error validating data for level 10\n.* case 10: ");
   tCrimeScenes allGood(twentyCasesBreaking({}));
   EXPECT_EQ(allGood.levels.size(), 20u);
 }
@@ -181,7 +181,7 @@ TEST(CrimeFileDeathTest, CasesTheGameCannotRunAreRefused) {
     SCOPED_TRACE(c.name);
     EXPECT_EXIT(tCrimeScenes(crimesXml(plainLevelXml(1) + c.level + plainLevelXml(4))), ExitedWithCode(255),
                 std::string("^Error validating data for level 3\nThe case file zip::data/data.bin//crimes/crimes.xml "
-                            "has case 3 with ") +
+                            "cannot run case 3: ") +
                     c.why);
   }
   EXPECT_EQ(tCrimeScenes(crimesXml(levelXml(3, 7, stageXml(0, sevenSuspects)))).levels.size(), 1u);
@@ -217,12 +217,13 @@ TEST(CrimeFileDeathTest, AStartThatCannotPlayThroughTheCampaignEndsNamingTheFile
       {"case 52 missing", campaignXml([](int id) { return id == 52 ? plainLevelXml(53) : plainLevelXml(id); }),
        "^The case file holds no case 52\n"},
       {"no stage 0", replacing(9, levelXml(9, 1, stageXml(1, deckXml(1, "1")))),
-       "^Error validating data for level 9\n.*case 9 with no scene in stage 0"},
+       "^Error validating data for level 9\n.*cannot run case 9: no scene in stage 0"},
       {"empty stage 0", replacing(9, levelXml(9, 1, stageXml(0, "") + stageXml(1, deckXml(1, "1")))),
-       "^Error validating data for level 9\n.*case 9 with no scene in stage 0"},
+       "^Error validating data for level 9\n.*cannot run case 9: no scene in stage 0"},
       {"deck not in the archive", replacing(30, levelXml(30, 1, stageXml(0, deckXml(1, "1")) +
                                                                     stageXml(5, deckXml(2) + deckXml(901)))),
-       "^Error validating data for level 30\n.*case 30, stage 5, whose card layout decks/901.dat is not in"},
+       "^Error validating data for level 30\n.*cannot run case 30: stage 5 needs the card layout decks/901.dat, which "
+       "is not in the data archive"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
