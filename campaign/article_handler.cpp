@@ -15,7 +15,7 @@ void tArticleHandler::loadEventData(const std::string& text) {
   List.clear();
   // Parsed on its own: the locale keeps its own document for the sections it reads.
   const std::shared_ptr<TXmlDocument> document = TXmlDocument::parse(text);
-  if (!document) FatalError("Could not open locale file");
+  if (!document) localeFileUnreadable();
   const TXmlNode root = document->root();
   if (!root.valid() || root.name() != "locale") return;
   const TXmlNode reports = root.firstChild("reports");

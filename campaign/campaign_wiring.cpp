@@ -6,6 +6,7 @@
 #include "cardplay/awards.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
+#include "platform/stream.h"
 #include "profiles/player_profile.h"
 #include "shell/game_main.h"
 
@@ -13,6 +14,9 @@ void createCampaign() {
   crimeHandler = std::make_shared<tCrimehandler>();
   crimeHandler->characterPool = std::make_shared<tCharacterPool>();
   crimeScenes = std::make_shared<tCrimeScenes>();
+  // Read the archive's names once: a case file may name thousands of layouts.
+  const std::set<std::string> entries = ArchiveEntryNames("data/data.bin");
+  crimeScenes->checkCampaign([&entries](int deckID) { return entries.count(deckEntryName(deckID)) > 0; });
   crimeHandler->checkListsFitCases(*crimeScenes);
 }
 

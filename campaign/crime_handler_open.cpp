@@ -4,11 +4,12 @@
 #include "campaign/crime_scenes.h"
 #include "platform/fatal.h"
 #include "profiles/player_profile.h"
+#include "shell/locale.h"
 
 namespace {
 
 void requireNonEmpty(int size, const std::string& section) {
-  if (size <= 0) FatalError("The locale section \"" + section + "\" is empty");
+  if (size <= 0) localeFileFault("The locale section \"" + section + "\" is empty", "has no entry in \"" + section + "\"");
 }
 
 }  // namespace
@@ -19,7 +20,9 @@ void tCrimehandler::startNewInvestigation(std::uint8_t resetCash) {
   characterPool->createCharacters(kPeoplePerCase);
   tPlayerProfile& player = *currentPlayer;
   const tCrimeLevelPtr level = crimeScenes->findLevel(player.currentLevel);
-  if (!level) FatalError("The case file holds no case " + std::to_string(player.currentLevel));
+  if (!level)
+    caseFileFault("The case file holds no case " + std::to_string(player.currentLevel),
+                  "has no case " + std::to_string(player.currentLevel) + " for the player's campaign");
   suspects = tSuspects::Create(level->numSuspects);
   killer = tKillerProfile::Create();
   clueCache = std::make_shared<tClueCache>();
@@ -41,8 +44,9 @@ void tCrimehandler::checkListsFitCases(const tCrimeScenes& cases) const {
   requireNonEmpty(crimenames->count(), "crimes");
   for (const auto& [key, level] : cases.levels) {
     if (level->numSuspects > traits->count())
-      FatalError("The locale section \"clues\" holds " + std::to_string(traits->count()) + " traits, fewer than the " +
-                 std::to_string(level->numSuspects) + " suspects of case " + key);
+      localeFileFault("The locale section \"clues\" holds " + std::to_string(traits->count()) +
+                          " traits, fewer than the " + std::to_string(level->numSuspects) + " suspects of case " + key,
+                      "is read for these traits");
   }
 }
 

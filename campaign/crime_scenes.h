@@ -26,6 +26,7 @@ class tCrimeScenes {
  public:
   static constexpr int kMapSpots = 117;  // map nodes 1 to 117; 999 is headquarters
   static constexpr int kMaxSuspects = 7;
+  static constexpr int kCampaignCases = 52;
 
   // Built from the global case text.
   tCrimeScenes();
@@ -35,6 +36,7 @@ class tCrimeScenes {
   std::map<std::string, tCrimeLevelPtr> levels;
   // The pins of the map, sorted by ascending y, headquarters included; absent until built.
   std::optional<std::vector<tCrimeScenePtr>> clickableScenes;
+  std::string rootName;  // of the case text last read
   int clickableSceneCount = 0;  // headquarters not counted
   tCrimeScenePtr crimeSceneOver;
   tCrimeScenePtr nodeOver;
@@ -45,6 +47,10 @@ class tCrimeScenes {
   // Ends the game with "Error validating data for level <id>" for the first case, in key
   // order, that the game cannot run.
   void validateData() const;
+  // The start-up's check that a campaign can be played through: the root is "crimes", cases 1
+  // to 52 are all there, each opens with a scene in stage 0, and every scene's card layout is
+  // in the data archive. The first fault ends the game naming the case file.
+  void checkCampaign(const std::function<bool(int deckID)>& deckInArchive) const;
   // Places the current case's scenes on map spots drawn from the player's seed.
   void populateMapNodes();
   // One map step: the glow rings of the pins turn.
@@ -86,3 +92,8 @@ class tCrimeScenes {
 };
 
 extern std::shared_ptr<tCrimeScenes> crimeScenes;
+
+// Ends the game with the message as it stands and a second line naming the case file.
+[[noreturn]] void caseFileFault(const std::string& message, const std::string& detail);
+// The data archive's entry of a card layout: "decks/<id>.dat".
+std::string deckEntryName(int deckID);

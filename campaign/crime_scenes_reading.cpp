@@ -61,13 +61,23 @@ tCrimeLevelPtr readLevel(const TXmlNode& element) {
 }
 
 // Each fault would have the game draw suspects it cannot draw, place scenes on spots that do
-// not exist or hand out clues that do not add up.
-bool isPlayable(const tCrimeLevel& level) {
-  if (level.strayStages > 0) return false;
-  if (level.numSuspects < 1 || level.numSuspects > tCrimeScenes::kMaxSuspects) return false;
-  if (level.sceneCount() > tCrimeScenes::kMapSpots) return false;
-  return level.clueSceneCount() == 2 * level.numSuspects - 1;
+// not exist or hand out clues that do not add up. Empty when the case can be run.
+std::string whyNotPlayable(const tCrimeLevel& level) {
+  if (level.strayStages > 0) return "a stage id lies outside 0 to 7";
+  if (level.numSuspects < 1 || level.numSuspects > tCrimeScenes::kMaxSuspects)
+    return std::to_string(level.numSuspects) + " suspects, where a case has 1 to " +
+           std::to_string(tCrimeScenes::kMaxSuspects);
+  if (level.sceneCount() > tCrimeScenes::kMapSpots)
+    return std::to_string(level.sceneCount()) + " scenes, more than the " + std::to_string(tCrimeScenes::kMapSpots) +
+           " map spots";
+  if (level.clueSceneCount() != 2 * level.numSuspects - 1)
+    return std::to_string(level.clueSceneCount()) + " scenes hold a clue where " +
+           std::to_string(level.numSuspects) + " suspects need " + std::to_string(2 * level.numSuspects - 1);
+  return {};
 }
+
+std::string levelFault(int id) { return "Error validating data for level " + std::to_string(id); }
+std::string cannotRun(int id) { return "cannot run case " + std::to_string(id) + ": "; }
 
 }  // namespace
 
@@ -79,10 +89,11 @@ void tCrimeScenes::reloadData() { reloadData(crimesText); }
 
 void tCrimeScenes::reloadData(const std::string& text) {
   const auto document = TXmlDocument::parse(text);
-  if (!document) FatalError("Could not open crimes file");
+  if (!document) caseFileFault("Could not open crimes file", "does not parse as XML");
   levels.clear();
   const TXmlNode root = document->root();
-  if (root.valid() && root.name() == "crimes") {
+  rootName = root.valid() ? root.name() : std::string();
+  if (rootName == "crimes") {
     for (const TXmlNode& element : root.children()) {
       if (element.name() != "level") continue;
       tCrimeLevelPtr level = readLevel(element);
@@ -94,6 +105,37 @@ void tCrimeScenes::reloadData(const std::string& text) {
 
 void tCrimeScenes::validateData() const {
   for (const auto& [key, level] : levels) {
-    if (!isPlayable(*level)) FatalError("Error validating data for level " + std::to_string(level->id));
+    const std::string why = whyNotPlayable(*level);
+    if (!why.empty()) caseFileFault(levelFault(level->id), cannotRun(level->id) + why);
   }
 }
+
+void caseFileFault(const std::string& message, const std::string& detail) {
+  FatalError(message + "\nThe case file " + kCaseFileUrl + " " + detail);
+}
+
+void tCrimeScenes::checkCampaign(const std::function<bool(int deckID)>& deckInArchive) const {
+  if (rootName != "crimes")
+    caseFileFault("Could not open crimes file", "has the root element \"" + rootName + "\", not \"crimes\"");
+  if (levels.empty()) caseFileFault("The case file holds no case", "has no \"level\" element in its root");
+  for (int id = 1; id <= kCampaignCases; ++id) {
+    const tCrimeLevelPtr level = findLevel(id);
+    if (!level)
+      caseFileFault("The case file holds no case " + std::to_string(id),
+                    "must hold every case from 1 to " + std::to_string(kCampaignCases));
+    const tCrimeLevel::tStage* opening = level->stage(0);
+    if (!opening || opening->empty())
+      caseFileFault(levelFault(id), cannotRun(id) + "no scene in stage 0, so none opens");
+    for (int stage = 0; stage < tCrimeLevel::kStageSlots; ++stage) {
+      const tCrimeLevel::tStage* scenes = level->stage(stage);
+      if (!scenes) continue;
+      for (const auto& [key, scene] : *scenes) {
+        if (deckInArchive(scene->deckID)) continue;
+        caseFileFault(levelFault(id), cannotRun(id) + "stage " + std::to_string(stage) + " needs the card layout " +
+                                          deckEntryName(scene->deckID) + ", which is not in the data archive");
+      }
+    }
+  }
+}
+
+std::string deckEntryName(int deckID) { return "decks/" + std::to_string(deckID) + ".dat"; }

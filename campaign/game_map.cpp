@@ -17,6 +17,7 @@
 #include "shell/game_clock.h"
 #include "shell/game_main.h"
 #include "shell/game_paths.h"
+#include "shell/game_effects.h"
 #include "shell/loader.h"
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
@@ -58,8 +59,7 @@ void tGameMap::load() {
   hq = tPoliceHQ::Create(headquartersLinks());
   viewport = tGameMapViewport::Create(0, 44, 800, 512);
   setLoaderValue(4);
-  fxLib = LoadEffectsLibrary(dataPath + kEffectsFile);
-  if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kEffectsFile);
+  fxLib = loadGameEffects(kEffectsFile, kMapEffects);
   audio = tSoundHandler::Create(kGameMapSoundSet, kGameMapSoundChannels);
   mapGraphics = ::mapGraphics;
   if (!mapGraphics) mapGraphics = ::mapGraphics = std::make_shared<tMapGraphics>();

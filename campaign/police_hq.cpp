@@ -17,6 +17,7 @@
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
+#include "shell/game_effects.h"
 #include "shell/game_paths.h"
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
@@ -55,13 +56,11 @@ std::shared_ptr<tPoliceHQ> tPoliceHQ::Create(const tPoliceHQLinks& links) {
 }
 
 void tPoliceHQ::startCupSmoke() {
-  fxLib = LoadEffectsLibrary(dataPath + kPoliceHqEffectsFile);
-  if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kPoliceHqEffectsFile);
+  fxLib = loadGameEffects(kPoliceHqEffectsFile, kHqEffects);
   particleManager = CreateParticleManager(kParticles, kParticleLayers);
   particleManager->setScreenSize(800, 600);
   particleManager->setOrigin(400, 300, 1);
   TEffectPtr smoke = CopyEffect(fxLib, kCupSmoke);
-  if (!smoke) FatalError(std::string("The effects library ") + kPoliceHqEffectsFile + " has no effect " + kCupSmoke);
   smoke->setPosition(kCupX, kCupY);
   particleManager->addEffect(smoke, 0, kCupSmokePreRun);
 }

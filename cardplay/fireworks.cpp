@@ -3,6 +3,7 @@
 #include "cardplay/fireworks.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "cardplay/level_links.h"
@@ -20,12 +21,16 @@ constexpr float kFireworksGravity = 0.05f;
 constexpr float kBurstSpeed = -1;
 constexpr float kBurstHeight = 320;
 constexpr float kLaunchY = 600;
+constexpr char kSkyPicture[] = "graphics/backgrounds/skyscape.jpg";
 
 }  // namespace
 
 tFireworks::tFireworks(const tCardTable* table) : table(table) {
-  imgBkg = LoadImage(dataPath + "graphics/backgrounds/skyscape.jpg", IMAGE_FILTERED);
-  fxLib = LoadEffectsLibrary("fx/firework.eff");
+  imgBkg = LoadImage(dataPath + kSkyPicture, IMAGE_FILTERED);
+  // The level still ends as it should without its sky; only the backdrop and rockets go unseen.
+  if (!imgBkg)
+    std::fprintf(stderr, "The picture %s cannot be loaded: levels end without sky and fireworks\n", kSkyPicture);
+  fxLib = LoadEffectsLibrary(dataPath + "fx/firework.eff");
   ParticleManager = CreateParticleManager(500, 1);
   ParticleManager->setScreenSize(int(GetVirtualWidth()), int(GetVirtualHeight()));
   ParticleManager->setOrigin(GetVirtualWidth() / 2, GetVirtualHeight() / 2, 1.0f);

@@ -37,6 +37,7 @@
 #include "shell/loader.h"
 #include "shell/music_handler.h"
 #include "shell/screen_fader.h"
+#include "shell/game_effects.h"
 #include "shell/screen_frame.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
@@ -55,7 +56,7 @@ constexpr int kGameHudY = 536;
 constexpr int kRunCounterY = 450;
 constexpr char kSolitaireBuildEffectsFile[] = "fx/solitaire.eff";
 constexpr char kFireworksEffectsFile[] = "fx/firework.eff";
-constexpr char kSkyPicture[] = "graphics/backgrounds/skyscape.jpg";
+constexpr char kEvidenceEffectsFile[] = "fx/evidence.eff";
 
 void solitaireBuildSetLoader(float value) {
   if (loader) loader->setVal(value);
@@ -121,8 +122,7 @@ int tSolitaire::Play(const tCrimeScenePtr& scene, const std::u16string& name) {
   musicHandler::cacheTrack(musicTrack(musicID), true, true);
   solitaireBuildSetLoader(1);
   if (currentPlayer->cardColor == CARD_COLOUR_RANDOM && cardGraphics) cardGraphics->loadCardBacks(CARD_COLOUR_RANDOM);
-  fxLib = LoadEffectsLibrary(dataPath + kSolitaireBuildEffectsFile);
-  if (!fxLib) FatalError(std::string("Cannot load the effects library ") + kSolitaireBuildEffectsFile);
+  fxLib = loadGameEffects(kSolitaireBuildEffectsFile, kSolitaireEffects);
   particleManager = CreateParticleManager(kSolitaireBuildParticles, 1);
   particleManager->setScreenSize(800, 600);
   particleManager->setOrigin(400, 300, 1);
@@ -169,9 +169,10 @@ void tSolitaire::makeParts() {
   links.topPageID = [] { return gui && !gui->visiblePages.empty() ? gui->visiblePages.back()->pageID : 0; };
   winIcons = std::make_shared<tWinIcons>(links);
   awardIcons = std::make_shared<tAwardIcons>(links, winIcons.get());
+  requireEffects(winIcons->fxLib, kEvidenceEffectsFile, kEvidenceEffects);
+  requireEffects(awardIcons->fxLib, kEvidenceEffectsFile, kEvidenceEffects);
   fireworks = std::make_shared<tFireworks>(&table);
-  if (!fireworks->fxLib) FatalError(std::string("Cannot load the effects library ") + kFireworksEffectsFile);
-  if (!fireworks->imgBkg) FatalError(std::string("Cannot load the picture ") + kSkyPicture);
+  requireEffects(fireworks->fxLib, kFireworksEffectsFile, kFireworkEffects);
   awards = std::make_shared<tAwards>(&table);
   runCounter = tSidebar::Create(kRunCounterY, &table);
   infoBoxes = std::make_shared<tInfoBoxQueue>();

@@ -45,6 +45,9 @@ class TPrivateBitmapFont {
   std::int32_t FaceBlend = EConstBlend::Alpha;
   std::int32_t BorderBlend = EConstBlend::Alpha;
   TRenderStatus RenderStatus;
+  // The glyph layers whose picture did not decode, in file order: left without a picture, but
+  // told to whoever loaded the font ("FACE 65").
+  std::vector<std::string> UndecodedGlyphs;
 
   // The three layer passes and the line that runs them (text_drawing.cpp).
   void DrawFaceText(const std::u16string& text, float x, float y, TBitmapFont& font);

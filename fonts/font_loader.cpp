@@ -78,6 +78,8 @@ class tGlyphRecordReader {
     } else {
       throw TBitmapFontLoadException(UNSUPPORTED_FORMAT, &font_);
     }
+    const TGlyphArray& layerGlyphs = layer == "SHADOW" ? glyphs_.Shadow : layer == "BORDER" ? glyphs_.Border : glyphs_.Face;
+    if (!layerGlyphs[index]->Image) glyphs_.UndecodedGlyphs.push_back(layer + " " + std::to_string(code));
   }
 
   // Shadow and border images hang from the pen by their draw offset.

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include "platform/particles.h"
@@ -12,6 +13,16 @@
 namespace {
 
 constexpr const char* DESCRIPTION_ENTRY = "effects.xml";
+
+// What a library may hold. The shipped ones have a few effects of one or two emitters at rates
+// below a thousand particles a second, in descriptions of a few KiB and sprites of a few dozen
+// pixels; the largest pool is 500 particles, which 30000 a second fill in one update. Beyond
+// these bounds a library costs seconds and gigabytes each time a screen loads it.
+constexpr std::uint64_t kMaxDescriptionBytes = 256ULL << 10;
+constexpr std::size_t kMaxEffects = 256;
+constexpr std::size_t kMaxEmittersPerEffect = 16;
+constexpr float kMaxEmitterRate = 100000;
+constexpr std::uint64_t kMaxImagePixels = 2048ULL * 2048ULL;
 
 void reportProblem(const std::string& url, const std::string& problem) {
   std::fprintf(stderr, "Effects library %s: %s\n", url.c_str(), problem.c_str());
@@ -76,26 +87,68 @@ bool isPlainEntryName(const std::string& name) {
          name.find('\\') == std::string::npos;
 }
 
-TImagePtr readImage(const std::string& url, const std::string& entry) {
-  if (!isPlainEntryName(entry)) {
-    reportProblem(url, "image name \"" + entry + "\" is not a plain entry name");
-    return nullptr;
+// The particle images of one library, each entry decoded once however many effects name it.
+class tLibraryImages {
+ public:
+  explicit tLibraryImages(const std::string& url) : url_(url) {}
+
+  // Null, with the reason on standard error, when the image cannot be read; false when the
+  // library's images together grow past their budget, which refuses the library.
+  bool find(const std::string& entry, TImagePtr& image) {
+    if (auto it = images_.find(entry); it != images_.end()) {
+      image = it->second;
+      return true;
+    }
+    image = read(entry);
+    images_[entry] = image;
+    if (image) pixels_ += std::uint64_t(image->width()) * std::uint64_t(image->height());
+    return pixels_ <= kMaxImagePixels;
   }
-  tStreamResult bytes = ReadWholeStream("zip::" + url + "//" + entry);
-  std::optional<TPixmap> picture = bytes.ok() ? DecodePicture(bytes.bytes) : std::nullopt;
-  if (!picture) {
-    reportProblem(url, "image \"" + entry + "\" cannot be read");
-    return nullptr;
+
+ private:
+  TImagePtr read(const std::string& entry) const {
+    if (!isPlainEntryName(entry)) {
+      reportProblem(url_, "image name \"" + entry + "\" is not a plain entry name");
+      return nullptr;
+    }
+    tStreamResult bytes = ReadWholeStream("zip::" + url_ + "//" + entry);
+    std::optional<TPixmap> picture = bytes.ok() ? DecodePicture(bytes.bytes) : std::nullopt;
+    if (!picture) {
+      reportProblem(url_, "image \"" + entry + "\" cannot be read");
+      return nullptr;
+    }
+    TImagePtr image = CreateImageFromPixmap(*picture);
+    CentreImageHandle(image);
+    return image;
   }
-  TImagePtr image = CreateImageFromPixmap(*picture);
-  CentreImageHandle(image);
-  return image;
+
+  std::string url_;
+  std::map<std::string, TImagePtr> images_;
+  std::uint64_t pixels_ = 0;
+};
+
+std::string effectsNumberText(double value) {
+  std::ostringstream text;
+  text << value;
+  return text.str();
+}
+
+// Empty when the emitters fit the bounds; the reason otherwise.
+std::string emittersFault(const tEffectDef& effect) {
+  if (effect.emitters.size() > kMaxEmittersPerEffect)
+    return "effect \"" + effect.name + "\" has more than " + std::to_string(kMaxEmittersPerEffect) + " emitters";
+  for (const tEmitterDef& e : effect.emitters) {
+    if (e.rate > kMaxEmitterRate)
+      return "effect \"" + effect.name + "\" has an emitter rate of " + effectsNumberText(e.rate) +
+             " particles a second, more than " + effectsNumberText(kMaxEmitterRate);
+  }
+  return {};
 }
 
 }  // namespace
 
 TEffectsLibraryPtr LoadEffectsLibrary(const std::string& url) {
-  tStreamResult description = ReadWholeStream("zip::" + url + "//" + DESCRIPTION_ENTRY);
+  tStreamResult description = ReadWholeStream("zip::" + url + "//" + DESCRIPTION_ENTRY, kMaxDescriptionBytes);
   if (!description.ok()) {
     reportProblem(url, description.error);
     return nullptr;
@@ -106,12 +159,25 @@ TEffectsLibraryPtr LoadEffectsLibrary(const std::string& url) {
     return nullptr;
   }
   std::vector<tEffectDef> effects;
+  tLibraryImages images(url);
   for (const TXmlNode& node : document->root().children()) {
     if (node.name() != "effect" || node.attribute("name").empty()) continue;
+    if (effects.size() == kMaxEffects) {
+      reportProblem(url, "it holds more than " + std::to_string(kMaxEffects) + " effects");
+      return nullptr;
+    }
     tEffectDef effect{node.attribute("name"), nullptr, {}};
-    if (node.hasAttribute("image")) effect.image = readImage(url, node.attribute("image"));
     for (const TXmlNode& emitter : node.children()) {
       if (emitter.name() == "emitter") effect.emitters.push_back(readEmitter(emitter));
+      if (effect.emitters.size() > kMaxEmittersPerEffect) break;
+    }
+    if (std::string fault = emittersFault(effect); !fault.empty()) {
+      reportProblem(url, fault);
+      return nullptr;
+    }
+    if (node.hasAttribute("image") && !images.find(node.attribute("image"), effect.image)) {
+      reportProblem(url, "its images hold more than " + std::to_string(kMaxImagePixels) + " pixels");
+      return nullptr;
     }
     effects.push_back(std::move(effect));
   }

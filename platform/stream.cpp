@@ -2,6 +2,8 @@
 // decrypted with the password registered for that archive.
 #include "platform/stream.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,6 +12,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/decode_limits.h"
 #include "platform/fatal.h"
 #include "platform/stream_error.h"
 #include "platform/zip_archive.h"
@@ -64,17 +67,31 @@ std::optional<tZipAddress> parseZipUrl(const std::string& url) {
   return tZipAddress{rest.substr(0, separator), rest.substr(separator + kEntrySeparator.size())};
 }
 
-tStreamResult readPlainFile(const std::string& path) {
+tStreamResult readPlainFile(const std::string& path, std::optional<std::uint64_t> maxBytes) {
   auto fail = [&path](const std::string& reason) { return tStreamResult{{}, streamErrorText(path, reason)}; };
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return fail("it is a folder, not a file");
   if (!std::filesystem::is_regular_file(path, ec)) return fail("file not found");
+  if (maxBytes) {
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > *maxBytes) return fail("the file " + tooLargeText(size, *maxBytes));
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) return fail("the file cannot be opened");
   tStreamResult result;
   result.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) return fail("the file cannot be read");
+  // A file that grew after its size was read is held to the same budget.
+  if (maxBytes && result.bytes.size() > *maxBytes) return fail("the file " + tooLargeText(result.bytes.size(), *maxBytes));
   return result;
+}
+
+tStreamResult readWholeStream(const std::string& url, std::optional<std::uint64_t> maxBytes) {
+  if (!isZipUrl(url)) return readPlainFile(url, maxBytes);
+  const std::optional<tZipAddress> address = parseZipUrl(url);
+  if (!address) return tStreamResult{{}, streamErrorText(url, "not of the form zip::archive//entry")};
+  return readZipEntry(url, address->archive, address->entry, passwordRegistry().find(address->archive),
+                      maxBytes.value_or(kMaxArchiveEntryBytes));
 }
 
 }  // namespace
@@ -83,11 +100,10 @@ void RegisterArchivePassword(const std::string& archivePath, const std::string& 
   passwordRegistry().add(archivePath, password);
 }
 
-tStreamResult ReadWholeStream(const std::string& url) {
-  if (!isZipUrl(url)) return readPlainFile(url);
-  const std::optional<tZipAddress> address = parseZipUrl(url);
-  if (!address) return tStreamResult{{}, streamErrorText(url, "not of the form zip::archive//entry")};
-  return readZipEntry(url, address->archive, address->entry, passwordRegistry().find(address->archive));
+tStreamResult ReadWholeStream(const std::string& url) { return readWholeStream(url, std::nullopt); }
+
+tStreamResult ReadWholeStream(const std::string& url, std::uint64_t maxBytes) {
+  return readWholeStream(url, std::min(maxBytes, kMaxArchiveEntryBytes));
 }
 
 std::vector<std::uint8_t> LoadBank(const std::string& url) {
@@ -101,6 +117,20 @@ std::string LoadText(const std::string& url) {
   return std::string(bytes.begin(), bytes.end());
 }
 
+std::string LoadText(const std::string& url, std::uint64_t maxBytes) {
+  tStreamResult result = ReadWholeStream(url, maxBytes);
+  if (!result.ok()) FatalError(result.error);
+  return std::string(result.bytes.begin(), result.bytes.end());
+}
+
+std::string describeByteCount(std::uint64_t bytes) {
+  constexpr std::uint64_t kMiB = 1ULL << 20;
+  if (bytes < kMiB) return std::to_string(bytes) + " bytes";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MiB", double(bytes) / double(kMiB));
+  return text;
+}
+
 bool PlainFileExists(const std::string& path) {
   std::error_code ec;
   return std::filesystem::is_regular_file(path, ec);
@@ -111,6 +141,8 @@ bool StreamExists(const std::string& url) {
   const std::optional<tZipAddress> address = parseZipUrl(url);
   return address && zipEntryExists(address->archive, address->entry);
 }
+
+std::set<std::string> ArchiveEntryNames(const std::string& archivePath) { return zipEntryNames(archivePath); }
 
 std::unique_ptr<TStream> OpenReadFile(const std::string& url) {
   tStreamResult result = ReadWholeStream(url);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,18 @@ struct tStreamResult {
 
 // Reads a whole file or archive entry.
 tStreamResult ReadWholeStream(const std::string& url);
+// The same for a reader that can hold no more than maxBytes: a larger file or entry is refused
+// before it is read, with its size as the reason.
+tStreamResult ReadWholeStream(const std::string& url, std::uint64_t maxBytes);
 // The same, ending the program with the error when it cannot be read.
 std::vector<std::uint8_t> LoadBank(const std::string& url);
 std::string LoadText(const std::string& url);  // bytes as they stand (UTF-8 or Latin-1 text)
+std::string LoadText(const std::string& url, std::uint64_t maxBytes);
+// "2.5 MiB" or "812 bytes", for messages that give a size.
+std::string describeByteCount(std::uint64_t bytes);
 bool StreamExists(const std::string& url);
+// The names of every entry of a ZIP archive, read once; none when it cannot be opened.
+std::set<std::string> ArchiveEntryNames(const std::string& archivePath);
 // True for a file (or a link to one) at path; a folder of that name does not count.
 bool PlainFileExists(const std::string& path);
 

@@ -4,8 +4,10 @@
 
 #include <zip.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/decode_limits.h"
@@ -64,7 +66,7 @@ std::optional<tBytes> readAll(zip_file_t* file, zip_uint64_t size) {
 }  // namespace
 
 tStreamResult readZipEntry(const std::string& url, const std::string& archivePath, const std::string& entryPath,
-                           const std::optional<std::string>& password) {
+                           const std::optional<std::string>& password, std::uint64_t maxBytes) {
   auto fail = [&url](const std::string& reason) { return tStreamResult{{}, streamErrorText(url, reason)}; };
   const std::string damaged = "entry \"" + entryPath + "\" of archive \"" + archivePath + "\" is damaged";
 
@@ -90,9 +92,14 @@ tStreamResult readZipEntry(const std::string& url, const std::string& archivePat
   // The claimed sizes must fit the archive, and the content must be what its packed bytes can hold.
   std::error_code ec;
   const std::uintmax_t fileSize = std::filesystem::file_size(archivePath, ec);
-  if (ec || info.comp_size > fileSize || info.size > kMaxArchiveEntryBytes) return fail(damaged);
+  if (ec || info.comp_size > fileSize) return fail(damaged);
   if (info.comp_method == ZIP_CM_STORE ? info.size > info.comp_size : !deflateCanYield(info.comp_size, info.size)) {
     return fail(damaged);
+  }
+  // A size its packed bytes can hold is the entry's real size: too large is the reason, not damage.
+  if (info.size > std::min(maxBytes, kMaxArchiveEntryBytes)) {
+    return fail("entry \"" + entryPath + "\" of archive \"" + archivePath + "\" " +
+                tooLargeText(info.size, std::min(maxBytes, kMaxArchiveEntryBytes)));
   }
 
   tZipFileHandle file(encrypted ? zip_fopen_index_encrypted(entry.archive.get(), entry.index, 0, password->c_str())
@@ -108,6 +115,20 @@ tStreamResult readZipEntry(const std::string& url, const std::string& archivePat
   std::optional<tBytes> content = readAll(file.get(), info.size);
   if (!content) return fail(encrypted ? damaged + " or the password is wrong" : damaged);
   return tStreamResult{std::move(*content), {}};
+}
+
+std::set<std::string> zipEntryNames(const std::string& archivePath) {
+  std::set<std::string> names;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(archivePath, ec)) return names;
+  int error = 0;
+  tZipHandle archive(zip_open(archivePath.c_str(), ZIP_RDONLY, &error));
+  if (!archive) return names;
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  for (zip_int64_t i = 0; i < count; ++i) {
+    if (const char* name = zip_get_name(archive.get(), zip_uint64_t(i), kExactName)) names.insert(name);
+  }
+  return names;
 }
 
 bool zipEntryExists(const std::string& archivePath, const std::string& entryPath) {

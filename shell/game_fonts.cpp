@@ -1,5 +1,7 @@
 #include "shell/game_fonts.h"
 
+#include <cstdio>
+
 #include "platform/fatal.h"
 #include "platform/stream.h"
 #include "shell/game_paths.h"
@@ -10,6 +12,20 @@ TBitmapFontPtr newsNameFont;
 TBitmapFontPtr newsBodyFont;
 
 namespace {
+
+// A glyph without its picture is drawn without that layer; a font of such glyphs draws blank
+// text, so each is named.
+void reportUndecodedGlyphs(const std::string& url, const std::vector<std::string>& glyphs) {
+  if (glyphs.empty()) return;
+  constexpr std::size_t kNamed = 8;
+  std::string named;
+  for (std::size_t i = 0; i < glyphs.size() && i < kNamed; ++i) named += (i ? ", " : "") + glyphs[i];
+  if (glyphs.size() > kNamed) named += ", ...";
+  std::fprintf(stderr, "Font %s: %zu glyph pictures do not decode and are left out (%s)\n", url.c_str(),
+               glyphs.size(), named.c_str());
+}
+
+}  // namespace
 
 TBitmapFontPtr loadGameFont(const std::string& file) {
   const std::string url = dataPath + file;
@@ -22,10 +38,9 @@ TBitmapFontPtr loadGameFont(const std::string& file) {
     FatalError("Could not load font " + url + ": " + e.what());
   }
   if (!font) FatalError("Could not load font " + url);
+  reportUndecodedGlyphs(url, font->PrivateData->UndecodedGlyphs);
   return font;
 }
-
-}  // namespace
 
 void loadFonts() {
   struct tFontSlot {

@@ -51,9 +51,8 @@ void fillPlayerGadgetIds() {
 // Both texts are read whole before any window opens, so a missing archive or entry ends the
 // program at once with a text naming the URL.
 void readTexts() {
-  localeText = PlainFileExists("delete_me.xml") ? LoadText("delete_me.xml")
-                                                : LoadText("zip::data/data.bin//locale/locale.xml");
-  crimesText = LoadText("zip::data/data.bin//crimes/crimes.xml");
+  localeText = LoadText(localeFileName(), kMaxLocaleFileBytes);
+  crimesText = LoadText(kCaseFileUrl, kMaxCaseFileBytes);
 }
 
 // The card pictures load behind the loading bar (loadBehindTheBar), so the window opens sooner.
@@ -129,6 +128,7 @@ void runStartUp() {
   gamePrefs->loadPrefs();
   mousePointer->pointerChanged();
   locale = std::make_shared<tLocale>();
+  reportEmptyLocaleSections(*locale);
   tickClock = std::make_shared<TTickClock>(10);
   gamePrefs->setDisplay(gamePrefs->system.fullscreen, 1);
   loadBehindTheBar();

@@ -105,7 +105,7 @@ void tHelpSystem::loadEventData() {
   eventMap.clear();
   queue.clear();
   const std::shared_ptr<TXmlDocument> document = TXmlDocument::parse(localeText);
-  if (!document) FatalError("Could not open locale file");
+  if (!document) localeFileUnreadable();
   const TXmlNode root = document->root();
   if (!root.valid() || root.name() != "locale") return;
   const TXmlNode section = root.firstChild("helpsystem");

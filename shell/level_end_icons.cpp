@@ -44,7 +44,7 @@ TImagePtr cutCell(const std::optional<TPixmap>& sheet, int cellX) {
 }  // namespace
 
 tLevelEndIconRow::tLevelEndIconRow(tIconRowLinks links) : links(std::move(links)) {
-  fxLib = LoadEffectsLibrary("fx/evidence.eff");
+  fxLib = LoadEffectsLibrary(dataPath + "fx/evidence.eff");
   ParticleManager = CreateParticleManager(25, 1);
   ParticleManager->setScreenSize(int(GetVirtualWidth()), int(GetVirtualHeight()));
   ParticleManager->setOrigin(GetVirtualWidth() / 2, GetVirtualHeight() / 2, 1);

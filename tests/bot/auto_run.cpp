@@ -69,7 +69,9 @@ class tRun {
     runStartUp();
     if (options_.crimesText) {
       crimesText = *options_.crimesText;
-      createCampaign();
+      // A planted case file is a part of a campaign, which the start-up's whole-campaign check
+      // would refuse; the case structure alone is rebuilt from it.
+      crimeScenes = std::make_shared<tCrimeScenes>();
     }
     if (!options_.hideWindow) showGameWindows();
     player_.splashRunning = true;

@@ -51,7 +51,8 @@ TEST(ArticleHandler, ReloadingReplacesTheTable) {
 }
 
 TEST(ArticleHandlerDeathTest, ALocaleThatDoesNotParseEndsTheGame) {
-  EXPECT_EXIT(tArticleHandler("<locale><reports>"), ::testing::ExitedWithCode(255), "Could not open locale file");
+  EXPECT_EXIT(tArticleHandler("<locale><reports>"), ::testing::ExitedWithCode(255),
+              "^Could not open locale file\nThe locale file [^ ]+ does not parse");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // order of cases and stages, and the checks that stop the game on a case it cannot run.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "campaign/crime_scenes.h"
 #include "crimes_fixture.h"
 #include "shell/locale.h"
@@ -109,9 +111,10 @@ TEST(CrimeFile, TheGameBuildsItFromTheCaseTextReadAtStartUp) {
   EXPECT_FALSE(scenes.nodeOver);
 }
 
-TEST(CrimeFileDeathTest, TextThatDoesNotParseEndsTheGame) {
-  EXPECT_EXIT(tCrimeScenes("<crimes><level id=\"1\">"), ExitedWithCode(255), "Could not open crimes file");
-  EXPECT_EXIT(tCrimeScenes(""), ExitedWithCode(255), "Could not open crimes file");
+TEST(CrimeFileDeathTest, TextThatDoesNotParseEndsTheGameNamingTheFile) {
+  const char* said = "^Could not open crimes file\nThe case file zip::data/data.bin//crimes/crimes.xml does not parse";
+  EXPECT_EXIT(tCrimeScenes("<crimes><level id=\"1\">"), ExitedWithCode(255), said);
+  EXPECT_EXIT(tCrimeScenes(""), ExitedWithCode(255), said);
 }
 
 // Cases 1 to 20, all playable but the listed ones, which get one clue scene too many.
@@ -128,11 +131,12 @@ std::string twentyCasesBreaking(std::initializer_list<int> broken) {
 
 TEST(CrimeFileDeathTest, CasesAreCheckedInKeyOrderAndTheFirstFailureIsNamed) {
   EXPECT_EXIT(tCrimeScenes(twentyCasesBreaking({2, 19})), ExitedWithCode(255),
-              "^Error validating data for level 19\n$");
+              "^Error validating data for level 19\nThe case file zip::data/data.bin//crimes/crimes.xml cannot run "
+              "case 19: 4 scenes hold a clue where 2 suspects need 3\n$");
   EXPECT_EXIT(tCrimeScenes(twentyCasesBreaking({2, 20})), ExitedWithCode(255),
-              "^Error validating data for level 2\n$");
+              "^Error validating data for level 2\n.* case 2: ");
   EXPECT_EXIT(tCrimeScenes(twentyCasesBreaking({3, 10})), ExitedWithCode(255),
-              "^Error validating data for level 10\n$");
+              "^Error validating data for level 10\n.* case 10: ");
   tCrimeScenes allGood(twentyCasesBreaking({}));
   EXPECT_EQ(allGood.levels.size(), 20u);
 }
@@ -160,24 +164,88 @@ TEST(CrimeFileDeathTest, CasesTheGameCannotRunAreRefused) {
   struct Case {
     const char* name;
     std::string level;
+    const char* why;
   };
   std::string sevenSuspects;
   for (int d = 1; d <= 13; ++d) sevenSuspects += deckXml(d, "1");
   const Case refused[] = {
-      {"stage 8", levelXml(3, 1, stageXml(0, deckXml(1, "1")) + stageXml(8, deckXml(2)))},
-      {"stage -1", levelXml(3, 1, stageXml(0, deckXml(1, "1")) + stageXml(-1, deckXml(2)))},
-      {"no suspects", levelXml(3, 0, stageXml(0, deckXml(1)))},
-      {"negative suspects", levelXml(3, -1, stageXml(0, deckXml(1)))},
-      {"eight suspects", levelXml(3, 8, stageXml(0, sevenSuspects + deckXml(14, "1") + deckXml(15, "1")))},
-      {"118 scenes", caseOfScenes(3, 118)},
+      {"stage 8", levelXml(3, 1, stageXml(0, deckXml(1, "1")) + stageXml(8, deckXml(2))), "a stage id lies outside"},
+      {"stage -1", levelXml(3, 1, stageXml(0, deckXml(1, "1")) + stageXml(-1, deckXml(2))), "a stage id lies outside"},
+      {"no suspects", levelXml(3, 0, stageXml(0, deckXml(1))), "0 suspects, where a case has 1 to 7"},
+      {"negative suspects", levelXml(3, -1, stageXml(0, deckXml(1))), "-1 suspects"},
+      {"eight suspects", levelXml(3, 8, stageXml(0, sevenSuspects + deckXml(14, "1") + deckXml(15, "1"))),
+       "8 suspects"},
+      {"118 scenes", caseOfScenes(3, 118), "118 scenes, more than the 117 map spots"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
     EXPECT_EXIT(tCrimeScenes(crimesXml(plainLevelXml(1) + c.level + plainLevelXml(4))), ExitedWithCode(255),
-                "^Error validating data for level 3\n$");
+                std::string("^Error validating data for level 3\nThe case file zip::data/data.bin//crimes/crimes.xml "
+                            "cannot run case 3: ") +
+                    c.why);
   }
   EXPECT_EQ(tCrimeScenes(crimesXml(levelXml(3, 7, stageXml(0, sevenSuspects)))).levels.size(), 1u);
   EXPECT_EQ(tCrimeScenes(crimesXml(caseOfScenes(3, 117))).findLevel(3)->sceneCount(), 117);
+}
+
+// The start-up's check that the campaign can be played through, over a case file that every
+// reader accepts; decks 900 and above are not in the archive.
+std::string campaignXml(const std::function<std::string(int id)>& levelOf) {
+  std::string levels;
+  for (int id = 1; id <= 52; ++id) levels += levelOf(id);
+  return crimesXml(levels);
+}
+
+bool deckBelow900(int deckID) { return deckID < 900; }
+
+TEST(CrimeFileDeathTest, AStartThatCannotPlayThroughTheCampaignEndsNamingTheFileAndCase) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* said;
+  };
+  auto replacing = [](int broken, std::string level) {
+    return campaignXml([=](int id) { return id == broken ? level : plainLevelXml(id); });
+  };
+  const std::string file = "The case file zip::data/data.bin//crimes/crimes.xml ";
+  const Case refused[] = {
+      {"wrong root", "<cases>" + plainLevelXml(1) + "</cases>", "^Could not open crimes file\n.*root element \"cases\""},
+      {"lower-case root only in name", "<Crimes/>", "^Could not open crimes file\n.*root element \"Crimes\""},
+      {"no case", "<crimes><case id=\"1\"/></crimes>", "^The case file holds no case\n"},
+      {"case 17 missing", campaignXml([](int id) { return id == 17 ? std::string() : plainLevelXml(id); }),
+       "^The case file holds no case 17\n.*every case from 1 to 52"},
+      {"case 52 missing", campaignXml([](int id) { return id == 52 ? plainLevelXml(53) : plainLevelXml(id); }),
+       "^The case file holds no case 52\n"},
+      {"no stage 0", replacing(9, levelXml(9, 1, stageXml(1, deckXml(1, "1")))),
+       "^Error validating data for level 9\n.*cannot run case 9: no scene in stage 0"},
+      {"empty stage 0", replacing(9, levelXml(9, 1, stageXml(0, "") + stageXml(1, deckXml(1, "1")))),
+       "^Error validating data for level 9\n.*cannot run case 9: no scene in stage 0"},
+      {"deck not in the archive", replacing(30, levelXml(30, 1, stageXml(0, deckXml(1, "1")) +
+                                                                    stageXml(5, deckXml(2) + deckXml(901)))),
+       "^Error validating data for level 30\n.*cannot run case 30: stage 5 needs the card layout decks/901.dat, which "
+       "is not in the data archive"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EXIT(tCrimeScenes(c.text).checkCampaign(deckBelow900), ExitedWithCode(255), c.said);
+    EXPECT_EXIT(tCrimeScenes(c.text).checkCampaign(deckBelow900), ExitedWithCode(255), file);
+  }
+}
+
+TEST(CrimeFile, ACampaignOfAllFiftyTwoCasesPassesTheStartUpCheckWhateverElseItHolds) {
+  // Cases past 52, stray elements, stages that open later and cases in any order are all the
+  // format allows; each case needs only one opening scene whose layout is in the archive.
+  std::string levels = plainLevelXml(60) + "<note>any</note>";
+  for (int id = 52; id >= 1; --id)
+    levels += levelXml(id, 2, stageXml(3, deckXml(7, "1") + deckXml(8, "1")) + stageXml(0, deckXml(899, "1")));
+  const tCrimeScenes scenes(crimesXml(levels));
+  std::vector<int> asked;
+  scenes.checkCampaign([&asked](int deck) {
+    asked.push_back(deck);
+    return true;
+  });
+  EXPECT_EQ(asked.size(), 52u * 3u) << "every scene of cases 1 to 52 is looked up";
+  scenes.checkCampaign(deckBelow900);
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ TEST(GeneratedCrimesFile, HoldsFiftyTwoPlayableCasesEveryOneFullyReachable) {
   const std::string text(file.bytes.begin(), file.bytes.end());
   tCaseGlobals globals;
   tCrimeScenes scenes(text);  // a case the game cannot run would end the test here
+  // The start-up's check against the shipped archive's card layouts.
+  const std::set<std::string> entries = ArchiveEntryNames(archive);
+  ASSERT_FALSE(entries.empty());
+  scenes.checkCampaign([&entries](int deck) { return entries.count(deckEntryName(deck)) > 0; });
   ASSERT_EQ(scenes.levels.size(), 52u);
   // A gentle first case with two suspects; from there the cases only grow.
   ASSERT_TRUE(scenes.findLevel(1) && scenes.findLevel(52));

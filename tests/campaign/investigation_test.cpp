@@ -161,7 +161,8 @@ TEST_F(Investigation, TheHardCashGoalAtTheLevelsWhereItsFactorChanges) {
 
 TEST_F(Investigation, ACaseThatTheCaseFileLacksEndsTheGameNamingIt) {
   currentPlayer->currentLevel = 40;
-  EXPECT_EXIT(crimeHandler->startNewInvestigation(1), testing::ExitedWithCode(255), "no case 40");
+  EXPECT_EXIT(crimeHandler->startNewInvestigation(1), testing::ExitedWithCode(255),
+              "^The case file holds no case 40\nThe case file zip::data/data.bin//crimes/crimes.xml has no case 40");
 }
 
 TEST_F(Investigation, ListsTooShortForTheCasesEndTheGameNamingTheSection) {
@@ -172,11 +173,11 @@ TEST_F(Investigation, ListsTooShortForTheCasesEndTheGameNamingTheSection) {
   for (int i = 0; i < 6; ++i) traits += "<t><clue1>a</clue1><clue2>b</clue2></t>";
   traits += "</clues>";
   const std::pair<std::string, std::string> cases[] = {
-      {localeWith(names), "\"clues\" is empty"},
-      {localeWith(names + traits), "\"clues\" holds 6 traits, fewer than the 7 suspects of case 13"},
-      {localeWith(traits), "\"firstnames_female\" is empty"},
+      {localeWith(names), "\"clues\" is empty\nThe locale file [^ ]+ has no entry in \"clues\""},
+      {localeWith(names + traits), "\"clues\" holds 6 traits, fewer than the 7 suspects of case 13\nThe locale file "},
+      {localeWith(traits), "\"firstnames_female\" is empty\nThe locale file "},
       {localeWith(R"(<firstnames_female><n>A</n></firstnames_female><firstnames_male><n>B</n></firstnames_male>
-         <surnames><n>C</n></surnames>)" + traits), "\"crimes\" is empty"},
+         <surnames><n>C</n></surnames>)" + traits), "\"crimes\" is empty\nThe locale file "},
   };
   for (const auto& [xml, message] : cases) {
     useLocale(xml);

@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/particles_library.h"
 #include "random_replay.h"
+#include "shell/game_paths.h"
 
 namespace {
 
@@ -221,6 +222,20 @@ TEST_F(FireworksTest, ARetryFadesTheSkyStopsLaunchingAndFreezesRockets) {
   EXPECT_EQ(fw->Alpha, 0.0f);
   EXPECT_EQ(fw->trails.front()->y, y);
   EXPECT_EQ(log.sounds.size(), sounds) << "no launch and no burst";
+}
+
+TEST_F(FireworksTest, AMissingSkyIsSaidOnStandardErrorNamingThePicture) {
+  const std::string saved = dataPath;
+  dataPath = "/nonexistent-quarrendel-folder/";
+  ::testing::internal::CaptureStderr();
+  const tFireworks withoutSky(table.get());
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  dataPath = saved;
+  EXPECT_FALSE(withoutSky.imgBkg);
+  EXPECT_NE(said.find("The picture graphics/backgrounds/skyscape.jpg cannot be loaded: levels end without sky and "
+                      "fireworks\n"),
+            std::string::npos)
+      << said;
 }
 
 TEST_F(FireworksTest, WithoutItsLibraryRocketsStillFlyAndBurstSilentlyOfParticles) {

@@ -421,3 +421,44 @@ TEST_F(LevelScreen, APromotionTakenBackByUndoIsNotReported) {
     EXPECT_EQ((result & RESULT_PROMOTED) != 0, !undo) << (undo ? "undone" : "kept");
   }
 }
+
+using LevelScreenShippedData = LevelScreen;
+using LevelScreenShippedDataDeathTest = LevelScreenShippedData;
+
+TEST_F(LevelScreenShippedData, WithoutItsSkyALevelEndsAsItShouldAndSaysSo) {
+  const tDataOverlay withoutSky("graphics/backgrounds/skyscape.jpg", "");
+  bool pageShown = false;
+  ::testing::internal::CaptureStderr();
+  play([&](tSolitaire& level) {
+    level.table.flags.EXITCARDHIT = true;
+    EXPECT_FALSE(level.fireworks->imgBkg);
+    if (topPage() == LEVEL_PAGE_END) {
+      pageShown = true;
+      level.BACKTOMAP = 1;
+    }
+  });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(pageShown) << "the level-end page still opens once the unseen sky is full";
+  EXPECT_NE(said.find("graphics/backgrounds/skyscape.jpg cannot be loaded"), std::string::npos) << said;
+}
+
+TEST_F(LevelScreenShippedDataDeathTest, AnEffectsLibraryMissingOrLackingAnEffectEndsTheGameNamingIt) {
+  struct Case {
+    const char* file;
+    const char* replacement;  // "": taken away
+    const char* said;
+  };
+  const Case cases[] = {
+      {"fx/solitaire.eff", "", "Cannot load the effects library fx/solitaire.eff\n"},
+      {"fx/firework.eff", "", "Cannot load the effects library fx/firework.eff\n"},
+      {"fx/evidence.eff", "", "Cannot load the effects library fx/evidence.eff\n"},
+      {"fx/firework.eff", "fx/evidence.eff", "The effects library fx/firework.eff has no effect firework\n"},
+      {"fx/evidence.eff", "fx/firework.eff", "The effects library fx/evidence.eff has no effect glow\n"},
+      {"fx/solitaire.eff", "fx/hq.eff", "The effects library fx/solitaire.eff has no effect colclear\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const tDataOverlay data(c.file, c.replacement);
+    EXPECT_EXIT(play([](tSolitaire& level) { level.requestBackToMap(); }), ::testing::ExitedWithCode(255), c.said);
+  }
+}

@@ -55,6 +55,39 @@ class MapScreen : public ::testing::Test {
   bool profileSavedBeforeLevel = false;
 };
 
+using MapScreenDeathTest = MapScreen;
+
+TEST_F(MapScreenDeathTest, AMissingOrIncompleteMapOrHeadquartersLibraryEndsTheGameNamingIt) {
+  struct Case {
+    const char* file;
+    const char* replacement;  // "": taken away
+    const char* said;
+  };
+  const Case cases[] = {
+      {"fx/map.eff", "", "Cannot load the effects library fx/map.eff\n"},
+      {"fx/map.eff", "fx/hq.eff", "The effects library fx/map.eff has no effect water\n"},
+      {"fx/hq.eff", "", "Cannot load the effects library fx/hq.eff\n"},
+      {"fx/hq.eff", "fx/evidence.eff", "The effects library fx/hq.eff has no effect cupsmoke\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    const tDataOverlay data(c.file, c.replacement);
+    // A map that loads is left at once, so a library the game accepts fails the test, not hangs it.
+    EXPECT_EXIT(
+        {
+          tScriptedPlayer player;
+          player.beforeMove = [] {
+            if (gameMap) gameMap->requestBackToMenu();
+            return true;
+          };
+          gameMap = std::make_shared<tGameMap>();
+          gameMap->Play(2);
+          std::exit(0);
+        },
+        ::testing::ExitedWithCode(255), c.said);
+  }
+}
+
 tCrimeScenePtr mapHeadquartersPin() {
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
     if (scene->mapNodeID == tCrimeScene::hqNodeId) return scene;

@@ -197,6 +197,38 @@ TEST_F(StartUp, MissingCaseFileEndsTheGameBeforeAnyWindow) {
   EXPECT_NE(err.find("zip::data/data.bin//crimes/crimes.xml"), std::string::npos) << err;
 }
 
+using StartUpDeathTest = StartUp;
+
+// Texts past what the game reads for them are refused for their size before they are parsed.
+TEST_F(StartUpDeathTest, TextsLargerThanTheGameReadsAreRefusedForTheirSize) {
+  const std::string padding(3 << 20, ' ');
+  {
+    tScratchGame game;
+    game.enter();
+    std::ofstream(game.folder() / "delete_me.xml") << "<locale>" << padding << "</locale>";
+    EXPECT_EXIT(runStartUp(), ::testing::ExitedWithCode(255),
+                "^Could not read \"delete_me.xml\": the file holds 3.0 MiB, more than the 2.0 MiB the game reads for it\n");
+  }
+  // The shipped data archive with a case file of the same cases padded past its bound.
+  tScratchGame game(false);
+  const std::filesystem::path data = game.folder() / "data";
+  std::filesystem::create_directories(game.folder() / "entries/crimes");
+  std::filesystem::create_directory(data);
+  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
+  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
+  RegisterArchivePassword((data / "data.bin").string(), QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  const std::string cases = LoadText("zip::" + (data / "data.bin").string() + "//crimes/crimes.xml");
+  std::ofstream(game.folder() / "entries/crimes/crimes.xml") << cases << "<!--" << padding << "-->";
+  const std::string update = "cd '" + (game.folder() / "entries").string() + "' && zip -q -P '" +
+                             QUARRENDEL_ARCHIVE_PASSWORD_SETTING + "' '" + (data / "data.bin").string() +
+                             "' crimes/crimes.xml";
+  ASSERT_EQ(std::system(update.c_str()), 0);
+  game.enter();
+  EXPECT_EXIT(runStartUp(), ::testing::ExitedWithCode(255),
+              "^Could not read \"zip::data/data.bin//crimes/crimes.xml\": entry \"crimes/crimes.xml\" of archive "
+              "\"data/data.bin\" holds 3.0 MiB, more than the 2.0 MiB the game reads for it\n");
+}
+
 TEST_F(StartUp, LogoShowsAfterItsFadeAndHoldsUntilAClick) {
   tScratchGame game;
   game.enter();

@@ -212,6 +212,24 @@ TEST(FontLoader, AShadowImageThatCannotBeDecodedIsReportedAndLoadingGoesOn) {
   expectMetrics(*font.PrivateData->Face['B'], FACE_A);
 }
 
+TEST(FontLoader, EveryLayerWhosePictureDoesNotDecodeIsListedInFileOrder) {
+  const std::string text = "no picture here";
+  const std::vector<std::uint8_t> bad(text.begin(), text.end());
+  tFmfBuilder file;
+  file.glyph('A', FACE_A, BORDER_A, SHADOW_A)
+      .record('B', "BORDER", bad, BORDER_A)
+      .record('C', "FACE", bad, FACE_A)
+      .record(300, "SHADOW", bad, SHADOW_A)
+      .glyph('D', FACE_A, BORDER_A, SHADOW_A);
+  testing::internal::CaptureStdout();
+  TBitmapFont font = loadedFont(file);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(font.FontLoaded(), 1);
+  EXPECT_EQ(font.PrivateData->UndecodedGlyphs, (std::vector<std::string>{"BORDER 66", "FACE 67", "SHADOW 300"}));
+  EXPECT_FALSE(font.PrivateData->Face['C']->Image) << "the glyph is left without that layer";
+  EXPECT_TRUE(font.PrivateData->Face['D']->Image);
+}
+
 // A glyph picture with the structure of a PNG but data that does not decode (a huge claimed
 // size, a damaged chunk) leaves its layer empty; the records after it still load.
 TEST(FontLoader, AGlyphPictureThatDoesNotDecodeLeavesItsLayerEmptyAndLoadingGoesOn) {

@@ -12,6 +12,8 @@
 
 #include "platform/particles.h"
 #include "platform/particles_library.h"
+#include "platform/picture_codec.h"
+#include "platform/pixmap.h"
 
 namespace {
 
@@ -166,6 +168,73 @@ TEST_F(EffectsLibraryTest, ImagesThatCannotBeReadLeaveTheEffectWithoutOne) {
     ASSERT_NE(effect, nullptr) << name;
     EXPECT_EQ(effect->image, nullptr) << name;
   }
+}
+
+std::string pngOf(int width, int height) {
+  const std::vector<std::uint8_t> png = EncodePng(TPixmap(width, height, 0xFF808080u));
+  return std::string(png.begin(), png.end());
+}
+
+std::string effectXml(const std::string& name, const std::string& emitters, const std::string& image = "") {
+  return "<effect name=\"" + name + "\"" + (image.empty() ? "" : " image=\"" + image + "\"") + ">" + emitters +
+         "</effect>";
+}
+
+std::string repeated(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+// Each library costs seconds and gigabytes past these bounds; refusing it names the file and
+// the reason, and the game then ends on the missing library.
+TEST_F(EffectsLibraryTest, LibrariesPastTheirBoundsAreRefusedNamingTheFile) {
+  std::string manyEffects;
+  for (int i = 0; i < 257; ++i) manyEffects += effectXml("e" + std::to_string(i), "<emitter/>");
+  std::string bigImages;
+  for (int i = 0; i < 2; ++i) bigImages += effectXml("big" + std::to_string(i), "<emitter/>", std::to_string(i) + ".png");
+  struct Case {
+    const char* name;
+    std::map<std::string, std::string> entries;
+    const char* reason;
+  };
+  const Case refused[] = {
+      {"rate", {{"effects.xml", "<effects>" + effectXml("flood", "<emitter rate=\"1e11\"/>") + "</effects>"}},
+       "effect \"flood\" has an emitter rate of 1e+11 particles a second, more than 100000"},
+      {"rate just over", {{"effects.xml", "<effects>" + effectXml("flood", "<emitter rate=\"100001\"/>") + "</effects>"}},
+       "emitter rate of 100001"},
+      {"emitters", {{"effects.xml", "<effects>" + effectXml("busy", repeated("<emitter/>", 17)) + "</effects>"}},
+       "effect \"busy\" has more than 16 emitters"},
+      {"effects", {{"effects.xml", "<effects>" + manyEffects + "</effects>"}}, "it holds more than 256 effects"},
+      {"description", {{"effects.xml", "<effects>" + std::string(256 * 1024, ' ') + "</effects>"}},
+       "more than the 262144 bytes"},
+      {"images", {{"effects.xml", "<effects>" + bigImages + "</effects>"}, {"0.png", pngOf(2048, 2048)},
+                  {"1.png", pngOf(1, 1)}},
+       "its images hold more than 4194304 pixels"},
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.name);
+    const std::string url = archive(c.entries, std::string(c.name) + ".eff");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadEffectsLibrary(url), nullptr);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Effects library " + url + ": "), std::string::npos) << said;
+    EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+  }
+}
+
+TEST_F(EffectsLibraryTest, LibrariesAtTheirBoundsLoadAndShareEachImage) {
+  std::string effects;
+  for (int i = 0; i < 255; ++i) effects += effectXml("e" + std::to_string(i), "<emitter/>", "sprite.png");
+  effects += effectXml("busy", repeated("<emitter rate=\"100000\"/>", 16), "sprite.png");
+  const std::string url = archive({{"effects.xml", "<effects>" + effects + "</effects>"}, {"sprite.png", pngOf(2048, 2048)}});
+  const TEffectsLibraryPtr library = LoadEffectsLibrary(url);
+  ASSERT_NE(library, nullptr);
+  ASSERT_NE(library->find("busy"), nullptr);
+  EXPECT_EQ(library->find("busy")->emitters.size(), 16u);
+  EXPECT_FLOAT_EQ(library->find("busy")->emitters[0].rate, 100000);
+  ASSERT_NE(library->find("e0")->image, nullptr);
+  EXPECT_EQ(library->find("e0")->image, library->find("e254")->image) << "one picture decoded once";
 }
 
 }  // namespace

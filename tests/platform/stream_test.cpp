@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -241,10 +242,49 @@ TEST_F(ZipStreams, ClaimedSizesBeyondWhatTheDataCanHoldAreRefusedBeforeAllocatin
   }
 }
 
+TEST_F(ZipStreams, AnEntryLargerThanItsReaderHoldsIsRefusedForItsSizeBeforeItIsRead) {
+  for (const std::string zipName : {"deflated.zip", "stored.zip", "plain.zip"}) {
+    SCOPED_TRACE(zipName);
+    tAllocationWatch watch;
+    const tStreamResult r = ReadWholeStream(url(zipName, "big.bin"), 119999);
+    EXPECT_LT(watch.largest(), std::size_t(100000));
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.error.find("big.bin"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("holds 120000 bytes, more than the 119999 bytes"), std::string::npos) << r.error;
+    EXPECT_EQ(r.error.find("damaged"), std::string::npos) << r.error;
+    EXPECT_TRUE(ReadWholeStream(url(zipName, "big.bin"), 120000).ok());
+  }
+  EXPECT_EXIT(LoadText(url("plain.zip", "a.txt"), 10), ::testing::ExitedWithCode(255),
+              "a.txt\": entry \"a.txt\" of archive .* holds 25 bytes, more than the 10 bytes");
+}
+
+// An entry the size of a real oversized file, which its packed bytes can hold: its size is the
+// reason it is refused, not damage.
+TEST_F(ZipStreams, AnEntryOverTheArchiveEntryBudgetIsRefusedForItsSize) {
+  const fs::path tree = root_ / "large";
+  fs::create_directories(tree);
+  {
+    std::ofstream out(tree / "crimes.xml", std::ios::binary);
+    const std::string line = "<deck id=\"1\"><clue>1</clue></deck>\n";
+    for (std::uint64_t written = 0; written <= (64ULL << 20); written += line.size()) out << line;
+  }
+  const std::string zipName = (root_ / "large.zip").string();
+  ASSERT_EQ(std::system(("cd '" + tree.string() + "' && zip -q -X -0 '" + zipName + "' crimes.xml").c_str()), 0);
+  fs::remove_all(tree);
+  const tStreamResult r = ReadWholeStream("zip::" + zipName + "//crimes.xml");
+  fs::remove(zipName);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find("more than the 64.0 MiB"), std::string::npos) << r.error;
+  EXPECT_EQ(r.error.find("damaged"), std::string::npos) << r.error;
+}
+
 TEST_F(ZipStreams, ExistenceOfEntriesNeedsNoPassword) {
   EXPECT_TRUE(StreamExists(url("deflated.zip", "sub/deep/c.txt")));
   EXPECT_TRUE(StreamExists(url("plain.zip", "empty.txt")));
   EXPECT_FALSE(StreamExists(url("plain.zip", "sub/deep/absent.txt")));
+  EXPECT_EQ(ArchiveEntryNames(archive("deflated.zip")),
+            (std::set<std::string>{"a.txt", "big.bin", "empty.txt", "sub/", "sub/deep/", "sub/deep/c.txt"}));
+  EXPECT_TRUE(ArchiveEntryNames(archive("absent.zip")).empty());
 }
 
 TEST_F(ZipStreams, OpenReadFileGivesAReaderOverTheEntry) {
@@ -384,6 +424,17 @@ TEST_F(PlainStreams, AFolderIsNoFile) {
   EXPECT_FALSE(r.ok());
   EXPECT_NE(r.error.find(folder), std::string::npos) << r.error;
   EXPECT_NE(r.error.find("folder"), std::string::npos) << r.error;
+}
+
+TEST_F(PlainStreams, AFileLargerThanItsReaderHoldsIsRefusedForItsSize) {
+  writeFile(dir_ / "delete_me.xml", tBytes(3000, ' '));
+  const std::string path = (dir_ / "delete_me.xml").string();
+  const tStreamResult r = ReadWholeStream(path, 2999);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("holds 3000 bytes, more than the 2999 bytes"), std::string::npos) << r.error;
+  EXPECT_EQ(ReadWholeStream(path, 3000).bytes.size(), 3000u);
+  EXPECT_EQ(ReadWholeStream(path).bytes.size(), 3000u) << "without a budget a plain file is read as it stands";
 }
 
 TEST_F(PlainStreams, MissingFileEndsTheProgramNamingIt) {

@@ -141,7 +141,8 @@ TEST_F(HelpEvents, OnlyTheFirstHelpSectionOfALocaleRootCounts) {
 
 TEST_F(HelpEvents, ALocaleThatDoesNotParseIsFatal) {
   localeText = "<locale><helpsystem>";
-  EXPECT_EXIT(tHelpSystem(), ::testing::ExitedWithCode(255), "Could not open locale file");
+  EXPECT_EXIT(tHelpSystem(), ::testing::ExitedWithCode(255),
+              "^Could not open locale file\nThe locale file [^ ]+ does not parse");
 }
 
 TEST_F(HelpEvents, IconsAreFoundByEventIdAndOnlyForPlainIds) {

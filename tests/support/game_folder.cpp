@@ -6,6 +6,7 @@
 #include "shell/game_main.h"
 #include "build_settings.h"
 #include "platform/stream.h"
+#include "shell/game_paths.h"
 
 #include <unistd.h>
 
@@ -71,6 +72,37 @@ int tScratchGame::runExecutable(std::string& standardError, int timeoutSeconds) 
   text << std::ifstream(errFile).rdbuf();
   standardError = text.str();
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+tDataOverlay::tDataOverlay(const std::string& path, const std::string& replacement)
+    : folder_(fs::temp_directory_path() /
+              ("quarrendel_data_" + std::to_string(::getpid()) + "_" + std::to_string(scratchCounter++))),
+      savedDataPath_(dataPath) {
+  fs::remove_all(folder_);
+  const std::map<std::string, std::string> replaced{{path, replacement}};
+  for (const char* top : {"graphics", "fx", "music", "sound"}) linkTree(top, replaced);
+  if (!replacement.empty()) fs::copy_file(generatedGameDir() / replacement, folder_ / path);
+  dataPath = (folder_ / "").string();
+}
+
+tDataOverlay::~tDataOverlay() {
+  dataPath = savedDataPath_;
+  std::error_code ignored;
+  fs::remove_all(folder_, ignored);
+}
+
+void tDataOverlay::linkTree(const fs::path& relative, const std::map<std::string, std::string>& replaced) {
+  if (replaced.count(relative.string())) return;
+  bool holdsReplaced = false;
+  for (const auto& [path, source] : replaced) holdsReplaced |= path.rfind(relative.string() + "/", 0) == 0;
+  if (!holdsReplaced) {
+    fs::create_directories((folder_ / relative).parent_path());
+    fs::create_symlink(generatedGameDir() / relative, folder_ / relative);
+    return;
+  }
+  fs::create_directories(folder_ / relative);
+  for (const auto& entry : fs::directory_iterator(generatedGameDir() / relative))
+    linkTree(relative / entry.path().filename(), replaced);
 }
 
 bool startScratchGame(std::optional<tScratchGame>& game) {

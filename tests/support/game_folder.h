@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,6 +23,23 @@ class tScratchGame {
 
  private:
   std::filesystem::path folder_;
+};
+
+// The generated game's art, effects, music and sound seen through links from a folder of its
+// own, less one file a test takes away or puts another in place of; dataPath points there while
+// it lives. path is under the game folder; replacement is the shipped file put in its place, or
+// "" to take it away.
+class tDataOverlay {
+ public:
+  tDataOverlay(const std::string& path, const std::string& replacement);
+  ~tDataOverlay();
+  tDataOverlay(const tDataOverlay&) = delete;
+  tDataOverlay& operator=(const tDataOverlay&) = delete;
+
+ private:
+  void linkTree(const std::filesystem::path& relative, const std::map<std::string, std::string>& replaced);
+  std::filesystem::path folder_;
+  std::string savedDataPath_;
 };
 
 // The generated game folder the tests read, and whether it is built.
