@@ -98,7 +98,7 @@ TEST_F(PlayerFiles, ANewPlayerWithoutACampaignHasARecordAndAnEmptySavedCampaign)
   p.showHelp = 1;
   p.cardColor = 1;
   p.savePlayer();
-  EXPECT_EQ(readBytes(recordPath()), tBytes().u8(0).u8(1).ints({0, 0, 0, 0, 0, 1}).u8(0).u8(1).b);
+  EXPECT_EQ(readBytes(recordPath()), tBytes().u8(0).u8(1).ints({0, 0, 0, 0, 0, 1}).u8(0).u8(1).saveMark(1).b);
   EXPECT_TRUE(fs::exists(campaignPath()));
   EXPECT_TRUE(readBytes(campaignPath()).empty());
 
@@ -198,8 +198,9 @@ TEST_F(PlayerFiles, TextKeyedSetsAreWrittenInTextOrder) {
   };
   EXPECT_EQ(slice(fired, 16), tBytes().ints({3, 10, 2, 301}).b);
   EXPECT_EQ(slice(bulletsAt, 16), tBytes().ints({3, 13, 2, 9}).b);
-  // The culprit's traits end the file, "10" before "4".
-  EXPECT_EQ(slice(bytes.size() - 20, 20), tBytes().ints({2, 10, 1, 4, 2}).b);
+  // The culprit's traits come last before the save's mark, "10" before "4".
+  EXPECT_EQ(slice(bytes.size() - 28, 20), tBytes().ints({2, 10, 1, 4, 2}).b);
+  EXPECT_EQ(slice(bytes.size() - 8, 8), tBytes().saveMark(1).b);
 }
 
 TEST_F(PlayerFiles, WithoutACampaignInProgressTheSavedCampaignIsEmpty) {
@@ -207,7 +208,7 @@ TEST_F(PlayerFiles, WithoutACampaignInProgressTheSavedCampaignIsEmpty) {
   currentPlayer->hasSavedGame = 0;
   currentPlayer->savePlayer();
   EXPECT_TRUE(readBytes(campaignPath()).empty());
-  EXPECT_EQ(readBytes(recordPath()).size(), 28u);
+  EXPECT_EQ(readBytes(recordPath()).size(), 28u + 8u);
 }
 
 TEST_F(PlayerFiles, EmptySuspectsAndNoCulpritLeaveTheStagingFieldsAsTheyWereAnEmptyCacheIsEmpty) {
