@@ -318,6 +318,81 @@ TEST_F(PlayerFiles, EveryTruncatedSavedCampaignLoadsAsNoSavedGame) {
   }
 }
 
+// Files written before the mark existed carry none: both without it load as they always did,
+// while a mark on one of the two files only means they come from different saves.
+TEST_F(PlayerFiles, TheSavesMarkIsOptionalButMustAgreeBetweenTheTwoFiles) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto record = readBytes(recordPath());
+  const auto campaign = readBytes(campaignPath());
+  ASSERT_EQ(record.size(), 36u);
+  const std::vector<std::uint8_t> oldRecord(record.begin(), record.begin() + 28);
+  const std::vector<std::uint8_t> oldCampaign(campaign.begin(), campaign.end() - 8);
+  struct Case {
+    const char* what;
+    const std::vector<std::uint8_t>& record;
+    const std::vector<std::uint8_t>& campaign;
+    bool loads;
+  } cases[] = {
+      {"both marked", record, campaign, true},
+      {"neither marked, as written before the mark", oldRecord, oldCampaign, true},
+      {"only the record marked", record, oldCampaign, false},
+      {"only the campaign marked", oldRecord, campaign, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(playersFolder() / (code + ".damaged-1"));
+    writeBytes(recordPath(), c.record);
+    writeBytes(campaignPath(), c.campaign);
+    tPlayerProfile p;
+    testing::internal::CaptureStderr();
+    p.setCurrentPlayer(code);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p.hasSavedGame, c.loads ? 1 : 0) << said;
+    EXPECT_EQ(p.cash, 2500);
+    EXPECT_EQ(p.rank, c.loads ? currentPlayer->rank : 0);
+    EXPECT_EQ(fs::exists(playersFolder() / (code + ".damaged-1")), !c.loads);
+    if (!c.loads) {
+      EXPECT_NE(said.find("not written with its player record"), std::string::npos) << said;
+    }
+    // The next save marks both files alike again.
+    if (c.loads) {
+      p.savePlayer();
+      tPlayerProfile again;
+      again.setCurrentPlayer(code);
+      EXPECT_EQ(again.hasSavedGame, 1);
+    }
+  }
+}
+
+// A save whose campaign cannot be written writes no record either: the two files on disk stay
+// those of the save before, which still load together.
+TEST_F(PlayerFiles, ACampaignThatCannotBeWrittenKeepsTheOlderPair) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto record = readBytes(recordPath());
+  const auto campaign = readBytes(campaignPath());
+  fs::remove(campaignPath());
+  fs::create_directory(campaignPath());  // the rename over it fails
+  currentPlayer->cash = 9999;
+  testing::internal::CaptureStderr();
+  currentPlayer->savePlayer();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readBytes(recordPath()), record);
+  fs::remove(campaignPath());
+  writeBytes(campaignPath(), campaign);
+  tPlayerProfile p;
+  p.setCurrentPlayer(code);
+  EXPECT_EQ(p.hasSavedGame, 1);
+  EXPECT_EQ(p.cash, 2500);
+  // The failed save took no mark, so the next one pairs the files again.
+  currentPlayer->savePlayer();
+  tPlayerProfile after;
+  after.setCurrentPlayer(code);
+  EXPECT_EQ(after.hasSavedGame, 1);
+  EXPECT_EQ(after.cash, 9999);
+}
+
 TEST_F(PlayerFiles, AMissingSavedCampaignMeansNoSavedGame) {
   fillCampaign(*currentPlayer);
   currentPlayer->savePlayer();
