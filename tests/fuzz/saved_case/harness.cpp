@@ -1,9 +1,12 @@
-// The check made before a saved case is continued, over the shipped case file and locale: a real
-// save is made at start-up from a case of the shipped data, and each input is XORed onto its two
-// files (player record, then saved campaign; bytes past their end are appended to the campaign),
-// so the empty input is the real save and every flipped bit is one step away. A save the check
-// lets through must name people and traits the lists hold, and its case must still be able to
-// hand out every clue it has yet to give when its open scenes are played.
+// The check made before a saved case is continued, over the shipped case file and locale: a case
+// of the shipped data is played at start-up scene by scene, saving after each, as the game does.
+// An input's first byte picks one of those real saves and the rest flips bytes of its two files
+// (player record, then saved campaign): every three bytes name an offset into the two (two bytes,
+// little-endian) and the bits to flip there. So each real save is the input of one byte, and any
+// flipped bit of it one short step away; the late saves, with one or two scenes left open, are
+// those a single flip can leave without a scene to play. A save the check lets through must name people and traits
+// the lists hold, and its case must still be able to hand out every clue it has yet to give when
+// its open scenes are played.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -12,6 +15,7 @@
 #include "build_settings.h"
 #include "campaign/apply_level_result.h"
 #include "campaign/crime_handler.h"
+#include "campaign/crime_handler_link.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/saved_case_fit.h"
 #include "cardplay/level_links.h"
@@ -31,7 +35,24 @@ const std::string kCode(32, 'A');
 
 std::ostringstream discarded;
 std::shared_ptr<TXmlDocument> localeDocument;
-tBytes realRecord, realCampaign;
+std::shared_ptr<const tCrimeScenes> shippedCases;  // as read, before any case was played
+
+// The case structure as the case file reads, without reading it again: scenes are plain data.
+std::shared_ptr<tCrimeScenes> freshCases() {
+  auto copy = std::make_shared<tCrimeScenes>(*shippedCases);
+  for (auto& [key, level] : copy->levels) {
+    level = std::make_shared<tCrimeLevel>(*level);
+    for (auto& slot : level->stages)
+      if (slot)
+        for (auto& [deck, scene] : *slot) scene = std::make_shared<tCrimeScene>(*scene);
+  }
+  return copy;
+}
+
+struct tRealSave {
+  tBytes record, campaign;
+};
+std::vector<tRealSave> realSaves;
 
 std::string gameFolder() {
   const char* chosen = std::getenv("QUARRENDEL_GAME_DIR");
@@ -63,7 +84,9 @@ bool playFirstOpenScene(const std::function<void()>& awardClue) {
   return false;
 }
 
-void makeRealSave() {
+void makeRealSaves() {
+  // The open case's people, clues and scenes reach the saved campaign through the link.
+  tPlayerProfile::campaign = std::make_shared<tInvestigationLink>();
   currentPlayer = std::make_shared<tPlayerProfile>();
   currentPlayer->filename = kCode;
   currentPlayer->Reset();
@@ -72,14 +95,18 @@ void makeRealSave() {
   crimeHandler->startNewInvestigation(1);
   crimeScenes->populateMapNodes();
   crimeScenes->updateClickableScenes(anySpot);
-  for (int played = 0; played < 3; ++played)
-    playFirstOpenScene([] { crimeHandler->clueCache->awardClueToPlayer(); });
-  realRecord = readWholeFileBytes(currentPlayer->playerRecordPath());
-  realCampaign = readWholeFileBytes(currentPlayer->savedCampaignPath());
-  if (realCampaign.empty()) {
-    std::fprintf(stderr, "The real save holds no campaign\n");
+  while (crimeHandler->clueCache->clueCount > 0 &&
+         playFirstOpenScene([] { crimeHandler->clueCache->awardClueToPlayer(); })) {
+    realSaves.push_back({readWholeFileBytes(currentPlayer->playerRecordPath()),
+                         readWholeFileBytes(currentPlayer->savedCampaignPath())});
+  }
+  if (realSaves.empty() || crimeHandler->clueCache->clueCount > 0) {
+    std::fprintf(stderr, "Case %d of the shipped case file did not play to its last clue\n", kSavedCase);
     std::exit(1);
   }
+  // Loading through the link would read the case file again for every input; a copy of it as
+  // read serves instead.
+  tPlayerProfile::campaign.reset();
 }
 
 }  // namespace
@@ -100,21 +127,22 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setupDataFolder();
   crimeHandler = std::make_shared<tCrimehandler>(localeDocument.get(), folder + "/");
   crimeHandler->characterPool = std::make_shared<tCharacterPool>(localeDocument.get());
-  makeRealSave();
+  shippedCases = std::make_shared<const tCrimeScenes>(crimesText);
+  makeRealSaves();
   std::cerr.rdbuf(discarded.rdbuf());  // "set aside" lines, one per refused save
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   discarded.str({});
-  tBytes record = realRecord, campaign = realCampaign;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (i < record.size()) {
-      record[i] ^= data[i];
-    } else if (i - record.size() < campaign.size()) {
-      campaign[i - record.size()] ^= data[i];
-    } else {
-      campaign.push_back(data[i]);
+  const tRealSave& real = realSaves[size > 0 ? data[0] % realSaves.size() : 0];
+  tBytes record = real.record, campaign = real.campaign;
+  for (std::size_t i = 1; i + 3 <= size; i += 3) {
+    const std::size_t offset = std::size_t(data[i]) | std::size_t(data[i + 1]) << 8;
+    if (offset < record.size()) {
+      record[offset] ^= data[i + 2];
+    } else if (offset - record.size() < campaign.size()) {
+      campaign[offset - record.size()] ^= data[i + 2];
     }
   }
   const std::string players = playersFolderPath();
@@ -124,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   currentPlayer = std::make_shared<tPlayerProfile>();
   currentPlayer->filename = kCode;
-  crimeScenes = std::make_shared<tCrimeScenes>();
+  crimeScenes = freshCases();
   currentPlayer->loadPlayer();
   if (currentPlayer->hasSavedGame != 1) return 0;
   const tCharacterPool& pool = *crimeHandler->characterPool;
