@@ -4,7 +4,7 @@
 // (player record, then saved campaign): every three bytes name an offset into the two (two bytes,
 // little-endian) and the bits to flip there. So each real save is the input of one byte, and any
 // flipped bit of it one short step away; the late saves, with one or two scenes left open, are
-// those a single flip can leave without a scene to play. A save the check lets through must name people and traits
+// those a single flip can leave without a scene to play. Each real save as written continues. A save the check lets through must name people and traits
 // the lists hold, and its case must still be able to hand out every clue it has yet to give when
 // its open scenes are played.
 #include <cstdio>
@@ -154,10 +154,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   currentPlayer->filename = kCode;
   crimeScenes = freshCases();
   currentPlayer->loadPlayer();
-  if (currentPlayer->hasSavedGame != 1) return 0;
   const tCharacterPool& pool = *crimeHandler->characterPool;
   const tCharacterTraits& traits = *crimeHandler->traits;
-  if (savedCaseMisfit(*currentPlayer, *crimeScenes, pool, traits)) return 0;
+  const bool fits = currentPlayer->hasSavedGame == 1 && !savedCaseMisfit(*currentPlayer, *crimeScenes, pool, traits);
+  // An input of one byte flips nothing: a save as the game wrote it always continues.
+  if (size <= 1) fuzzCheck(fits, "a real save continues");
+  if (!fits) return 0;
 
   tPlayerProfile& player = *currentPlayer;
   for (const auto& person : *player.savedSuspects) {
