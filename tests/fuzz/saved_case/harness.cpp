@@ -4,9 +4,9 @@
 // (player record, then saved campaign): every three bytes name an offset into the two (two bytes,
 // little-endian) and the bits to flip there. So each real save is the input of one byte, and any
 // flipped bit of it one short step away; the late saves, with one or two scenes left open, are
-// those a single flip can leave without a scene to play. Each real save as written continues. A save the check lets through must name people and traits
-// the lists hold, and its case must still be able to hand out every clue it has yet to give when
-// its open scenes are played.
+// those a single flip can leave without a scene to play. Each real save as written continues; a
+// save the check lets through must name people and traits the lists hold, and its case must still
+// be able to hand out every clue it has yet to give when its open scenes are played.
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
