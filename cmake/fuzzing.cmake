@@ -28,6 +28,8 @@ if(QUARRENDEL_FUZZ)
       add_executable(fuzz_${reader} ${harness})
       target_link_libraries(fuzz_${reader} PRIVATE fuzz_support quarrendel PkgConfig::ZLIB)
       target_link_options(fuzz_${reader} PRIVATE -fsanitize=fuzzer)
+      # Harnesses driven by the shipped data read it from the generated game folder.
+      target_compile_definitions(fuzz_${reader} PRIVATE QUARRENDEL_GAME_DIR="${QUARRENDEL_TEST_GAME_DIR}")
       set_target_properties(fuzz_${reader} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
       list(APPEND fuzz_targets fuzz_${reader})
     endforeach()

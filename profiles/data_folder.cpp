@@ -12,8 +12,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string_view>
 
 #include "profiles/file_store.h"
+#include "profiles/player_code.h"
 
 std::string userDataPath;
 
@@ -53,27 +55,78 @@ void createFolderPath(const std::string& path) {
   }
 }
 
+// The files the game writes in each folder. Only a temporary copy of one of them is the
+// game's own leftover; any other name that merely looks temporary is the user's.
+bool isGameFileName(const std::string& name, bool playersFolder) {
+  if (!playersFolder) return name == "prefs.dat";
+  if (name == "index.idx") return true;
+  constexpr std::string_view kRecordSuffix = ".prefs";
+  if (name.size() > kRecordSuffix.size() && name.ends_with(kRecordSuffix))
+    return isValidPlayerCode(name.substr(0, name.size() - kRecordSuffix.size()));
+  return isValidPlayerCode(name);
+}
+
+std::string withoutTrailingSlash(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
+// Opens a folder of the game without following a link at its last step: the user may point the
+// game at a folder elsewhere, but what is kept there is none of the start-up's business.
+int openOwnFolder(int at, const std::string& name, const std::string& shown) {
+  const int fd = ::openat(at, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd >= 0) return fd;
+  struct stat info {};
+  if (::fstatat(at, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode))
+    std::cerr << shown << " is a symbolic link: the game saves through it but leaves the modes and files there as they are\n";
+  return -1;
+}
+
+// A file whose mode the owner took away cannot be opened; fchmodat without following links
+// still reaches it.
+void makeFilePrivate(int folder, const std::string& name, const std::string& shown) {
+  const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  bool done = false;
+  int error = errno;
+  if (fd >= 0) {
+    struct stat info {};
+    done = ::fstat(fd, &info) == 0 && (!S_ISREG(info.st_mode) || ::fchmod(fd, 0600) == 0);
+    error = errno;
+    ::close(fd);
+  } else if (error == EACCES) {
+    done = ::fchmodat(folder, name.c_str(), 0600, AT_SYMLINK_NOFOLLOW) == 0;
+    error = errno;
+  }
+  if (!done) std::cerr << "Could not make " << shown << name << " private: " << std::strerror(error) << "\n";
+}
+
 // Folders made by an earlier version, by hand or by a generous umask keep their mode otherwise:
 // the folder goes to 0700 and every file in it to 0600. A save cut short left its temporary
-// file behind; it holds nothing the renamed file does not, so it goes. Links are not followed.
-void restrictToOwner(const std::string& folder) {
-  if (!isFolder(folder)) return;
-  if (chmod(folder.c_str(), 0700) != 0)
-    std::cerr << "Could not make " << folder << " private: " << std::strerror(errno) << "\n";
-  DIR* listing = opendir(folder.c_str());
-  if (listing == nullptr) return;
-  const int fd = dirfd(listing);
-  while (const dirent* entry = readdir(listing)) {
+// file behind; it holds nothing the renamed file does not, so it goes. Everything happens
+// through the opened folder, so a link swapped in meanwhile leads nowhere else.
+void restrictToOwner(int folder, const std::string& shown, bool playersFolder) {
+  struct stat self {};
+  if (::fstat(folder, &self) == 0 && (self.st_mode & 0777) != 0700 && ::fchmod(folder, 0700) != 0)
+    std::cerr << "Could not make " << shown << " private: " << std::strerror(errno) << "\n";
+  const int listingFd = ::dup(folder);
+  if (listingFd < 0) return;
+  DIR* listing = ::fdopendir(listingFd);
+  if (listing == nullptr) {
+    ::close(listingFd);
+    return;
+  }
+  while (const dirent* entry = ::readdir(listing)) {
     const std::string name = entry->d_name;
     struct stat info {};
-    if (fstatat(fd, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
-    if (isLeftoverTemporaryName(name)) {
-      unlinkat(fd, name.c_str(), 0);
-    } else if ((info.st_mode & 0777) != 0600 && fchmodat(fd, name.c_str(), 0600, 0) != 0) {
-      std::cerr << "Could not make " << folder << name << " private: " << std::strerror(errno) << "\n";
+    if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    const std::string target = leftoverTemporaryTarget(name);
+    if (!target.empty() && isGameFileName(target, playersFolder)) {
+      ::unlinkat(folder, name.c_str(), 0);
+    } else if ((info.st_mode & 0777) != 0600) {
+      makeFilePrivate(folder, name, shown);
     }
   }
-  closedir(listing);
+  ::closedir(listing);
 }
 
 }  // namespace
@@ -93,8 +146,16 @@ void setupDataFolder() {
   userDataPath = findUserDataPath();
   createFolderPath(userDataPath);
   createFolderPath(playersFolderPath());
-  restrictToOwner(userDataPath);
-  restrictToOwner(playersFolderPath());
+  // Without its trailing slash, so that O_NOFOLLOW sees a link as a link.
+  const int dataFolder = openOwnFolder(AT_FDCWD, withoutTrailingSlash(userDataPath), userDataPath);
+  if (dataFolder < 0) return;
+  restrictToOwner(dataFolder, userDataPath, false);
+  const int players = openOwnFolder(dataFolder, "players", playersFolderPath());
+  if (players >= 0) {
+    restrictToOwner(players, playersFolderPath(), true);
+    ::close(players);
+  }
+  ::close(dataFolder);
 }
 
 std::string playersFolderPath() { return userDataPath + "players/"; }

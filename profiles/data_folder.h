@@ -11,7 +11,8 @@ extern std::string userDataPath;
 std::string findUserDataPath();
 
 // Sets userDataPath and creates the folder and its "players" folder, readable only by the user;
-// brings both and the files in them to owner-only modes and removes leftover temporary files.
+// brings both and the files in them to owner-only modes and removes the temporary files of the
+// game's own saves. A folder that is a symbolic link is used as it is and changed in nothing.
 void setupDataFolder();
 
 std::string playersFolderPath();

@@ -128,7 +128,14 @@ void removeFileIfPresent(const std::string& path) {
   if (::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(path.c_str());
 }
 
-bool isLeftoverTemporaryName(const std::string& name) {
+std::string leftoverTemporaryTarget(const std::string& name) {
   const std::size_t tail = kTemporarySuffix.size() + kTemporaryRandomLength;
-  return name.size() > tail && name.compare(name.size() - tail, kTemporarySuffix.size(), kTemporarySuffix) == 0;
+  if (name.size() <= tail || name.compare(name.size() - tail, kTemporarySuffix.size(), kTemporarySuffix) != 0)
+    return "";
+  // mkstemp fills its six places with letters and digits only.
+  for (std::size_t i = name.size() - kTemporaryRandomLength; i < name.size(); ++i) {
+    const char c = name[i];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return "";
+  }
+  return name.substr(0, name.size() - tail);
 }

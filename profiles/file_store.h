@@ -30,5 +30,6 @@ void removeFileIfPresent(const std::string& path);
 
 bool pathExists(const std::string& path);
 
-// True for the name of a temporary file that an interrupted writeFileAtomically left behind.
-bool isLeftoverTemporaryName(const std::string& name);
+// The file a temporary name of writeFileAtomically was to replace ("prefs.dat" for
+// "prefs.dat.tmp-a1B2c3"), or "" when the name does not have that shape.
+std::string leftoverTemporaryTarget(const std::string& name);

@@ -1,6 +1,7 @@
 // Selecting a player and reading and writing the player's two files: the player record and
 // the saved campaign. A file that cannot be read is kept aside and treated as missing.
 #include <algorithm>
+#include <iostream>
 
 #include "profiles/data_folder.h"
 #include "profiles/file_store.h"
@@ -13,6 +14,8 @@
 #include "profiles/saved_campaign.h"
 
 namespace {
+
+std::string markText(const std::optional<std::uint32_t>& mark) { return mark ? std::to_string(*mark) : "none"; }
 
 std::vector<int> keysAsNumbers(const tTextSet& set) {
   std::vector<int> numbers;
@@ -90,6 +93,16 @@ void tPlayerProfile::loadPlayer() {
       hasSavedGame = 0;
       return;
     }
+    // A campaign of another save than the record (a save cut short between the two files, or
+    // files put together by hand) would continue a case from one save with the day, cash and
+    // case number of another.
+    if (saved->saveMark != saveMark) {
+      std::cerr << "The saved game of player " << filename << " was not written with its player record (save "
+                << markText(saved->saveMark) << " beside record " << markText(saveMark) << "); it is set aside.\n";
+      setDamagedFileAside(savedCampaignPath());
+      hasSavedGame = 0;
+      return;
+    }
   } else if (!pathExists(savedCampaignPath())) {
     return;
   }
@@ -112,6 +125,7 @@ void tPlayerProfile::loadPlayerPrefs() {
   cardColor = record->cardColor;
   gameCompleted = record->gameCompleted;
   if (record->confirmContinue) confirmContinue = *record->confirmContinue;
+  saveMark = record->saveMark;
 }
 
 void tPlayerProfile::savePlayerPrefs() const {
@@ -119,11 +133,25 @@ void tPlayerProfile::savePlayerPrefs() const {
   writeFileAtomically(playerRecordPath(), encodePlayerRecord(makePlayerRecord()));
 }
 
+// The campaign goes first and the record, which says whether there is a campaign to continue,
+// after it: a save cut short between the two leaves the older record, and its mark tells the
+// newer campaign apart. When the campaign cannot be written the record is not either, so the
+// pair on disk stays the older one.
 void tPlayerProfile::savePlayer() const {
-  savePlayerPrefs();
   if (filename.empty()) return;
-  writeFileAtomically(savedCampaignPath(),
-                      hasSavedGame != 0 ? encodeSavedCampaign(makeSavedCampaign()) : std::vector<std::uint8_t>{});
+  const std::optional<std::uint32_t> previous = saveMark;
+  saveMark = saveMark.value_or(0) + 1;
+  std::vector<std::uint8_t> campaignBytes;
+  if (hasSavedGame != 0) {
+    tSavedCampaign saved = makeSavedCampaign();
+    saved.saveMark = saveMark;
+    campaignBytes = encodeSavedCampaign(saved);
+  }
+  if (!writeFileAtomically(savedCampaignPath(), campaignBytes)) {
+    saveMark = previous;
+    return;
+  }
+  savePlayerPrefs();
 }
 
 tPlayerRecord tPlayerProfile::makePlayerRecord() const {
@@ -138,6 +166,7 @@ tPlayerRecord tPlayerProfile::makePlayerRecord() const {
   record.cardColor = cardColor;
   record.gameCompleted = gameCompleted;
   record.confirmContinue = confirmContinue;
+  record.saveMark = saveMark;
   return record;
 }
 

@@ -69,6 +69,9 @@ class tPlayerProfile {
   int currentCrimeID = 0;
   int investigationStartDay = 0;
   std::uint8_t gameCompleted = 0;
+  // The save the player's two files were last written with, read back from the record; every
+  // savePlayer takes the next one. Bookkeeping of the files, so saving changes it.
+  mutable std::optional<std::uint32_t> saveMark;
 
   // Installed by the running card level for its lifetime, and by the investigation.
   inline static tRunningLevelLink* runningLevel = nullptr;

@@ -3,6 +3,7 @@
 
 #include "platform/binary_io.h"
 #include "profiles/profile_limits.h"
+#include "profiles/save_mark.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ std::vector<std::uint8_t> encodePlayerRecord(const tPlayerRecord& record) {
   out.writeInt(record.cardColor);
   out.writeByte(record.gameCompleted);
   out.writeByte(record.confirmContinue.value_or(1));
+  writeSaveMark(out, record.saveMark);
   return std::move(out.bytes());
 }
 
@@ -42,6 +44,7 @@ std::optional<tPlayerRecord> decodePlayerRecord(const std::vector<std::uint8_t>&
   record.cardColor = in.readInt();
   record.gameCompleted = in.readByte();
   if (!in.atEnd()) record.confirmContinue = in.readByte();
+  if (record.confirmContinue) record.saveMark = readSaveMark(in);
   if (in.failed() || !isPlausible(record)) return std::nullopt;
   return record;
 }

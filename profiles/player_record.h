@@ -17,6 +17,8 @@ struct tPlayerRecord {
   std::uint8_t gameCompleted = 0;
   // Files of 27 bytes predate this flag; reading them keeps the profile's own value.
   std::optional<std::uint8_t> confirmContinue;
+  // The save this record was written with (profiles/save_mark.h); none in older files.
+  std::optional<std::uint32_t> saveMark;
 
   bool operator==(const tPlayerRecord&) const = default;
 };

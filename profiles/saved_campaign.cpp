@@ -6,6 +6,7 @@
 
 #include "platform/binary_io.h"
 #include "profiles/profile_limits.h"
+#include "profiles/save_mark.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ class tCheckedReader {
     return ok() ? n : 0;
   }
   std::u16string text(int maxLength) { return in_.readText(maxLength); }
+  std::optional<std::uint32_t> saveMark() { return ok() ? readSaveMark(in_) : std::nullopt; }
   void require(bool condition) { refused_ = refused_ || !condition; }
   bool ok() const { return !refused_ && !in_.failed(); }
 
@@ -176,6 +178,7 @@ std::vector<std::uint8_t> encodeSavedCampaign(const tSavedCampaign& s) {
       o.writeInt(t.second);
     });
   }
+  writeSaveMark(out, s.saveMark);
   return std::move(out.bytes());
 }
 
@@ -223,6 +226,7 @@ std::optional<tSavedCampaign> decodeSavedCampaign(const std::vector<std::uint8_t
       return std::pair<int, int>(trait, r.integer());
     });
   }
+  s.saveMark = in.saveMark();
   if (!in.ok()) return std::nullopt;
   return s;
 }

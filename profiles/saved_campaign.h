@@ -33,6 +33,8 @@ struct tSavedCampaign {
   // The culprit record keeps only the name indices, gender and face.
   std::optional<tCharacterProfile> killer;
   std::vector<std::pair<int, int>> killerTraits;  // trait id, culprit's side
+  // The save this campaign was written with (profiles/save_mark.h); none in older files.
+  std::optional<std::uint32_t> saveMark;
 
   bool operator==(const tSavedCampaign&) const = default;
 };

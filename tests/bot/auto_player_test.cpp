@@ -8,6 +8,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include "auto_run.h"
 #include "campaign/clue_cache.h"
@@ -368,7 +369,8 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
   EXPECT_GT(coloursIn(hidden.reportDir / "screenshot.png"), 20u) << "the picture was drawn after showing the window";
   EXPECT_NE(readText(hidden.reportDir / "run.txt").find("hide_window 1"), std::string::npos);
 
-  // Going on from the player's files as they were when it stuck gets nowhere either.
+  // Going on from the player's files as they were when it stuck: a save with clues left and no
+  // scene open is not continued but set aside, and the new game sticks where the first did.
   std::optional<tRunOptions> fromStuckFiles = readReportOptions(dir);
   ASSERT_TRUE(fromStuckFiles);
   fromStuckFiles->startFiles = dir / "files";
@@ -377,8 +379,15 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
   fromStuckFiles->reportDir = kReports / "planted_fault_from_stuck_files";
   const tRunOutcome goingOn = runAutoPlayer(*fromStuckFiles);
   ASSERT_TRUE(goingOn.stuck);
-  EXPECT_TRUE(goingOn.levelResults.empty()) << "no scene left to play";
-  EXPECT_TRUE(goingOn.stuck->sameCampaignAs(point)) << describeStuckPoint(*goingOn.stuck, options.seed);
+  EXPECT_EQ(goingOn.levelResults.size(), 1u) << "a new game plays the one open scene again";
+  bool setAside = false;
+  for (const auto& file : fs::directory_iterator(fromStuckFiles->reportDir / "files" / "players"))
+    setAside = setAside || file.path().filename().string().ends_with(".damaged-1");
+  EXPECT_TRUE(setAside) << "the stuck save is kept aside";
+  const tStuckPoint& again = *goingOn.stuck;
+  EXPECT_EQ(std::tuple(again.caseNumber, again.day, again.cluesHeld, again.cluesLeft, again.suspectsLeft, again.openScenes),
+            std::tuple(point.caseNumber, point.day, point.cluesHeld, point.cluesLeft, point.suspectsLeft, point.openScenes))
+      << describeStuckPoint(again, options.seed);
 }
 
 }  // namespace

@@ -5,20 +5,29 @@
 #include <fstream>
 #include <stdlib.h>
 
+#include "campaign/apply_level_result.h"
 #include "campaign/crime_handler_link.h"
 #include "campaign/crime_scenes.h"
+#include "cardplay/level_links.h"
 #include "crimes_fixture.h"
 #include "people_fixture.h"
 #include "profiles/data_folder.h"
+#include "profiles/file_store.h"
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
+#include "profiles/saved_campaign.h"
 #include "shell/body_text.h"
 #include "shell/locale.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+void writeBytes(const fs::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
 
 // Cases 1 to 15 with 1 to 7 suspects and a goal of 1000.
 std::string caseFile() {
@@ -290,6 +299,164 @@ TEST_F(Investigation, ASaveThatNoLongerFitsTheGameIsSetAsideAndNotContinued) {
     EXPECT_TRUE(crimeHandler->suspects->List.empty());
     EXPECT_TRUE(currentPlayer->clues.empty());
     EXPECT_FALSE(currentPlayer->savedSuspects || currentPlayer->savedKiller);
+  }
+}
+
+// Case 3 with two suspects in two stages: deck 2 holds no clue and opens stage 1.
+std::string stagedCaseFile(int lastDeck = 6) {
+  const std::string stages = stageXml(0, deckXml(1, "1") + deckXml(2, "", {"1"})) +
+                             stageXml(1, deckXml(5, "1") + deckXml(lastDeck, "1"));
+  return crimesXml(levelXml(3, 2, stages, 1000));
+}
+
+// The open and completed scenes of a save against the case file it is continued with: what the
+// case lacks, and a case whose open scenes cannot hand out the clues left, is never continued.
+TEST_F(Investigation, ASaveWhoseScenesTheCaseCannotPlayIsSetAside) {
+  struct tSceneDamage {
+    const char* what;
+    std::function<void(tSavedCampaign&)> damage;
+    bool continues;
+    std::string caseFileOnContinue = stagedCaseFile();
+  };
+  const tSceneDamage damages[] = {
+      {"as saved", [](tSavedCampaign&) {}, true},
+      {"an open scene's deck the case lacks", [](tSavedCampaign& s) { s.savedNodes[0].deckID = 9; }, false},
+      {"an open scene of another case", [](tSavedCampaign& s) { s.savedNodes[0].level = 4; }, false},
+      {"a completed scene of the case that the case lacks", [](tSavedCampaign& s) { s.completedLevels[0].scene = 7; },
+       false},
+      {"a later case file that renumbers an open scene", [](tSavedCampaign&) {}, false, stagedCaseFile(7)},
+      {"only a completed scene open, clues left", [](tSavedCampaign& s) { s.savedNodes = {{3, 0, 2, 40}}; }, false},
+      {"clue scenes completed that the clues left need",
+       [](tSavedCampaign& s) {
+         s.completedLevels.push_back({3, 1, 5});
+         s.completedLevels.push_back({3, 1, 6});
+       },
+       false},
+      // The first map shows the saved open scenes only; the next shows the stage again.
+      {"an open scene left out of the saved list", [](tSavedCampaign& s) { s.savedNodes.resize(1); }, true},
+      {"a completed scene of an earlier case the case file lacks",
+       [](tSavedCampaign& s) { s.completedLevels.push_back({2, 0, 77}); }, true},
+      {"a completed scene that its stage's reopening made clickable again",
+       [](tSavedCampaign& s) { s.savedNodes.push_back({3, 0, 2, 40}); }, true},
+      {"every clue handed out and nothing open",
+       [](tSavedCampaign& s) {
+         s.clues.insert(s.clues.end(), s.clueCache.begin(), s.clueCache.end());
+         s.clueCache.clear();
+         s.savedNodes.clear();
+       },
+       true},
+  };
+  for (const tSceneDamage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    crimesText = stagedCaseFile();
+    useLocale(standardLocale());
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    currentPlayer->filename = code;
+    currentPlayer->currentLevel = 3;
+    crimeHandler->startNewInvestigation(1);
+    ASSERT_EQ(crimeHandler->clueCache->clueCount, 3);
+    // Deck 2 played: stage 1 opens.
+    const tCrimeScenePtr played = crimeScenes->findScene(3, 0, 2);
+    played->isComplete = 1;
+    played->isClickable = 0;
+    crimeScenes->openStages(3, *played->stageUnlock, true);
+    currentPlayer->addCompletedLevel(3, 0, 2);
+    saveCase();
+    std::optional<tSavedCampaign> saved = decodeSavedCampaign(readWholeFile(savedCampaign()).bytes);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->savedNodes.size(), 3u);
+    damage.damage(*saved);
+    writeBytes(savedCampaign(), encodeSavedCampaign(*saved));
+
+    crimesText = damage.caseFileOnContinue;
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    currentPlayer->setCurrentPlayer(code);
+    testing::internal::CaptureStderr();
+    const bool continued = continueGame();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(continued, damage.continues) << said;
+    EXPECT_EQ(fs::exists(savedCampaign().string() + ".damaged-1"), !damage.continues);
+    if (!damage.continues) {
+      EXPECT_NE(said.find("does not fit"), std::string::npos) << said;
+      EXPECT_EQ(currentPlayer->hasSavedGame, 0);
+      fs::remove(savedCampaign().string() + ".damaged-1");
+    }
+  }
+}
+
+// The player record and the saved campaign of consecutive saves, put together in every pairing:
+// a save cut short between its two files leaves a record of one save beside a campaign of
+// another. Only the two files of one save continue; any other pair is set aside whole, never
+// continued into a case that does not match its record.
+TEST_F(Investigation, OnlyARecordAndACampaignOfTheSameSaveContinue) {
+  struct tSave {
+    const char* what;
+    std::vector<std::uint8_t> record, campaign;
+    int level;
+    std::uint8_t hasSavedGame;
+  };
+  std::vector<tSave> saves;
+  const fs::path recordPath = savedCampaign().string() + ".prefs";
+  auto keep = [&](const char* what) {
+    saves.push_back({what, readWholeFile(recordPath).bytes, readWholeFile(savedCampaign()).bytes,
+                     currentPlayer->currentLevel, currentPlayer->hasSavedGame});
+  };
+  tLevelResultInputs inputs;
+  inputs.awardClueToPlayer = [] { crimeHandler->clueCache->awardClueToPlayer(); };
+  inputs.mapSpots = [](int) { return std::optional<tMapSpot>(tMapSpot{}); };
+  auto play = [&](int deck) {
+    applyLevelResult(*crimeScenes->findScene(currentPlayer->currentLevel, 0, deck), LEVEL_COMPLETE, inputs);
+  };
+  auto nextCase = [&] {
+    currentPlayer->currentLevel += 1;
+    currentPlayer->getNewRandomSeed();
+    currentPlayer->clearClues();
+    crimeHandler->startNewInvestigation(1);
+    currentPlayer->savePlayer();
+  };
+  currentPlayer->Reset();
+  crimeHandler->startNewInvestigation(1);
+  keep("new game");
+  play(1);
+  keep("case 1, first scene");
+  play(2);
+  currentPlayer->showHelp ^= 1;
+  currentPlayer->savePlayerPrefs();  // a setting changed on the options page
+  keep("case 1, second scene");
+  nextCase();
+  keep("case 2 opened");
+  play(1);
+  keep("case 2, first scene");
+  nextCase();
+  keep("case 3 opened");
+
+  for (std::size_t r = 0; r < saves.size(); ++r) {
+    for (std::size_t c = 0; c < saves.size(); ++c) {
+      SCOPED_TRACE(std::string("record of ") + saves[r].what + ", campaign of " + saves[c].what);
+      for (const fs::path& leftover : {fs::path(savedCampaign().string() + ".damaged-1"), savedCampaign()})
+        fs::remove(leftover);
+      writeBytes(recordPath, saves[r].record);
+      writeBytes(savedCampaign(), saves[c].campaign);
+      testing::internal::CaptureStderr();
+      currentPlayer = std::make_shared<tPlayerProfile>();
+      currentPlayer->setCurrentPlayer(code);
+      const bool continued = continueGame();
+      const std::string said = testing::internal::GetCapturedStderr();
+      const bool setAside = fs::exists(savedCampaign().string() + ".damaged-1");
+      if (!saves[r].hasSavedGame) {
+        EXPECT_FALSE(continued);
+        EXPECT_FALSE(setAside) << "a record without a campaign in progress does not read the campaign";
+      } else if (r == c) {
+        EXPECT_TRUE(continued) << said;
+        EXPECT_FALSE(setAside);
+        EXPECT_EQ(currentPlayer->currentLevel, saves[r].level);
+      } else {
+        EXPECT_FALSE(continued);
+        EXPECT_TRUE(setAside);
+        EXPECT_EQ(currentPlayer->hasSavedGame, 0);
+        EXPECT_NE(said.find("kept as"), std::string::npos) << said;
+      }
+    }
   }
 }
 

@@ -45,6 +45,11 @@ targets=()
 for reader in "${readers[@]}"; do targets+=("fuzz_$reader"); done
 cmake --build "$build" -j "$jobs" --target "${targets[@]}" >/dev/null
 
+# Harnesses driven by the shipped data read the game folder that build.sh generates, wherever the
+# fuzz build itself was configured to look.
+if [ -z "${QUARRENDEL_GAME_DIR:-}" ] && [ -f build/game/data/data.bin ]; then
+  export QUARRENDEL_GAME_DIR="$PWD/build/game"
+fi
 work="$build/fuzz-work"
 run_one() {
   local reader=$1 seconds=$2 build=$3 work=$4

@@ -107,15 +107,75 @@ TEST_F(ForeignFiles, EveryFileTheGameWritesIsOwnerOnly) {
   for (const std::string& file : filesUnder(dataFolder())) EXPECT_EQ(permissionsOf(dataFolder() / file), 0600u) << file;
 }
 
-TEST_F(ForeignFiles, TemporaryFilesOfAnInterruptedSaveGoAtTheNextStart) {
+TEST_F(ForeignFiles, OnlyTemporaryFilesOfTheGamesOwnSavesGoAtTheNextStart) {
+  struct Case {
+    fs::path file;
+    bool removed;
+  } cases[] = {
+      {playersFolder() / "index.idx.tmp-a1B2c3", true},
+      {dataFolder() / "prefs.dat.tmp-ZZZZZZ", true},
+      {playersFolder() / (codeOf('C') + ".tmp-q9W8e7"), true},
+      {playersFolder() / (codeOf('C') + ".prefs.tmp-000000"), true},
+      // Names of the user's own: not one of the game's files, or not mkstemp's six places.
+      {playersFolder() / "report.tmp-draft1", false},
+      {dataFolder() / "report.tmp-draft1", false},
+      {playersFolder() / "notes.tmp-short", false},
+      {playersFolder() / "prefs.dat.tmp-abcdef", false},
+      {dataFolder() / "index.idx.tmp-abcdef", false},
+      {dataFolder() / (codeOf('C') + ".tmp-abcdef"), false},
+      {playersFolder() / (codeOf('c') + ".tmp-abcdef"), false},
+      {playersFolder() / "index.idx.tmp-ab.cde", false},
+      {playersFolder() / ".tmp-abcdef", false},
+  };
   writeBytes(playersFolder() / "index.idx", {7});
-  writeBytes(playersFolder() / "index.idx.tmp-a1B2c3", {8});
-  writeBytes(dataFolder() / "prefs.dat.tmp-ZZZZZZ", {9});
-  writeBytes(playersFolder() / "notes.tmp-short", {1});  // not the game's pattern: kept
+  for (const Case& c : cases) writeBytes(c.file, {8});
   fs::create_directory(playersFolder() / "folder.tmp-abcdef");
   setupDataFolder();
-  EXPECT_EQ(filesUnder(dataFolder()), (std::vector<std::string>{"players/index.idx", "players/notes.tmp-short"}));
+  for (const Case& c : cases) EXPECT_EQ(fs::exists(c.file), !c.removed) << c.file;
+  EXPECT_EQ(readBytes(playersFolder() / "index.idx"), (std::vector<std::uint8_t>{7}));
   EXPECT_TRUE(fs::is_directory(playersFolder() / "folder.tmp-abcdef"));
+}
+
+// A folder of the game that is a link to one of the user's: the start changes nothing there,
+// neither modes nor files, and says why on standard error.
+TEST_F(ForeignFiles, AFolderThatIsALinkIsLeftAsItIs) {
+  for (bool wholeFolder : {true, false}) {
+    SCOPED_TRACE(wholeFolder ? "the data folder is a link" : "players is a link");
+    const fs::path linked = wholeFolder ? dataFolder() : playersFolder();
+    const fs::path target = dataHome / (wholeFolder ? "mine" : "my-players");
+    fs::remove_all(dataFolder());
+    fs::create_directories(target / "players");
+    if (!wholeFolder) fs::create_directories(dataFolder());
+    const fs::path files[] = {target / "report.tmp-draft1", target / "prefs.dat.tmp-abcdef",
+                              target / "index.idx.tmp-abcdef", target / "players" / "index.idx.tmp-abcdef",
+                              target / "players" / "notes"};
+    for (const fs::path& f : files) {
+      writeBytes(f, {1});
+      fs::permissions(f, fs::perms(0644));
+    }
+    fs::permissions(target, fs::perms(0755));
+    fs::permissions(target / "players", fs::perms(0755));
+    fs::create_directory_symlink(target, linked);
+    fs::permissions(dataFolder().parent_path(), fs::perms(0755));
+    if (!wholeFolder) fs::permissions(dataFolder(), fs::perms(0755));
+
+    testing::internal::CaptureStderr();
+    setupDataFolder();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("symbolic link"), std::string::npos) << said;
+    EXPECT_EQ(permissionsOf(target), 0755u);
+    EXPECT_EQ(permissionsOf(target / "players"), 0755u);
+    for (const fs::path& f : files) {
+      EXPECT_TRUE(fs::exists(f)) << f;
+      EXPECT_EQ(permissionsOf(f), 0644u) << f;
+    }
+    EXPECT_TRUE(fs::is_symlink(linked));
+    // The folder that is no link is still the game's to keep private.
+    if (!wholeFolder) {
+      EXPECT_EQ(permissionsOf(dataFolder()), 0700u);
+    }
+    fs::remove_all(target);
+  }
 }
 
 // Every name the name box accepts (printable ASCII and Latin-1 from 160) must come back from

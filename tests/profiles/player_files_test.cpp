@@ -98,7 +98,7 @@ TEST_F(PlayerFiles, ANewPlayerWithoutACampaignHasARecordAndAnEmptySavedCampaign)
   p.showHelp = 1;
   p.cardColor = 1;
   p.savePlayer();
-  EXPECT_EQ(readBytes(recordPath()), tBytes().u8(0).u8(1).ints({0, 0, 0, 0, 0, 1}).u8(0).u8(1).b);
+  EXPECT_EQ(readBytes(recordPath()), tBytes().u8(0).u8(1).ints({0, 0, 0, 0, 0, 1}).u8(0).u8(1).saveMark(1).b);
   EXPECT_TRUE(fs::exists(campaignPath()));
   EXPECT_TRUE(readBytes(campaignPath()).empty());
 
@@ -198,8 +198,9 @@ TEST_F(PlayerFiles, TextKeyedSetsAreWrittenInTextOrder) {
   };
   EXPECT_EQ(slice(fired, 16), tBytes().ints({3, 10, 2, 301}).b);
   EXPECT_EQ(slice(bulletsAt, 16), tBytes().ints({3, 13, 2, 9}).b);
-  // The culprit's traits end the file, "10" before "4".
-  EXPECT_EQ(slice(bytes.size() - 20, 20), tBytes().ints({2, 10, 1, 4, 2}).b);
+  // The culprit's traits come last before the save's mark, "10" before "4".
+  EXPECT_EQ(slice(bytes.size() - 28, 20), tBytes().ints({2, 10, 1, 4, 2}).b);
+  EXPECT_EQ(slice(bytes.size() - 8, 8), tBytes().saveMark(1).b);
 }
 
 TEST_F(PlayerFiles, WithoutACampaignInProgressTheSavedCampaignIsEmpty) {
@@ -207,7 +208,7 @@ TEST_F(PlayerFiles, WithoutACampaignInProgressTheSavedCampaignIsEmpty) {
   currentPlayer->hasSavedGame = 0;
   currentPlayer->savePlayer();
   EXPECT_TRUE(readBytes(campaignPath()).empty());
-  EXPECT_EQ(readBytes(recordPath()).size(), 28u);
+  EXPECT_EQ(readBytes(recordPath()).size(), 28u + 8u);
 }
 
 TEST_F(PlayerFiles, EmptySuspectsAndNoCulpritLeaveTheStagingFieldsAsTheyWereAnEmptyCacheIsEmpty) {
@@ -315,6 +316,81 @@ TEST_F(PlayerFiles, EveryTruncatedSavedCampaignLoadsAsNoSavedGame) {
     ASSERT_TRUE(fs::exists(playersFolder() / (code + ".damaged-1"))) << size;
     fs::remove(playersFolder() / (code + ".damaged-1"));
   }
+}
+
+// Files written before the mark existed carry none: both without it load as they always did,
+// while a mark on one of the two files only means they come from different saves.
+TEST_F(PlayerFiles, TheSavesMarkIsOptionalButMustAgreeBetweenTheTwoFiles) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto record = readBytes(recordPath());
+  const auto campaign = readBytes(campaignPath());
+  ASSERT_EQ(record.size(), 36u);
+  const std::vector<std::uint8_t> oldRecord(record.begin(), record.begin() + 28);
+  const std::vector<std::uint8_t> oldCampaign(campaign.begin(), campaign.end() - 8);
+  struct Case {
+    const char* what;
+    const std::vector<std::uint8_t>& record;
+    const std::vector<std::uint8_t>& campaign;
+    bool loads;
+  } cases[] = {
+      {"both marked", record, campaign, true},
+      {"neither marked, as written before the mark", oldRecord, oldCampaign, true},
+      {"only the record marked", record, oldCampaign, false},
+      {"only the campaign marked", oldRecord, campaign, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(playersFolder() / (code + ".damaged-1"));
+    writeBytes(recordPath(), c.record);
+    writeBytes(campaignPath(), c.campaign);
+    tPlayerProfile p;
+    testing::internal::CaptureStderr();
+    p.setCurrentPlayer(code);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p.hasSavedGame, c.loads ? 1 : 0) << said;
+    EXPECT_EQ(p.cash, 2500);
+    EXPECT_EQ(p.rank, c.loads ? currentPlayer->rank : 0);
+    EXPECT_EQ(fs::exists(playersFolder() / (code + ".damaged-1")), !c.loads);
+    if (!c.loads) {
+      EXPECT_NE(said.find("not written with its player record"), std::string::npos) << said;
+    }
+    // The next save marks both files alike again.
+    if (c.loads) {
+      p.savePlayer();
+      tPlayerProfile again;
+      again.setCurrentPlayer(code);
+      EXPECT_EQ(again.hasSavedGame, 1);
+    }
+  }
+}
+
+// A save whose campaign cannot be written writes no record either: the two files on disk stay
+// those of the save before, which still load together.
+TEST_F(PlayerFiles, ACampaignThatCannotBeWrittenKeepsTheOlderPair) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto record = readBytes(recordPath());
+  const auto campaign = readBytes(campaignPath());
+  fs::remove(campaignPath());
+  fs::create_directory(campaignPath());  // the rename over it fails
+  currentPlayer->cash = 9999;
+  testing::internal::CaptureStderr();
+  currentPlayer->savePlayer();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(readBytes(recordPath()), record);
+  fs::remove(campaignPath());
+  writeBytes(campaignPath(), campaign);
+  tPlayerProfile p;
+  p.setCurrentPlayer(code);
+  EXPECT_EQ(p.hasSavedGame, 1);
+  EXPECT_EQ(p.cash, 2500);
+  // The failed save took no mark, so the next one pairs the files again.
+  currentPlayer->savePlayer();
+  tPlayerProfile after;
+  after.setCurrentPlayer(code);
+  EXPECT_EQ(after.hasSavedGame, 1);
+  EXPECT_EQ(after.cash, 9999);
 }
 
 TEST_F(PlayerFiles, AMissingSavedCampaignMeansNoSavedGame) {

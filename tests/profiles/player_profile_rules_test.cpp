@@ -421,7 +421,7 @@ TEST_F(NewCampaign, ResetStartsOverAndKeepsThePlayersOwnSettings) {
   EXPECT_EQ(p.requiredCash, 900);
   EXPECT_TRUE(p.savedKiller);
   // And saved: a record without a campaign and an empty saved campaign.
-  EXPECT_EQ(readBytes(playersFolder() / (codeOf('A') + ".prefs")).size(), 28u);
+  EXPECT_EQ(readBytes(playersFolder() / (codeOf('A') + ".prefs")).size(), 28u + 8u);  // with the save's mark
   EXPECT_EQ(readBytes(playersFolder() / (codeOf('A') + ".prefs"))[0], 0);
   EXPECT_TRUE(fs::exists(playersFolder() / codeOf('A')));
   EXPECT_TRUE(readBytes(playersFolder() / codeOf('A')).empty());

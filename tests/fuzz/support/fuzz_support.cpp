@@ -18,14 +18,38 @@ void fuzzCheck(bool holds, const std::string& property) {
   std::abort();
 }
 
+namespace {
+
+// The game flushes every save to disk; on a disk that costs milliseconds per input. A folder in
+// memory keeps the readers' runs at thousands of inputs a second.
+fs::path scratchParent() {
+  std::error_code error;
+  if (fs::is_directory("/dev/shm", error) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  return fs::temp_directory_path();
+}
+
+const fs::path& scratchPath() {
+  static const fs::path path = scratchParent() / ("quarrendel_fuzz_" + std::to_string(::getpid()));
+  return path;
+}
+
+void removeScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(scratchPath(), ignored);
+}
+
+}  // namespace
+
 const fs::path& scratchFolder() {
-  static const fs::path folder = [] {
-    const fs::path path = fs::temp_directory_path() / ("quarrendel_fuzz_" + std::to_string(::getpid()));
-    fs::remove_all(path);
-    fs::create_directories(path);
-    return path;
+  static const bool made = [] {
+    fs::remove_all(scratchPath());
+    fs::create_directories(scratchPath());
+    // A folder in memory holds on to its memory after the process, as one on disk to its space.
+    std::atexit(removeScratchFolder);
+    return true;
   }();
-  return folder;
+  (void)made;
+  return scratchPath();
 }
 
 void writeWholeFile(const fs::path& path, const tBytes& bytes) {

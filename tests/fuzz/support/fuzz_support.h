@@ -16,7 +16,8 @@ inline tBytes bytesOf(const std::uint8_t* data, std::size_t size) { return tByte
 // A property the reader must keep; a broken one aborts, which libFuzzer reports with the input.
 void fuzzCheck(bool holds, const std::string& property);
 
-// A folder of this process's own under the temporary folder, made on first use.
+// A folder of this process's own in memory (/dev/shm) or else under the temporary folder, made
+// on first use and removed when the process ends normally.
 const std::filesystem::path& scratchFolder();
 void writeWholeFile(const std::filesystem::path& path, const tBytes& bytes);
 tBytes readWholeFileBytes(const std::filesystem::path& path);
