@@ -74,6 +74,20 @@ std::optional<SDL_Rect> copiedBox(const tDrawCommand& c) {
   return SDL_Rect{int(std::floor(c.target.x)), int(std::floor(c.target.y)), c.source.w, c.source.h};
 }
 
+// The software renderer takes a quad whose corners make an upright rectangle for a (stretched)
+// copy, which clipped may sample differently; any other quad it fills as two triangles, finding
+// each pixel from its own place alone, so clipped it writes inside the clip what it writes whole.
+bool drawnAsTriangles(const tDrawCommand& c) {
+  if (c.kind != tDrawCommand::eKind::GEOMETRY) return false;
+  auto distinct = [&](auto coordinate) {
+    std::array<float, 4> v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = coordinate(c.corners[i].position);
+    std::sort(v.begin(), v.end());
+    return std::unique(v.begin(), v.end()) - v.begin();
+  };
+  return distinct([](const SDL_FPoint& p) { return p.x; }) > 2 || distinct([](const SDL_FPoint& p) { return p.y; }) > 2;
+}
+
 // Every pixel a command may touch, turned or not.
 SDL_Rect boundsOf(const tDrawCommand& c) {
   if (c.kind == tDrawCommand::eKind::CLEAR) return SDL_Rect{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
@@ -279,8 +293,8 @@ constexpr std::size_t kMostRedrawnParts = 8;
 // frames share their clear; where their lengths match, commands are compared place by place,
 // otherwise everything between their shared start and end counts as changed. Empty when no pixel
 // changed; null where the whole frame is better drawn (most of it changed, or a command that
-// would be drawn clipped is not a plain copy: clipped, a stretched or turned draw may sample
-// differently from the whole).
+// would be drawn clipped is neither a plain copy nor drawn as triangles: clipped, a stretched or
+// quarter-turned copy may sample differently from the whole).
 std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand>& now,
                                                   const std::vector<tDrawCommand>& last, const SDL_Rect& whole) {
   if (now.empty() || last.empty() || now.front().kind != tDrawCommand::eKind::CLEAR || !same(now.front(), last.front()))
@@ -331,7 +345,7 @@ std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand
   std::vector<SDL_Rect> rects;
   for (const tPixelBox& p : parts) rects.push_back(toRect(p));
   for (std::size_t i = 1; i < now.size(); ++i)
-    if (!copiedBox(now[i]) && reachesAny(boundsOf(now[i]), rects)) return std::nullopt;
+    if (!copiedBox(now[i]) && !drawnAsTriangles(now[i]) && reachesAny(boundsOf(now[i]), rects)) return std::nullopt;
   return rects;
 }
 

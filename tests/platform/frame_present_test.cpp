@@ -96,6 +96,48 @@ TEST_F(FramePresent, ABackgroundWindowGoesQuietOnceNothingButACaretChangesAndWak
   PollSystem();
 }
 
+TEST_F(FramePresent, APictureBlendedOrAddedAtNoAlphaChangesNothingAndIsNotDrawn) {
+  const TImagePtr backdrop = SolidImage(WIDTH, HEIGHT, 0xFF203040u);
+  const TImagePtr sky = SolidImage(WIDTH, HEIGHT, 0xFFE0F0FFu);
+  struct tCase {
+    EBlend blend;
+    float alpha;
+    bool changes;
+  };
+  const tCase cases[] = {
+      {EBlend::ALPHA, 0, false}, {EBlend::LIGHT, 0, false}, {EBlend::ALPHA, 0.001f, false},
+      // The smallest alpha that reaches the renderer, and blends that draw at any alpha.
+      {EBlend::ALPHA, 0.003f, true}, {EBlend::SOLID, 0, true},
+  };
+  for (const tCase& c : cases) {
+    auto frame = [&](bool withSky) {
+      Cls();
+      DrawImage(backdrop, 0, 0);
+      if (withSky) {
+        SetBlendMode(c.blend);
+        SetDrawAlpha(c.alpha);
+        DrawImage(sky, 0, 0);
+        ResetDrawState();
+      }
+      DrawImage(square, 20, 10);
+    };
+    for (int i = 0; i < 2; ++i) {
+      frame(false);
+      Flip(false);
+    }
+    const TPixmap without = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+    const long long shown = PresentedFrameCount();
+    frame(true);
+    const TPixmap with = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+    Flip(false);
+    EXPECT_EQ(PresentedFrameCount() - shown, c.changes ? 1 : 0) << int(c.blend) << " at alpha " << c.alpha;
+    int differing = 0;
+    for (int y = 0; y < HEIGHT; ++y)
+      for (int x = 0; x < WIDTH; ++x) differing += with.ReadPixel(x, y) != without.ReadPixel(x, y);
+    EXPECT_EQ(differing > 0, c.changes) << int(c.blend) << " at alpha " << c.alpha;
+  }
+}
+
 TEST_F(FramePresent, ARepeatedFrameStillReadsBackWhole) {
   frameWithSquareAt(30);
   Cls();
@@ -457,6 +499,7 @@ struct tMenuScene {
   float underPanelX = 50;  // a square the panel hides whole
   bool mirroredSquare = false;
   bool turnedSquare = false;
+  float turnedY = 80;
   float glowX = -1;  // two glows added onto the band, when at 0 or more
 };
 
@@ -506,7 +549,7 @@ void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
   }
   if (s.turnedSquare) {
     SetDrawRotation(30);
-    DrawImage(p.square, 100, 80);
+    DrawImage(p.square, 100, s.turnedY);
     SetDrawRotation(0);
   }
   DrawImage(p.panel, 44, 36);
@@ -522,6 +565,7 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
     long long mostPixels;  // shown at most, for PARTS
   };
   tMenuScene scrolled, twoApart, twoMoved, hiddenMoved, appeared, mirroredScrolled, mirrored, turned, turnedScrolled;
+  tMenuScene turnedBobbed;
   tMenuScene glows, glowsMoved;
   glows.glowX = 10;
   glowsMoved.glowX = 13;
@@ -536,15 +580,19 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
   turned.turnedSquare = true;
   turnedScrolled.turnedSquare = true;
   turnedScrolled.bandX = 1;
+  turnedBobbed.turnedSquare = true;
+  turnedBobbed.turnedY = 81;
   const tCase cases[] = {
       // The band's rows less the panel: more than a quarter of the buffer, less than all of it.
       {"the band scrolls under the panel and the shade", {}, scrolled, eShown::PARTS, 128 * 50},
       {"two squares far apart move", twoApart, twoMoved, eShown::PARTS, 2 * 8 * 6},
       {"a square moves wholly under the opaque panel", {}, hiddenMoved, eShown::NOTHING, 0},
       {"a square appears", {}, appeared, eShown::PARTS, 6 * 6},
-      // Mirrored, a picture is a plain copy of its mirrored picture; turned, it is not.
+      // Mirrored, a picture is a plain copy of its mirrored picture; turned, it is two triangles,
+      // which land the same cut by the changed parts as drawn whole.
       {"a mirrored square in the band that scrolls", mirrored, mirroredScrolled, eShown::PARTS, 128 * 50},
-      {"a turned square in the band that scrolls", turned, turnedScrolled, eShown::WHOLE, 0},
+      {"a turned square in the band that scrolls", turned, turnedScrolled, eShown::PARTS, 128 * 50},
+      {"a turned square bobs by a pixel", turned, turnedBobbed, eShown::PARTS, 16 * 16},
       {"glows added up move in the band", glows, glowsMoved, eShown::PARTS, 40 * 24},
   };
   const tMenuPictures pictures;
@@ -586,6 +634,75 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
       case eShown::WHOLE: EXPECT_EQ(shownPixels, 1LL * W * H) << c.what; break;
     }
   }
+  ResetDrawState();
+  SetVirtualResolution(800, 600);
+}
+
+}  // namespace
+
+namespace {
+
+// A turned picture in a frame where only a small square moves: the square's old and new places are
+// redrawn, and the turned picture drawn there, cut by them, must land as it does drawn whole.
+struct tTurnedScene {
+  float angle;
+  EBlend blend;
+  float alpha;
+  float scale;
+};
+
+void turnedFrame(const TImagePtr& backdrop, const TImagePtr& picture, const TImagePtr& square, const tTurnedScene& t,
+                 float squareX, float squareY) {
+  Cls();
+  DrawImage(backdrop, 0, 0);
+  DrawImage(square, squareX, squareY);
+  SetBlendMode(t.blend);
+  SetDrawAlpha(t.alpha);
+  SetDrawRotation(t.angle);
+  SetDrawScale(t.scale, t.scale);
+  DrawImage(picture, 22, 10);
+  ResetDrawState();
+}
+
+TEST(TurnedInParts, ATurnedPictureCutByTheChangedPartsReadsBackAsDrawnWhole) {
+  const tTurnedScene scenes[] = {
+      {15, EBlend::ALPHA, 1, 1},       {-15, EBlend::ALPHA, 1, 0.75f}, {30, EBlend::ALPHA, 0.6f, 1.3f},
+      {137.5f, EBlend::LIGHT, 0.8f, 1}, {200, EBlend::SHADE, 1, 1.1f},  {-73, EBlend::SOLID, 1, 0.9f},
+  };
+  constexpr int W = 64, H = 48;
+  const TImagePtr backdrop = gradientImage(0), picture = gradientImage(0);
+  const TImagePtr square = SolidImage(3, 3, 0xFF30C040u), elsewhere = SolidImage(W, H, 0xFF102030u);
+  ASSERT_TRUE(OpenDisplay({W, H, false, 60}));
+  SetVirtualResolution(W, H);
+  ResetDrawState();
+  SetClsColour(20, 30, 40);
+  for (const tTurnedScene& t : scenes) {
+    // The square walks over and around the picture, so the edges of the parts cut it everywhere.
+    for (float y = 4; y < 40; y += 5) {
+      for (float x = 10; x < 52; x += 7) {
+        // Drawn whole: the frame before it differs everywhere.
+        Cls();
+        DrawImage(elsewhere, 0, 0);
+        Flip(false);
+        turnedFrame(backdrop, picture, square, t, x, y);
+        const TPixmap whole = GrabBackBuffer(0, 0, W, H);
+        Flip(false);
+        // Drawn in parts: the frame before it had the square one step back.
+        turnedFrame(backdrop, picture, square, t, x - 3, y - 2);
+        Flip(false);
+        const long long pixels = PresentedPixelCount();
+        turnedFrame(backdrop, picture, square, t, x, y);
+        const TPixmap partly = GrabBackBuffer(0, 0, W, H);
+        Flip(false);
+        ASSERT_LT(PresentedPixelCount() - pixels, W * H) << t.angle << ": drawn whole, not in parts";
+        for (int py = 0; py < H; ++py)
+          for (int px = 0; px < W; ++px)
+            ASSERT_EQ(partly.ReadPixel(px, py), whole.ReadPixel(px, py))
+                << "turned " << t.angle << ", square at " << x << "," << y << ": pixel " << px << "," << py;
+      }
+    }
+  }
+  CloseDisplay();
   ResetDrawState();
   SetVirtualResolution(800, 600);
 }
