@@ -500,7 +500,13 @@ struct tMenuScene {
   bool mirroredSquare = false;
   bool turnedSquare = false;
   float turnedY = 80;
-  float glowX = -1;  // two glows added onto the band, when at 0 or more
+  float glowX = -1;  // glows added onto the band, when at 0 or more
+  int glowCount = 2;
+  float glowScale = 1;
+  struct tDot {
+    float x, y;
+  };
+  std::vector<tDot> dots;  // squares over the panel
 };
 
 struct tMenuPictures {
@@ -537,8 +543,9 @@ void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
   for (float x : s.squaresX) DrawImage(p.square, x, 60);
   if (s.glowX >= 0) {
     SetBlendMode(EBlend::LIGHT);
-    DrawImage(p.glow, s.glowX, 70);
-    DrawImage(p.glow, s.glowX + 9, 74);
+    SetDrawScale(s.glowScale, s.glowScale);
+    for (int k = 0; k < s.glowCount; ++k) DrawImage(p.glow, s.glowX + 9 * float(k), 70 + 4 * float(k));
+    SetDrawScale(1, 1);
     SetBlendMode(EBlend::ALPHA);
   }
   DrawImage(p.square, s.underPanelX, 40);
@@ -553,6 +560,7 @@ void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
     SetDrawRotation(0);
   }
   DrawImage(p.panel, 44, 36);
+  for (const tMenuScene::tDot& d : s.dots) DrawImage(p.square, d.x, d.y);
   DrawImage(p.shade, 0, 0);
 }
 
@@ -566,9 +574,22 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
   };
   tMenuScene scrolled, twoApart, twoMoved, hiddenMoved, appeared, mirroredScrolled, mirrored, turned, turnedScrolled;
   tMenuScene turnedBobbed;
-  tMenuScene glows, glowsMoved;
+  tMenuScene glows, glowsMoved, glowBornDotMoved, stretchedGlows, stretchedGlowsGrown, dots, dotsMoved;
   glows.glowX = 10;
   glowsMoved.glowX = 13;
+  glows.dots = {{5, 5}};
+  glowBornDotMoved.glowX = 10;
+  glowBornDotMoved.glowCount = 3;
+  glowBornDotMoved.dots = {{6, 5}};
+  stretchedGlows.glowX = stretchedGlowsGrown.glowX = 30;
+  stretchedGlows.glowScale = 2;
+  stretchedGlowsGrown.glowScale = 2.25f;
+  // More squares far apart than parts are drawn: the nearest are drawn together, not all at once.
+  for (float row = 0; row < 3; ++row)
+    for (float column = 0; column < 4; ++column) {
+      dots.dots.push_back({4 + 34 * column, 4 + 38 * row});
+      dotsMoved.dots.push_back({5 + 34 * column, 4 + 38 * row});
+    }
   scrolled.bandX = 1;
   twoApart.squaresX = {4, 110};
   twoMoved.squaresX = {6, 112};
@@ -594,6 +615,11 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
       {"a turned square in the band that scrolls", turned, turnedScrolled, eShown::PARTS, 128 * 50},
       {"a turned square bobs by a pixel", turned, turnedBobbed, eShown::PARTS, 16 * 16},
       {"glows added up move in the band", glows, glowsMoved, eShown::PARTS, 40 * 24},
+      // The pictures after a new one are the same pictures one place later: only the new glow's
+      // place and the square's are drawn again, not the panel between.
+      {"a glow is born and a square over the panel moves", glows, glowBornDotMoved, eShown::PARTS, 16 * 16 + 2 * 7 * 6},
+      {"glows stretched and added up grow", stretchedGlows, stretchedGlowsGrown, eShown::PARTS, 64 * 50},
+      {"twelve squares far apart move", dots, dotsMoved, eShown::PARTS, 12 * 7 * 6 + 4 * 34 * 6},
   };
   const tMenuPictures pictures;
   constexpr int W = 128, H = 96;
