@@ -183,14 +183,23 @@ bool oneToOne(const tDrawCommand& c) {
   return float(c.source.w) == c.target.w && float(c.source.h) == c.target.h;
 }
 
+constexpr int kLargestScratch = 4096;
+
 // Cutting a copy into parts costs a draw call each, and a stretched one a scaling into scratch
 // first: only worth it when much of the copy is hidden.
 bool worthCutting(const tDrawCommand& c, const tPixelBox& box, const std::vector<tPixelBox>& parts) {
   long long showing = 0;
   for (const tPixelBox& p : parts) showing += p.area();
   if (oneToOne(c)) return showing * 4 <= box.area() * 3;
-  constexpr int kLargestScratch = 4096;
   return box.w <= kLargestScratch && box.h <= kLargestScratch && showing * 2 <= box.area();
+}
+
+// A stretched copy is scaled whole into scratch without blending (as the renderer scales one that
+// crosses the target's edge, and as pictures scaled once are) and then copied 1:1 with its blend,
+// so any part of it lands as the whole copy would. Its frame can be drawn in parts.
+bool stretchesInScratch(const tDrawCommand& c) {
+  const std::optional<tPixelBox> box = landedBox(c);
+  return box && !oneToOne(c) && box->w <= kLargestScratch && box->h <= kLargestScratch && sourceInsideTexture(c);
 }
 
 // A run of additive copies the processor adds up, and the part of the target they reach.
@@ -331,9 +340,9 @@ void joinNearestParts(std::vector<tPixelBox>& parts) {
 // frames share their clear; commands are matched in order, and those without a match count as
 // changed. Empty when no pixel
 // changed; null where the whole frame is better drawn (most of it changed, or a command that
-// would be drawn clipped is neither a plain copy, nor drawn as triangles, nor added up on the
-// processor where `addsUp`: clipped, a stretched or quarter-turned copy may sample differently
-// from the whole).
+// would be drawn clipped is neither a plain copy, nor drawn as triangles, nor (where `addsUp`,
+// the shortcuts of the processor's renderer) added up on the processor or stretched in scratch:
+// clipped, a stretched or quarter-turned copy may sample differently from the whole).
 std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand>& now,
                                                   const std::vector<tDrawCommand>& last, const SDL_Rect& whole,
                                                   bool addsUp) {
@@ -394,8 +403,8 @@ std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand
   std::vector<SDL_Rect> rects;
   for (const tPixelBox& p : parts) rects.push_back(toRect(p));
   for (std::size_t i = 1; i < now.size(); ++i)
-    if (!copiedBox(now[i]) && !drawnAsTriangles(now[i]) && !(addsUp && addedUpOnProcessor(now[i])) &&
-        reachesAny(boundsOf(now[i]), rects))
+    if (!copiedBox(now[i]) && !drawnAsTriangles(now[i]) &&
+        !(addsUp && (addedUpOnProcessor(now[i]) || stretchesInScratch(now[i]))) && reachesAny(boundsOf(now[i]), rects))
       return std::nullopt;
   return rects;
 }
@@ -511,20 +520,34 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
       for (std::size_t k = i; k < plan.layerEnd; ++k) runOne(renderer, list[k]);
       return;
     case tRunPlan::eHow::LEFT_OUT: CountShortcut(EShortcut::LEFT_OUT); return;
-    case tRunPlan::eHow::PARTS:
+    case tRunPlan::eHow::PARTS: {
+      tRunPlan inside = plan;
+      if (within) {
+        inside.parts.clear();
+        for (const tPixelBox& p : plan.parts)
+          if (const tPixelBox part = BoxIntersection(p, *within); !part.empty()) inside.parts.push_back(part);
+      }
       if (oneToOne(c)) {
         const tPixelBox box = *landedBox(c);
-        for (const tPixelBox& part : plan.parts)
+        for (const tPixelBox& part : inside.parts)
           copyPart(renderer, c, part, SDL_Point{c.source.x - box.x, c.source.y - box.y});
         CountShortcut(EShortcut::CUT);
         return;
       }
-      if (runStretchedInParts(renderer, c, plan)) {
+      if (runStretchedInParts(renderer, c, inside)) {
         CountShortcut(EShortcut::CUT);
         return;
       }
       break;
-    case tRunPlan::eHow::WHOLE: break;
+    }
+    case tRunPlan::eHow::WHOLE:
+      // Drawn in a part of the frame, a stretched copy must sample as it does whole.
+      if (within && stretchesInScratch(c)) {
+        tRunPlan inside;
+        if (const tPixelBox part = BoxIntersection(*landedBox(c), *within); !part.empty()) inside.parts.push_back(part);
+        if (inside.parts.empty() || runStretchedInParts(renderer, c, inside)) return;
+      }
+      break;
   }
   runOne(renderer, c);
 }

@@ -503,6 +503,7 @@ struct tMenuScene {
   float glowX = -1;  // glows added onto the band, when at 0 or more
   int glowCount = 2;
   float glowScale = 1;
+  float puffScale = 0;  // a half-transparent puff stretched this much, when above 0
   struct tDot {
     float x, y;
   };
@@ -559,6 +560,13 @@ void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
     DrawImage(p.square, 100, s.turnedY);
     SetDrawRotation(0);
   }
+  if (s.puffScale > 0) {
+    SetDrawAlpha(0.7f);
+    SetDrawScale(s.puffScale, s.puffScale);
+    DrawImage(p.glow, 96, 8);
+    SetDrawScale(1, 1);
+    SetDrawAlpha(1);
+  }
   DrawImage(p.panel, 44, 36);
   for (const tMenuScene::tDot& d : s.dots) DrawImage(p.square, d.x, d.y);
   DrawImage(p.shade, 0, 0);
@@ -574,7 +582,9 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
   };
   tMenuScene scrolled, twoApart, twoMoved, hiddenMoved, appeared, mirroredScrolled, mirrored, turned, turnedScrolled;
   tMenuScene turnedBobbed;
-  tMenuScene glows, glowsMoved, glowBornDotMoved, stretchedGlows, stretchedGlowsGrown, dots, dotsMoved;
+  tMenuScene glows, glowsMoved, glowBornDotMoved, stretchedGlows, stretchedGlowsGrown, dots, dotsMoved, puff, puffGrown;
+  puff.puffScale = 1.5f;
+  puffGrown.puffScale = 1.75f;
   glows.glowX = 10;
   glowsMoved.glowX = 13;
   glows.dots = {{5, 5}};
@@ -619,6 +629,8 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
       // place and the square's are drawn again, not the panel between.
       {"a glow is born and a square over the panel moves", glows, glowBornDotMoved, eShown::PARTS, 16 * 16 + 2 * 7 * 6},
       {"glows stretched and added up grow", stretchedGlows, stretchedGlowsGrown, eShown::PARTS, 64 * 50},
+      // A size drawn for the first time is stretched by the renderer, not scaled once.
+      {"a half-transparent puff grows", puff, puffGrown, eShown::PARTS, 30 * 30},
       {"twelve squares far apart move", dots, dotsMoved, eShown::PARTS, 12 * 7 * 6 + 4 * 34 * 6},
   };
   const tMenuPictures pictures;
