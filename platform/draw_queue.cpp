@@ -32,6 +32,9 @@ struct tQueue {
 
 tQueue queue;
 
+bool checkingPartialFrames = false;
+tPartialFrameChecks partialFrameChecks;
+
 bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool sameFRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -586,6 +589,31 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
   return true;
 }
 
+// The back buffer's pixels, or none.
+std::vector<Uint32> readTarget(SDL_Renderer* renderer, int width, int height) {
+  std::vector<Uint32> pixels(std::size_t(width) * std::size_t(height));
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) pixels.clear();
+  return pixels;
+}
+
+// Draws the frame so far whole into a texture of its own and compares it with the back buffer,
+// just drawn in parts.
+void checkAgainstWhole(SDL_Renderer* renderer) {
+  SDL_Texture* back = SDL_GetRenderTarget(renderer);
+  int width = 0, height = 0;
+  Uint32 format = 0;
+  if (!back || SDL_QueryTexture(back, &format, nullptr, &width, &height) != 0) return;
+  const std::vector<Uint32> partly = readTarget(renderer, width, height);
+  tSharedTexture whole(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height), SDL_DestroyTexture);
+  if (partly.empty() || !whole || SDL_SetRenderTarget(renderer, whole.get()) != 0) return;
+  const std::vector<tRunPlan> plans = planRun(renderer, queue.current, 0);
+  for (std::size_t i = 0; i < queue.current.size(); ++i) runPlanned(renderer, queue.current, i, plans[i]);
+  const std::vector<Uint32> drawn = readTarget(renderer, width, height);
+  SDL_SetRenderTarget(renderer, back);
+  ++partialFrameChecks.checked;
+  if (drawn != partly) ++partialFrameChecks.differing;
+}
+
 // An empty list for the next frame, nothing of it drawn yet.
 void startNextFrame() {
   queue.current.clear();
@@ -607,7 +635,10 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
     return;
   }
   queue.changed = true;
-  if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedParts(renderer)) return;
+  if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedParts(renderer)) {
+    if (checkingPartialFrames) checkAgainstWhole(renderer);
+    return;
+  }
   queue.drawnWhole = true;
   const std::vector<tRunPlan> plans = planRun(renderer, queue.current, queue.run);
   for (; queue.run < queue.current.size(); ++queue.run) runPlanned(renderer, queue.current, queue.run, plans[queue.run]);
@@ -638,3 +669,7 @@ void ForgetDrawnFrame() { queue.backBufferHoldsLast = false; }
 void DropQueuedDraws() {
   queue = tQueue();
 }
+
+void SetPartialFrameCheck(bool on) { checkingPartialFrames = on; }
+
+tPartialFrameChecks PartialFrameChecks() { return partialFrameChecks; }
