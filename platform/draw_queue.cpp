@@ -313,6 +313,14 @@ constexpr std::size_t kMostRedrawnParts = 8;
 // box reaches, so they stay disjoint) until few enough are left: changes far apart, such as the
 // water in one corner and a chimney's smoke in another, are still drawn apart.
 void joinNearestParts(std::vector<tPixelBox>& parts) {
+  // Finding the nearest pair costs the square of the parts: changes scattered over many places
+  // (particles everywhere) are held in one box, which mostly makes the frame drawn whole.
+  constexpr std::size_t kMostPartsJoinedOneByOne = 48;
+  if (parts.size() > kMostPartsJoinedOneByOne) {
+    tPixelBox all;
+    for (const tPixelBox& p : parts) all = BoxUnion(all, p);
+    parts.assign(1, all);
+  }
   while (parts.size() > kMostRedrawnParts) {
     std::size_t a = 0, b = 1;
     long long fewest = -1;
