@@ -3,8 +3,11 @@
 # first drawn frame after exec, peak and steady memory, processor use of the idle main menu (the
 # other program's idle game), of the same window unfocused and of it unmapped as when minimised;
 # the peak memory through start-up, the menu and a card level (bench_memory_path, on the same
-# display); then the frame benchmarks. Installs xvfb, xdotool and aisleriot with apt-get when
-# missing. Usage: bench/measure_desktop.sh [runs]   (build first: ./build.sh -DQUARRENDEL_BENCH=ON)
+# display); the processor use of the screens a player looks at for hours, each at rest in a real
+# window on the real clock (bench_desktop_screens: the main menu, a card level, the map where it
+# opens and by the water, headquarters) beside the other program's still table; then the frame
+# benchmarks. Installs xvfb, xdotool and aisleriot with apt-get when missing.
+# Usage: bench/measure_desktop.sh [runs]   (build first: ./build.sh -DQUARRENDEL_BENCH=ON)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-3}
@@ -12,6 +15,8 @@ runs=${1:-3}
 # QUARRENDEL_BENCH_MEMORY another build of bench_memory_path.
 game=${QUARRENDEL_BENCH_GAME:-build/game/quarrendel}
 memory_path=${QUARRENDEL_BENCH_MEMORY:-build/bench_memory_path}
+# QUARRENDEL_BENCH_SCREENS another build of bench_desktop_screens.
+screens=${QUARRENDEL_BENCH_SCREENS:-build/bench_desktop_screens}
 here=$(pwd)
 
 missing=()
@@ -79,10 +84,20 @@ level_peak() {
     python3 -c 'import json, sys; print(round(json.load(sys.stdin)["benchmarks"][0]["level_hwm_mib"]))'
 }
 
-declare -a gameRows solRows
+# The screens at rest: "menu level map map_water hq", per cent of a core each.
+screens_at_rest() {
+  [ -x "$screens" ] || { echo "- - - - -"; return; }
+  "$screens" --benchmark_format=json 2>/dev/null | python3 -c '
+import json, sys
+b = json.load(sys.stdin)["benchmarks"][0]
+print(" ".join("%.1f" % b[k] for k in ("menu_cpu_pct", "level_cpu_pct", "map_cpu_pct", "map_water_cpu_pct", "hq_cpu_pct")))'
+}
+
+declare -a gameRows solRows screenRows
 for ((i = 0; i < runs; ++i)); do
   gameRows+=("$(measure 20 "$here/$game") $(level_peak)")
   solRows+=("$(measure 5 /usr/games/sol --variation=triple-peaks)")
+  screenRows+=("$(screens_at_rest)")
 done
 
 column_median() {  # column rows...
@@ -103,6 +118,14 @@ done
 printf '%-36s %12s %12s\n' "peak VmHWM through a card level (MiB)" "$(column_median 7 "${gameRows[@]}")" \
   "$(column_median 2 "${solRows[@]}")"
 [ -x "$memory_path" ] || echo "(card level peak: configure with -DQUARRENDEL_BENCH=ON and build bench_memory_path)"
+# Each screen at rest beside the other program's still table (its idle game above).
+screenLabels=("CPU, main menu at rest (% core)" "CPU, card level at rest (% core)" "CPU, map at rest (% core)"
+              "CPU, map at rest by the water (% core)" "CPU, headquarters at rest (% core)")
+for c in 1 2 3 4 5; do
+  printf '%-36s %12s %12s\n' "${screenLabels[$((c - 1))]}" "$(column_median $c "${screenRows[@]}")" \
+    "$(column_median 4 "${solRows[@]}")"
+done
+[ -x "$screens" ] || echo "(screens at rest: configure with -DQUARRENDEL_BENCH=ON and build bench_desktop_screens)"
 
 if [ -x build/bench_frame_bench ]; then
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/bench_frame_bench --benchmark_repetitions=3 \
@@ -110,3 +133,9 @@ if [ -x build/bench_frame_bench ]; then
 else
   echo "(frame benchmarks: configure with -DQUARRENDEL_BENCH=ON and build bench_frame_bench)"
 fi
+# The screens' own frames, headless from the real start-up: median_ms is the median frame.
+for bench in level_frame_bench map_frame_bench hq_frame_bench; do
+  [ -x "build/bench_$bench" ] || continue
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "build/bench_$bench" --benchmark_repetitions=3 \
+    --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "_median"
+done

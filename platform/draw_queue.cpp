@@ -32,6 +32,9 @@ struct tQueue {
 
 tQueue queue;
 
+bool checkingPartialFrames = false;
+tPartialFrameChecks partialFrameChecks;
+
 bool sameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool sameFRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
@@ -72,6 +75,20 @@ std::optional<SDL_Rect> copiedBox(const tDrawCommand& c) {
   if (c.kind != tDrawCommand::eKind::COPY || float(c.source.w) != c.target.w || float(c.source.h) != c.target.h)
     return std::nullopt;
   return SDL_Rect{int(std::floor(c.target.x)), int(std::floor(c.target.y)), c.source.w, c.source.h};
+}
+
+// The software renderer takes a quad whose corners make an upright rectangle for a (stretched)
+// copy, which clipped may sample differently; any other quad it fills as two triangles, finding
+// each pixel from its own place alone, so clipped it writes inside the clip what it writes whole.
+bool drawnAsTriangles(const tDrawCommand& c) {
+  if (c.kind != tDrawCommand::eKind::GEOMETRY) return false;
+  auto distinct = [&](auto coordinate) {
+    std::array<float, 4> v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = coordinate(c.corners[i].position);
+    std::sort(v.begin(), v.end());
+    return std::unique(v.begin(), v.end()) - v.begin();
+  };
+  return distinct([](const SDL_FPoint& p) { return p.x; }) > 2 || distinct([](const SDL_FPoint& p) { return p.y; }) > 2;
 }
 
 // Every pixel a command may touch, turned or not.
@@ -153,6 +170,13 @@ bool sourceInsideTexture(const tDrawCommand& c) {
          c.source.y >= 0 && c.source.x + c.source.w <= w && c.source.y + c.source.h <= h;
 }
 
+// An additive copy the processor adds up (stretched or not) is worked out from its whole box, so
+// any part of it comes out as it would drawn whole.
+bool addedUpOnProcessor(const tDrawCommand& c) {
+  const std::optional<tPixelBox> box = landedBox(c);
+  return box && AddsUpOnProcessor(c, *box);
+}
+
 // Copied without blending, a picture replaces every pixel of its box whatever lay there.
 bool replacesItsBox(const tDrawCommand& c) {
   return c.blend == SDL_BLENDMODE_NONE && landedBox(c) && sourceInsideTexture(c);
@@ -162,14 +186,23 @@ bool oneToOne(const tDrawCommand& c) {
   return float(c.source.w) == c.target.w && float(c.source.h) == c.target.h;
 }
 
+constexpr int kLargestScratch = 4096;
+
 // Cutting a copy into parts costs a draw call each, and a stretched one a scaling into scratch
 // first: only worth it when much of the copy is hidden.
 bool worthCutting(const tDrawCommand& c, const tPixelBox& box, const std::vector<tPixelBox>& parts) {
   long long showing = 0;
   for (const tPixelBox& p : parts) showing += p.area();
   if (oneToOne(c)) return showing * 4 <= box.area() * 3;
-  constexpr int kLargestScratch = 4096;
   return box.w <= kLargestScratch && box.h <= kLargestScratch && showing * 2 <= box.area();
+}
+
+// A stretched copy is scaled whole into scratch without blending (as the renderer scales one that
+// crosses the target's edge, and as pictures scaled once are) and then copied 1:1 with its blend,
+// so any part of it lands as the whole copy would. Its frame can be drawn in parts.
+bool stretchesInScratch(const tDrawCommand& c) {
+  const std::optional<tPixelBox> box = landedBox(c);
+  return box && !oneToOne(c) && box->w <= kLargestScratch && box->h <= kLargestScratch && sourceInsideTexture(c);
 }
 
 // A run of additive copies the processor adds up, and the part of the target they reach.
@@ -180,10 +213,7 @@ struct tAdditiveRun {
 
 std::vector<tAdditiveRun> additiveRuns(const std::vector<tDrawCommand>& list, std::size_t from, const tPixelBox& whole) {
   std::vector<tAdditiveRun> runs;
-  auto addsUp = [&](std::size_t i) {
-    const std::optional<tPixelBox> box = landedBox(list[i]);
-    return box && AddsUpOnProcessor(list[i], *box);
-  };
+  auto addsUp = [&](std::size_t i) { return addedUpOnProcessor(list[i]); };
   for (std::size_t i = from; i < list.size();) {
     if (!addsUp(i)) {
       ++i;
@@ -215,6 +245,14 @@ bool reachesAny(const SDL_Rect& reach, const std::vector<SDL_Rect>& parts) {
   return false;
 }
 
+// Hidden draws are left out and additive runs added up only on the processor's own renderer,
+// drawing into a texture of known size (width x height).
+bool plansShortcuts(SDL_Renderer* renderer, int& width, int& height) {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  return DrawingShortcuts() && target && SDL_QueryTexture(target, nullptr, nullptr, &width, &height) == 0 &&
+         placesCopiesByTruncation(renderer);
+}
+
 // Walks the commands from the last back, gathering the pixels later copies replace: a command
 // wholly under them is left out, a copy mostly under them is cut to its showing parts. The
 // picture stays the same to the pixel, since only pixels later overwritten are left out.
@@ -222,11 +260,8 @@ bool reachesAny(const SDL_Rect& reach, const std::vector<SDL_Rect>& parts) {
 std::vector<tRunPlan> planRun(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t from,
                               const std::vector<SDL_Rect>* within = nullptr) {
   std::vector<tRunPlan> plans(list.size());
-  SDL_Texture* target = SDL_GetRenderTarget(renderer);
   int width = 0, height = 0;
-  if (!DrawingShortcuts() || !target || SDL_QueryTexture(target, nullptr, nullptr, &width, &height) != 0 ||
-      !placesCopiesByTruncation(renderer))
-    return plans;
+  if (!plansShortcuts(renderer, width, height)) return plans;
   queue.overwritten.reset(width, height);
   tOverwrittenPixels& over = queue.overwritten;
   const std::vector<tAdditiveRun> runs = additiveRuns(list, from, tPixelBox{0, 0, width, height});
@@ -271,18 +306,57 @@ tPixelBox reachOf(const tDrawCommand& c) {
   return toBox(box ? *box : boundsOf(c));
 }
 
-// A redraw in parts pays for every command once per part; past this many parts one box holds them.
+// A redraw in parts pays for every command once per part; past this many parts some are joined.
 constexpr std::size_t kMostRedrawnParts = 8;
+
+// Joins the two parts whose joint box takes in the fewest pixels neither holds (and any part that
+// box reaches, so they stay disjoint) until few enough are left: changes far apart, such as the
+// water in one corner and a chimney's smoke in another, are still drawn apart.
+void joinNearestParts(std::vector<tPixelBox>& parts) {
+  // Finding the nearest pair costs the square of the parts: changes scattered over many places
+  // (particles everywhere) are held in one box, which mostly makes the frame drawn whole.
+  constexpr std::size_t kMostPartsJoinedOneByOne = 48;
+  if (parts.size() > kMostPartsJoinedOneByOne) {
+    tPixelBox all;
+    for (const tPixelBox& p : parts) all = BoxUnion(all, p);
+    parts.assign(1, all);
+  }
+  while (parts.size() > kMostRedrawnParts) {
+    std::size_t a = 0, b = 1;
+    long long fewest = -1;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+      for (std::size_t j = i + 1; j < parts.size(); ++j) {
+        const long long added = BoxUnion(parts[i], parts[j]).area() - parts[i].area() - parts[j].area();
+        if (fewest < 0 || added < fewest) fewest = added, a = i, b = j;
+      }
+    tPixelBox joined = BoxUnion(parts[a], parts[b]);
+    parts.erase(parts.begin() + long(b));
+    parts.erase(parts.begin() + long(a));
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (std::size_t k = 0; k < parts.size(); ++k)
+        if (!BoxIntersection(joined, parts[k]).empty()) {
+          joined = BoxUnion(joined, parts[k]);
+          parts.erase(parts.begin() + long(k));
+          grew = true;
+          break;
+        }
+    }
+    parts.push_back(joined);
+  }
+}
 
 // Where this frame differs from the last drawn one: the places of the commands that differ, less
 // what identical opaque copies after them paint over again (there both frames end the same). The
-// frames share their clear; where their lengths match, commands are compared place by place,
-// otherwise everything between their shared start and end counts as changed. Empty when no pixel
+// frames share their clear; commands are matched in order, and those without a match count as
+// changed. Empty when no pixel
 // changed; null where the whole frame is better drawn (most of it changed, or a command that
-// would be drawn clipped is not a plain copy: clipped, a stretched or turned draw may sample
-// differently from the whole).
+// would be drawn clipped is neither a plain copy, nor drawn as triangles, nor (where `addsUp`,
+// the shortcuts of the processor's renderer) added up on the processor or stretched in scratch:
+// clipped, a stretched or quarter-turned copy may sample differently from the whole).
 std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand>& now,
-                                                  const std::vector<tDrawCommand>& last, const SDL_Rect& whole) {
+                                                  const std::vector<tDrawCommand>& last, const SDL_Rect& whole,
+                                                  bool addsUp) {
   if (now.empty() || last.empty() || now.front().kind != tDrawCommand::eKind::CLEAR || !same(now.front(), last.front()))
     return std::nullopt;
   std::size_t head = 1;
@@ -309,29 +383,40 @@ std::optional<std::vector<SDL_Rect>> changedParts(const std::vector<tDrawCommand
   };
   for (std::size_t k = 0; k < tail; ++k)
     if (!coverWith(now[now.size() - 1 - k])) return std::nullopt;
-  const bool placeByPlace = now.size() == last.size();
-  for (std::size_t k = 0; k < now.size() - tail - head || k < last.size() - tail - head; ++k) {
-    const std::size_t i = now.size() - tail - 1 - k, j = last.size() - tail - 1 - k;
-    const bool inNow = k < now.size() - tail - head, inLast = k < last.size() - tail - head;
-    if (placeByPlace && same(now[i], last[j])) {
+  // Matched from the back, a few places apart at most: a picture that comes or goes (a glow born,
+  // a puff of smoke gone) shifts those after it, which are still the same pictures. Commands
+  // matched keep their order in both frames, so what the matched ones after a command cover is
+  // covered in both.
+  constexpr long kFarthestShift = 32;
+  const long first = long(head);
+  long i = long(now.size() - tail) - 1, j = long(last.size() - tail) - 1;
+  while (i >= first || j >= first) {
+    if (i >= first && j >= first && same(now[i], last[j])) {
       if (!coverWith(now[i])) return std::nullopt;
+      --i, --j;
       continue;
     }
-    if ((inNow && !markChanged(now[i])) || (inLast && !markChanged(last[j]))) return std::nullopt;
+    long added = 0, dropped = 0;  // how far back the other frame holds this one's command
+    for (long a = 1; j >= first && a <= kFarthestShift && i - a >= first && !added; ++a)
+      if (same(now[i - a], last[j])) added = a;
+    for (long b = 1; i >= first && b <= kFarthestShift && j - b >= first && !dropped; ++b)
+      if (same(now[i], last[j - b])) dropped = b;
+    const bool onlyNow = j < first || (i >= first && added && (!dropped || added <= dropped));
+    const bool onlyLast = !onlyNow && (i < first || dropped);
+    if (!onlyLast && !markChanged(now[i--])) return std::nullopt;
+    if (!onlyNow && !markChanged(last[j--])) return std::nullopt;
   }
   std::vector<tPixelBox> parts = changed.coveredParts(tPixelBox{0, 0, whole.w, whole.h});
-  if (parts.size() > kMostRedrawnParts) {
-    tPixelBox all;
-    for (const tPixelBox& p : parts) all = BoxUnion(all, p);
-    parts.assign(1, all);
-  }
+  joinNearestParts(parts);
   long long area = 0;
   for (const tPixelBox& p : parts) area += p.area();
   if (area * 4 > (long long)whole.w * whole.h * 3) return std::nullopt;
   std::vector<SDL_Rect> rects;
   for (const tPixelBox& p : parts) rects.push_back(toRect(p));
   for (std::size_t i = 1; i < now.size(); ++i)
-    if (!copiedBox(now[i]) && reachesAny(boundsOf(now[i]), rects)) return std::nullopt;
+    if (!copiedBox(now[i]) && !drawnAsTriangles(now[i]) &&
+        !(addsUp && (addedUpOnProcessor(now[i]) || stretchesInScratch(now[i]))) && reachesAny(boundsOf(now[i]), rects))
+      return std::nullopt;
   return rects;
 }
 
@@ -395,11 +480,18 @@ SDL_Texture* layerTexture(SDL_Renderer* renderer, int width, int height) {
   return queue.layer.get();
 }
 
-// The run's pictures added up over its showing parts, onto the clear colour (then copied over
-// it) or onto black (then added); false, with nothing drawn, when there is no texture for it.
-bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t start, const tRunPlan& plan) {
-  if (plan.parts.empty()) return true;
-  const tPixelBox& area = plan.layerArea;
+// The run's pictures added up over its showing parts (those inside `within` when given), onto the
+// clear colour (then copied over it) or onto black (then added); false, with nothing drawn, when
+// there is no texture for it.
+bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t start, const tRunPlan& plan,
+              const tPixelBox* within) {
+  std::vector<tPixelBox> parts;
+  for (const tPixelBox& p : plan.parts) {
+    const tPixelBox part = within ? BoxIntersection(p, *within) : p;
+    if (!part.empty()) parts.push_back(part);
+  }
+  if (parts.empty()) return true;
+  const tPixelBox area = within ? BoxIntersection(plan.layerArea, *within) : plan.layerArea;
   SDL_Texture* texture = layerTexture(renderer, area.w, area.h);
   if (!texture) return false;
   const SDL_Color clear = start > 0 ? list[start - 1].colour : SDL_Color{0, 0, 0, 255};
@@ -412,7 +504,7 @@ bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std
   layer.assign(std::size_t(area.w) * area.h, base);
   std::vector<tAddedCopy> copies;
   for (std::size_t i = start; i < plan.layerEnd; ++i) copies.push_back({&list[i], *landedBox(list[i])});
-  AddCopiesUp(layer, area, copies, plan.parts, queue.stretchedPixels);
+  AddCopiesUp(layer, area, copies, parts, queue.stretchedPixels);
   const SDL_Rect all{0, 0, area.w, area.h};
   if (SDL_UpdateTexture(texture, &all, layer.data(), area.w * int(sizeof(tPixel))) != 0) return false;
   tDrawCommand piece;
@@ -420,16 +512,18 @@ bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std
   piece.texture = queue.layer;
   piece.blend = plan.onClear ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_ADD;
   piece.colour = SDL_Color{255, 255, 255, 255};
-  for (const tPixelBox& part : plan.parts) copyPart(renderer, piece, part, SDL_Point{-area.x, -area.y});
+  for (const tPixelBox& part : parts) copyPart(renderer, piece, part, SDL_Point{-area.x, -area.y});
   return true;
 }
 
-void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t i, const tRunPlan& plan) {
+// `within`: the part of the target being redrawn, when the frame is drawn in parts.
+void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t i, const tRunPlan& plan,
+                const tPixelBox* within = nullptr) {
   const tDrawCommand& c = list[i];
   switch (plan.how) {
     case tRunPlan::eHow::IN_LAYER: return;
     case tRunPlan::eHow::LAYER:
-      if (runLayer(renderer, list, i, plan)) {
+      if (runLayer(renderer, list, i, plan, within)) {
         CountShortcut(EShortcut::ADDED_UP);
         return;
       }
@@ -437,20 +531,34 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
       for (std::size_t k = i; k < plan.layerEnd; ++k) runOne(renderer, list[k]);
       return;
     case tRunPlan::eHow::LEFT_OUT: CountShortcut(EShortcut::LEFT_OUT); return;
-    case tRunPlan::eHow::PARTS:
+    case tRunPlan::eHow::PARTS: {
+      tRunPlan inside = plan;
+      if (within) {
+        inside.parts.clear();
+        for (const tPixelBox& p : plan.parts)
+          if (const tPixelBox part = BoxIntersection(p, *within); !part.empty()) inside.parts.push_back(part);
+      }
       if (oneToOne(c)) {
         const tPixelBox box = *landedBox(c);
-        for (const tPixelBox& part : plan.parts)
+        for (const tPixelBox& part : inside.parts)
           copyPart(renderer, c, part, SDL_Point{c.source.x - box.x, c.source.y - box.y});
         CountShortcut(EShortcut::CUT);
         return;
       }
-      if (runStretchedInParts(renderer, c, plan)) {
+      if (runStretchedInParts(renderer, c, inside)) {
         CountShortcut(EShortcut::CUT);
         return;
       }
       break;
-    case tRunPlan::eHow::WHOLE: break;
+    }
+    case tRunPlan::eHow::WHOLE:
+      // Drawn in a part of the frame, a stretched copy must sample as it does whole.
+      if (within && stretchesInScratch(c)) {
+        tRunPlan inside;
+        if (const tPixelBox part = BoxIntersection(*landedBox(c), *within); !part.empty()) inside.parts.push_back(part);
+        if (inside.parts.empty() || runStretchedInParts(renderer, c, inside)) return;
+      }
+      break;
   }
   runOne(renderer, c);
 }
@@ -460,12 +568,15 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
   SDL_Rect whole{0, 0, 0, 0};
   SDL_Texture* target = SDL_GetRenderTarget(renderer);
   if (!target || SDL_QueryTexture(target, nullptr, nullptr, &whole.w, &whole.h) != 0) return false;
-  std::optional<std::vector<SDL_Rect>> parts = changedParts(queue.current, queue.lastDrawn, whole);
+  int width = 0, height = 0;
+  const bool addsUp = plansShortcuts(renderer, width, height);
+  std::optional<std::vector<SDL_Rect>> parts = changedParts(queue.current, queue.lastDrawn, whole, addsUp);
   if (!parts) return false;
   const SDL_Color& clear = queue.current.front().colour;
   // What later pictures hide is left out here too: the plan holds for every pixel of the frame.
   const std::vector<tRunPlan> plans = planRun(renderer, queue.current, 0, &*parts);
   for (const SDL_Rect& part : *parts) {
+    const tPixelBox within = toBox(part);
     SDL_RenderSetClipRect(renderer, &part);
     // A clear ignores the clip rectangle, so the cleared part is filled instead.
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -476,7 +587,7 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
       // A run added up on the processor is drawn by its first command, over the whole run's area.
       const SDL_Rect reach = plan.how == tRunPlan::eHow::LAYER ? toRect(plan.layerArea) : boundsOf(queue.current[i]);
       if (plan.how != tRunPlan::eHow::IN_LAYER && SDL_HasIntersection(&reach, &part))
-        runPlanned(renderer, queue.current, i, plan);
+        runPlanned(renderer, queue.current, i, plan, &within);
     }
   }
   SDL_RenderSetClipRect(renderer, nullptr);
@@ -484,6 +595,31 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
   queue.redrawnParts = std::move(*parts);
   queue.run = queue.current.size();
   return true;
+}
+
+// The back buffer's pixels, or none.
+std::vector<Uint32> readTarget(SDL_Renderer* renderer, int width, int height) {
+  std::vector<Uint32> pixels(std::size_t(width) * std::size_t(height));
+  if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0) pixels.clear();
+  return pixels;
+}
+
+// Draws the frame so far whole into a texture of its own and compares it with the back buffer,
+// just drawn in parts.
+void checkAgainstWhole(SDL_Renderer* renderer) {
+  SDL_Texture* back = SDL_GetRenderTarget(renderer);
+  int width = 0, height = 0;
+  Uint32 format = 0;
+  if (!back || SDL_QueryTexture(back, &format, nullptr, &width, &height) != 0) return;
+  const std::vector<Uint32> partly = readTarget(renderer, width, height);
+  tSharedTexture whole(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height), SDL_DestroyTexture);
+  if (partly.empty() || !whole || SDL_SetRenderTarget(renderer, whole.get()) != 0) return;
+  const std::vector<tRunPlan> plans = planRun(renderer, queue.current, 0);
+  for (std::size_t i = 0; i < queue.current.size(); ++i) runPlanned(renderer, queue.current, i, plans[i]);
+  const std::vector<Uint32> drawn = readTarget(renderer, width, height);
+  SDL_SetRenderTarget(renderer, back);
+  ++partialFrameChecks.checked;
+  if (drawn != partly) ++partialFrameChecks.differing;
 }
 
 // An empty list for the next frame, nothing of it drawn yet.
@@ -507,7 +643,10 @@ void RunQueuedDraws(SDL_Renderer* renderer) {
     return;
   }
   queue.changed = true;
-  if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedParts(renderer)) return;
+  if (queue.run == 0 && queue.backBufferHoldsLast && redrawChangedParts(renderer)) {
+    if (checkingPartialFrames) checkAgainstWhole(renderer);
+    return;
+  }
   queue.drawnWhole = true;
   const std::vector<tRunPlan> plans = planRun(renderer, queue.current, queue.run);
   for (; queue.run < queue.current.size(); ++queue.run) runPlanned(renderer, queue.current, queue.run, plans[queue.run]);
@@ -538,3 +677,7 @@ void ForgetDrawnFrame() { queue.backBufferHoldsLast = false; }
 void DropQueuedDraws() {
   queue = tQueue();
 }
+
+void SetPartialFrameCheck(bool on) { checkingPartialFrames = on; }
+
+tPartialFrameChecks PartialFrameChecks() { return partialFrameChecks; }

@@ -81,3 +81,12 @@ struct tShortcutCounts {
 tShortcutCounts ShortcutCounts();
 enum class EShortcut { LEFT_OUT, CUT, ADDED_UP };
 void CountShortcut(EShortcut taken);
+
+// While on, every frame drawn only where it changed is drawn whole once more on the side and the
+// two pictures compared, pixel for pixel (slow: for tests that run whole screens).
+void SetPartialFrameCheck(bool on);
+struct tPartialFrameChecks {
+  long long checked = 0;    // frames drawn in parts and compared
+  long long differing = 0;  // of those, frames whose picture was not the whole one's
+};
+tPartialFrameChecks PartialFrameChecks();

@@ -58,6 +58,9 @@ tBlendRecipe recipeFor(EBlend blend) {
       break;
     }
   }
+  // Blended or added at no alpha, a picture leaves every pixel as it was; the night sky of a card
+  // level stands at alpha 0 for the whole level and would be blended over the window every frame.
+  if ((blend == EBlend::ALPHA || blend == EBlend::LIGHT) && recipe.colour.a == 0) recipe.drawsNothing = true;
   return recipe;
 }
 

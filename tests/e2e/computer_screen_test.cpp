@@ -1,9 +1,11 @@
 // The police computer as a player meets it, run frame by frame with the pointer: powered on
 // with its panels, a culprit clue dragged onto the matching suspect, and the warrant that the
-// last suspect left earns. Screenshots of each are kept for a look.
+// last suspect left earns; every frame drawn in parts is the frame drawn whole. Screenshots of
+// each are kept for a look.
 #include <gtest/gtest.h>
 
 #include "campaign/computer_fixture.h"
+#include "platform/draw_queue_hidden.h"
 
 namespace {
 
@@ -97,6 +99,35 @@ TEST(ComputerScreen, PowerOnDragAClueOntoItsSuspectAndReachTheWarrant) {
   EXPECT_EQ(stage, DONE);
   EXPECT_TRUE(computer.BACKTODESK);
   EXPECT_EQ(c.sounds, (std::vector<std::string>{"computer_clicksuspect", "computer_pickclue", "computer_cluematch"}));
+}
+
+// Every frame drawn only where it changed, powering on, at rest, with a suspect chosen and a clue
+// hovered, and switched off, reads back as the same frame drawn whole.
+TEST(ComputerScreen, FramesDrawnOnlyWhereTheyChangedReadBackAsDrawnWhole) {
+  tComputerCase c;
+  if (!c.open()) GTEST_SKIP() << "the generated game folder is not built";
+  c.giveSuspectClue(0, true);
+  c.giveCulpritClue(0, true);
+  tComputer& computer = c.build();
+  SetPartialFrameCheck(true);
+  const tPartialFrameChecks before = PartialFrameChecks();
+  tFrameStepper stepper;
+  stepper.everyFrame = [&] {
+    if (stepper.frames == 120) clickAt(tComputerCase::centreOf(computer.suspectPanels[0]));
+    if (stepper.frames == 160) movePointer(tComputerCase::centreOf(computer.smallFelonPanel[0]));
+    if (stepper.frames == 260) {
+      if (const auto spot = imageSpot(computer.offButton->IMG, 760, 90, 0)) clickAt(*spot);
+    }
+    if (stepper.frames > kComputerFrameLimit) {
+      ADD_FAILURE() << "the computer was not switched off";
+      computer.BACKTODESK = 1;
+    }
+  };
+  computer.Play();
+  SetPartialFrameCheck(false);
+  const tPartialFrameChecks after = PartialFrameChecks();
+  EXPECT_GE(after.checked - before.checked, 150) << "most frames of the computer are drawn in parts";
+  EXPECT_EQ(after.differing - before.differing, 0);
 }
 
 }  // namespace

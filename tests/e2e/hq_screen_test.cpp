@@ -19,6 +19,7 @@
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/audio.h"
+#include "platform/draw_queue_hidden.h"
 #include "platform/graphics.h"
 #include "profiles/player_profile.h"
 #include "scripted_player.h"
@@ -138,6 +139,24 @@ class Headquarters : public ::testing::Test {
   bool computerRan = false;
   int framesRun = 0;
 };
+
+// Every frame drawn only where it changed, the office at rest (the lamp's glow, the smoke) and with
+// an award hovered, reads back as the same frame drawn whole.
+TEST_F(Headquarters, FramesDrawnOnlyWhereTheyChangedReadBackAsDrawnWhole) {
+  SetPartialFrameCheck(true);
+  const tPartialFrameChecks before = PartialFrameChecks();
+  int shownFor = 0;
+  play([&](int) {
+    if (!fadedIn()) return;
+    ++shownFor;
+    if (shownFor == 120) movePointer({float(hq->cAward[11].x + 15), float(hq->cAward[11].y + 20)});
+    if (shownFor == 240) hq->requestMap();
+  });
+  SetPartialFrameCheck(false);
+  const tPartialFrameChecks after = PartialFrameChecks();
+  EXPECT_GE(after.checked - before.checked, 200) << "most frames of headquarters are drawn in parts";
+  EXPECT_EQ(after.differing - before.differing, 0);
+}
 
 TEST_F(Headquarters, HelpWaitsForTheFadeInAndTheMonitorFlashesOnlyWithEveryClue) {
   struct tCase {

@@ -19,11 +19,13 @@
 #include "cardplay/power_ups.h"
 #include "shell/screen_fader.h"
 #include "cardplay/profile_card_player.h"
+#include "cardplay/sidebar.h"
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
+#include "platform/draw_queue_hidden.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "profiles/player_profile.h"
@@ -461,4 +463,41 @@ TEST_F(LevelScreenShippedDataDeathTest, AnEffectsLibraryMissingOrLackingAnEffect
     const tDataOverlay data(c.file, c.replacement);
     EXPECT_EXIT(play([](tSolitaire& level) { level.requestBackToMap(); }), ::testing::ExitedWithCode(255), c.said);
   }
+}
+
+// Every frame drawn only where it changed reads back as the same frame drawn whole: the deal, a
+// table at rest with the bars in and the hidden scanner bobbing, cards played and drawn.
+TEST_F(LevelScreen, FramesDrawnOnlyWhereTheyChangedReadBackAsDrawnWhole) {
+  currentPlayer->showHelp = 0;  // no help page pauses the table
+  SeedRandom(2718);
+  SetPartialFrameCheck(true);
+  const tPartialFrameChecks before = PartialFrameChecks();
+  int frame = 0;
+  play([&](tSolitaire& level) {
+    tCardTable& table = level.table;
+    const tCardStack& stack = *table.stack;
+    ++frame;
+    if (frame == 1) level.runCounter->moveIn();
+    // At rest until frame 160, then a move every 20 frames.
+    if (frame >= 160 && frame < 300 && frame % 20 == 0 && table.grid->_initialFlipDone && !level.isPaused()) {
+      for (const tCardPtr& c : table.grid->allCards()) {
+        if (!c->isFaceUp() || !table.grid->isCardValid(*c)) continue;
+        if (auto spot = opaqueSpotOf(reinterpret_cast<tCollisionId>(c.get()), 2, c->x - 40, c->y - 60, 80, 120)) {
+          clickAt(*spot);
+          return;
+        }
+      }
+      const float right = stack.List.empty() ? float(stack.startX - stack.xOffset) : float(stack.topBackX());
+      if (auto spot = opaqueSpotOf(1, 1, right - 80, float(stack.y) - 60, 80, 120)) clickAt(*spot);
+    }
+    if (frame >= 320) {
+      // Whatever the moves opened (a wheel, the level-end page) is left too.
+      if (level.isPaused()) level.pause(0, 1);
+      level.requestBackToMap();
+    }
+  });
+  SetPartialFrameCheck(false);
+  const tPartialFrameChecks after = PartialFrameChecks();
+  EXPECT_GE(after.checked - before.checked, 200) << "most frames of a level are drawn in parts";
+  EXPECT_EQ(after.differing - before.differing, 0);
 }

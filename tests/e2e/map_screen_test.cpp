@@ -13,6 +13,7 @@
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "map_player.h"
+#include "platform/draw_queue_hidden.h"
 #include "profiles/file_store.h"
 #include "profiles/player_profile.h"
 #include "scripted_player.h"
@@ -205,6 +206,34 @@ TEST_F(MapScreen, HoverScrollChooseAndLeaveToTheMenu) {
   EXPECT_TRUE(player.pagesSeen.count(PAGE_LEAVE_CONFIRM));
   EXPECT_FALSE(gameMap) << "a map that gives no scene is released";
   EXPECT_EQ(currentScreen, SCREEN_MAP) << "back before the front end";
+}
+
+// Every frame drawn only where it changed, in the front end and on the map at rest by the water
+// (traffic, smoke, the water's glows), reads back as the same frame drawn whole.
+TEST_F(MapScreen, FramesDrawnOnlyWhereTheyChangedReadBackAsDrawnWhole) {
+  tScriptedPlayer player;
+  answerFirstStartWithANewGame(player, u"Ada Fenwick");
+  answerMapWithLeaveToMenu(player, [] { return false; });
+  player.onPage[PAGE_PAUSE_MENU] = [&player] { player.clickGadget(1125); };
+  SetPartialFrameCheck(true);
+  const tPartialFrameChecks before = PartialFrameChecks();
+  int settledFrames = 0;
+  player.beforeMove = [&] {
+    if (player.frames() == kMapScreenFrameLimit) {
+      ADD_FAILURE() << "stuck on screen " << currentScreen << ", page " << topPage();
+      if (gameMap) gameMap->requestBackToMenu();
+    }
+    if (currentScreen != SCREEN_MAP || !gameMap || !mapIsSettled() || settledFrames > 240) return false;
+    if (++settledFrames == 1) gameMap->centreOnMapPosition(1653, 1346, true);
+    if (settledFrames == 240) player.clickGadget(kMenuButtonOnMap);
+    return false;
+  };
+  runScreenLoopPass();
+  SetPartialFrameCheck(false);
+  const tPartialFrameChecks after = PartialFrameChecks();
+  EXPECT_GT(settledFrames, 200);
+  EXPECT_GE(after.checked - before.checked, 200) << "most frames of the map at rest are drawn in parts";
+  EXPECT_EQ(after.differing - before.differing, 0);
 }
 
 }  // namespace

@@ -96,6 +96,48 @@ TEST_F(FramePresent, ABackgroundWindowGoesQuietOnceNothingButACaretChangesAndWak
   PollSystem();
 }
 
+TEST_F(FramePresent, APictureBlendedOrAddedAtNoAlphaChangesNothingAndIsNotDrawn) {
+  const TImagePtr backdrop = SolidImage(WIDTH, HEIGHT, 0xFF203040u);
+  const TImagePtr sky = SolidImage(WIDTH, HEIGHT, 0xFFE0F0FFu);
+  struct tCase {
+    EBlend blend;
+    float alpha;
+    bool changes;
+  };
+  const tCase cases[] = {
+      {EBlend::ALPHA, 0, false}, {EBlend::LIGHT, 0, false}, {EBlend::ALPHA, 0.001f, false},
+      // The smallest alpha that reaches the renderer, and blends that draw at any alpha.
+      {EBlend::ALPHA, 0.003f, true}, {EBlend::SOLID, 0, true},
+  };
+  for (const tCase& c : cases) {
+    auto frame = [&](bool withSky) {
+      Cls();
+      DrawImage(backdrop, 0, 0);
+      if (withSky) {
+        SetBlendMode(c.blend);
+        SetDrawAlpha(c.alpha);
+        DrawImage(sky, 0, 0);
+        ResetDrawState();
+      }
+      DrawImage(square, 20, 10);
+    };
+    for (int i = 0; i < 2; ++i) {
+      frame(false);
+      Flip(false);
+    }
+    const TPixmap without = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+    const long long shown = PresentedFrameCount();
+    frame(true);
+    const TPixmap with = GrabBackBuffer(0, 0, WIDTH, HEIGHT);
+    Flip(false);
+    EXPECT_EQ(PresentedFrameCount() - shown, c.changes ? 1 : 0) << int(c.blend) << " at alpha " << c.alpha;
+    int differing = 0;
+    for (int y = 0; y < HEIGHT; ++y)
+      for (int x = 0; x < WIDTH; ++x) differing += with.ReadPixel(x, y) != without.ReadPixel(x, y);
+    EXPECT_EQ(differing > 0, c.changes) << int(c.blend) << " at alpha " << c.alpha;
+  }
+}
+
 TEST_F(FramePresent, ARepeatedFrameStillReadsBackWhole) {
   frameWithSquareAt(30);
   Cls();
@@ -457,7 +499,15 @@ struct tMenuScene {
   float underPanelX = 50;  // a square the panel hides whole
   bool mirroredSquare = false;
   bool turnedSquare = false;
-  float glowX = -1;  // two glows added onto the band, when at 0 or more
+  float turnedY = 80;
+  float glowX = -1;  // glows added onto the band, when at 0 or more
+  int glowCount = 2;
+  float glowScale = 1;
+  float puffScale = 0;  // a half-transparent puff stretched this much, when above 0
+  struct tDot {
+    float x, y;
+  };
+  std::vector<tDot> dots;  // squares over the panel
 };
 
 struct tMenuPictures {
@@ -494,8 +544,9 @@ void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
   for (float x : s.squaresX) DrawImage(p.square, x, 60);
   if (s.glowX >= 0) {
     SetBlendMode(EBlend::LIGHT);
-    DrawImage(p.glow, s.glowX, 70);
-    DrawImage(p.glow, s.glowX + 9, 74);
+    SetDrawScale(s.glowScale, s.glowScale);
+    for (int k = 0; k < s.glowCount; ++k) DrawImage(p.glow, s.glowX + 9 * float(k), 70 + 4 * float(k));
+    SetDrawScale(1, 1);
     SetBlendMode(EBlend::ALPHA);
   }
   DrawImage(p.square, s.underPanelX, 40);
@@ -506,10 +557,18 @@ void menuFrame(const tMenuPictures& p, const tMenuScene& s) {
   }
   if (s.turnedSquare) {
     SetDrawRotation(30);
-    DrawImage(p.square, 100, 80);
+    DrawImage(p.square, 100, s.turnedY);
     SetDrawRotation(0);
   }
+  if (s.puffScale > 0) {
+    SetDrawAlpha(0.7f);
+    SetDrawScale(s.puffScale, s.puffScale);
+    DrawImage(p.glow, 96, 8);
+    SetDrawScale(1, 1);
+    SetDrawAlpha(1);
+  }
   DrawImage(p.panel, 44, 36);
+  for (const tMenuScene::tDot& d : s.dots) DrawImage(p.square, d.x, d.y);
   DrawImage(p.shade, 0, 0);
 }
 
@@ -522,9 +581,25 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
     long long mostPixels;  // shown at most, for PARTS
   };
   tMenuScene scrolled, twoApart, twoMoved, hiddenMoved, appeared, mirroredScrolled, mirrored, turned, turnedScrolled;
-  tMenuScene glows, glowsMoved;
+  tMenuScene turnedBobbed;
+  tMenuScene glows, glowsMoved, glowBornDotMoved, stretchedGlows, stretchedGlowsGrown, dots, dotsMoved, puff, puffGrown;
+  puff.puffScale = 1.5f;
+  puffGrown.puffScale = 1.75f;
   glows.glowX = 10;
   glowsMoved.glowX = 13;
+  glows.dots = {{5, 5}};
+  glowBornDotMoved.glowX = 10;
+  glowBornDotMoved.glowCount = 3;
+  glowBornDotMoved.dots = {{6, 5}};
+  stretchedGlows.glowX = stretchedGlowsGrown.glowX = 30;
+  stretchedGlows.glowScale = 2;
+  stretchedGlowsGrown.glowScale = 2.25f;
+  // More squares far apart than parts are drawn: the nearest are drawn together, not all at once.
+  for (float row = 0; row < 3; ++row)
+    for (float column = 0; column < 4; ++column) {
+      dots.dots.push_back({4 + 34 * column, 4 + 38 * row});
+      dotsMoved.dots.push_back({5 + 34 * column, 4 + 38 * row});
+    }
   scrolled.bandX = 1;
   twoApart.squaresX = {4, 110};
   twoMoved.squaresX = {6, 112};
@@ -536,16 +611,27 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
   turned.turnedSquare = true;
   turnedScrolled.turnedSquare = true;
   turnedScrolled.bandX = 1;
+  turnedBobbed.turnedSquare = true;
+  turnedBobbed.turnedY = 81;
   const tCase cases[] = {
       // The band's rows less the panel: more than a quarter of the buffer, less than all of it.
       {"the band scrolls under the panel and the shade", {}, scrolled, eShown::PARTS, 128 * 50},
       {"two squares far apart move", twoApart, twoMoved, eShown::PARTS, 2 * 8 * 6},
       {"a square moves wholly under the opaque panel", {}, hiddenMoved, eShown::NOTHING, 0},
       {"a square appears", {}, appeared, eShown::PARTS, 6 * 6},
-      // Mirrored, a picture is a plain copy of its mirrored picture; turned, it is not.
+      // Mirrored, a picture is a plain copy of its mirrored picture; turned, it is two triangles,
+      // which land the same cut by the changed parts as drawn whole.
       {"a mirrored square in the band that scrolls", mirrored, mirroredScrolled, eShown::PARTS, 128 * 50},
-      {"a turned square in the band that scrolls", turned, turnedScrolled, eShown::WHOLE, 0},
+      {"a turned square in the band that scrolls", turned, turnedScrolled, eShown::PARTS, 128 * 50},
+      {"a turned square bobs by a pixel", turned, turnedBobbed, eShown::PARTS, 16 * 16},
       {"glows added up move in the band", glows, glowsMoved, eShown::PARTS, 40 * 24},
+      // The pictures after a new one are the same pictures one place later: only the new glow's
+      // place and the square's are drawn again, not the panel between.
+      {"a glow is born and a square over the panel moves", glows, glowBornDotMoved, eShown::PARTS, 16 * 16 + 2 * 7 * 6},
+      {"glows stretched and added up grow", stretchedGlows, stretchedGlowsGrown, eShown::PARTS, 64 * 50},
+      // A size drawn for the first time is stretched by the renderer, not scaled once.
+      {"a half-transparent puff grows", puff, puffGrown, eShown::PARTS, 30 * 30},
+      {"twelve squares far apart move", dots, dotsMoved, eShown::PARTS, 12 * 7 * 6 + 4 * 34 * 6},
   };
   const tMenuPictures pictures;
   constexpr int W = 128, H = 96;
@@ -586,6 +672,75 @@ TEST(ChangedParts, AMenuFrameDrawnOnlyWhereItChangedReadsBackAsAWholeOneAndShows
       case eShown::WHOLE: EXPECT_EQ(shownPixels, 1LL * W * H) << c.what; break;
     }
   }
+  ResetDrawState();
+  SetVirtualResolution(800, 600);
+}
+
+}  // namespace
+
+namespace {
+
+// A turned picture in a frame where only a small square moves: the square's old and new places are
+// redrawn, and the turned picture drawn there, cut by them, must land as it does drawn whole.
+struct tTurnedScene {
+  float angle;
+  EBlend blend;
+  float alpha;
+  float scale;
+};
+
+void turnedFrame(const TImagePtr& backdrop, const TImagePtr& picture, const TImagePtr& square, const tTurnedScene& t,
+                 float squareX, float squareY) {
+  Cls();
+  DrawImage(backdrop, 0, 0);
+  DrawImage(square, squareX, squareY);
+  SetBlendMode(t.blend);
+  SetDrawAlpha(t.alpha);
+  SetDrawRotation(t.angle);
+  SetDrawScale(t.scale, t.scale);
+  DrawImage(picture, 22, 10);
+  ResetDrawState();
+}
+
+TEST(TurnedInParts, ATurnedPictureCutByTheChangedPartsReadsBackAsDrawnWhole) {
+  const tTurnedScene scenes[] = {
+      {15, EBlend::ALPHA, 1, 1},       {-15, EBlend::ALPHA, 1, 0.75f}, {30, EBlend::ALPHA, 0.6f, 1.3f},
+      {137.5f, EBlend::LIGHT, 0.8f, 1}, {200, EBlend::SHADE, 1, 1.1f},  {-73, EBlend::SOLID, 1, 0.9f},
+  };
+  constexpr int W = 64, H = 48;
+  const TImagePtr backdrop = gradientImage(0), picture = gradientImage(0);
+  const TImagePtr square = SolidImage(3, 3, 0xFF30C040u), elsewhere = SolidImage(W, H, 0xFF102030u);
+  ASSERT_TRUE(OpenDisplay({W, H, false, 60}));
+  SetVirtualResolution(W, H);
+  ResetDrawState();
+  SetClsColour(20, 30, 40);
+  for (const tTurnedScene& t : scenes) {
+    // The square walks over and around the picture, so the edges of the parts cut it everywhere.
+    for (float y = 4; y < 40; y += 5) {
+      for (float x = 10; x < 52; x += 7) {
+        // Drawn whole: the frame before it differs everywhere.
+        Cls();
+        DrawImage(elsewhere, 0, 0);
+        Flip(false);
+        turnedFrame(backdrop, picture, square, t, x, y);
+        const TPixmap whole = GrabBackBuffer(0, 0, W, H);
+        Flip(false);
+        // Drawn in parts: the frame before it had the square one step back.
+        turnedFrame(backdrop, picture, square, t, x - 3, y - 2);
+        Flip(false);
+        const long long pixels = PresentedPixelCount();
+        turnedFrame(backdrop, picture, square, t, x, y);
+        const TPixmap partly = GrabBackBuffer(0, 0, W, H);
+        Flip(false);
+        ASSERT_LT(PresentedPixelCount() - pixels, W * H) << t.angle << ": drawn whole, not in parts";
+        for (int py = 0; py < H; ++py)
+          for (int px = 0; px < W; ++px)
+            ASSERT_EQ(partly.ReadPixel(px, py), whole.ReadPixel(px, py))
+                << "turned " << t.angle << ", square at " << x << "," << y << ": pixel " << px << "," << py;
+      }
+    }
+  }
+  CloseDisplay();
   ResetDrawState();
   SetVirtualResolution(800, 600);
 }
