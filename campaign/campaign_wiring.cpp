@@ -3,11 +3,11 @@
 #include "campaign/apply_level_result.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_handler_link.h"
+#include "campaign/screen_loop_slots.h"
 #include "cardplay/awards.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
 #include "profiles/player_profile.h"
-#include "shell/game_main.h"
 
 void createCampaign() {
   crimeHandler = std::make_shared<tCrimehandler>();

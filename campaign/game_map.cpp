@@ -6,6 +6,7 @@
 
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_scenes.h"
+#include "campaign/screen_loop_slots.h"
 #include "campaign/top_hud.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
@@ -15,7 +16,6 @@
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
-#include "shell/game_main.h"
 #include "shell/game_paths.h"
 #include "shell/loader.h"
 #include "shell/music_handler.h"

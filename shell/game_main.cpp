@@ -11,6 +11,7 @@
 #include "cardplay/card_graphics.h"
 #include "gui/gui.h"
 #include "gui/gui_services.h"
+#include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -34,9 +35,6 @@
 #include "shell/splash.h"
 #include "shell/tooltip.h"
 
-std::string versionString;
-std::array<int, 16> playerNameButtonIDs{};
-std::array<int, 16> playerDeleteIconIDs{};
 tMapNodePtr currentMapNode;
 
 namespace {
