@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_main.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/fireworks.h"
 #include "cardplay/solitaire.h"
@@ -22,7 +23,6 @@
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
 #include "shell/splash.h"

@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 
+#include "app/game_main.h"
 #include "auto_run.h"
 #include "campaign/clue_cache.h"
 #include "campaign/crime_handler.h"
@@ -22,7 +23,6 @@
 #include "platform/image.h"
 #include "platform/pixmap.h"
 #include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "profiles/data_folder.h"
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"

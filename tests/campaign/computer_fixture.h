@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/computer.h"
 #include "campaign/crime_handler.h"
@@ -31,7 +32,6 @@
 #include "shell/locale.h"
 #include "shell/mouse_pointer.h"
 #include "shell/tooltip.h"
-#include "shell/game_main.h"
 #include "shell/sound_handler.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"

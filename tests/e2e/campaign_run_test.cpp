@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 
+#include "app/game_main.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
@@ -23,7 +24,6 @@
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "support/game_folder.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/game_main.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 #include "gui/gui.h"
@@ -11,7 +12,6 @@
 #include "platform/graphics.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/game_main.h"
 #include "shell/help_system.h"
 #include "shell/screen_frame.h"
 

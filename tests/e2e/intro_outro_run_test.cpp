@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/intro.h"
 #include "campaign/intro_outro_screens.h"
@@ -18,7 +19,6 @@
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "shell/locale.h"
 #include "shell/music_handler.h"
 #include "support/game_folder.h"

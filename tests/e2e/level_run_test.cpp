@@ -2,6 +2,7 @@
 // played with the pointer by a scripted player.
 #include <gtest/gtest.h>
 
+#include "app/game_main.h"
 #include "cardplay/award_bits.h"
 #include "cardplay/awards.h"
 #include "cardplay/card_grid.h"
@@ -19,7 +20,6 @@
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "support/game_folder.h"
 
 namespace {

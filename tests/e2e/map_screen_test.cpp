@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
@@ -18,7 +19,6 @@
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "shell/tooltip.h"
 #include "support/game_folder.h"
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "app/game_main.h"
 #include "campaign/crime_scene.h"
-#include "shell/game_main.h"
 
 inline tMapVisit sceneChosen() {
   tMapVisit v;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "app/game_main.h"
 #include "gui/gui.h"
 #include "profiles/player_profile.h"
-#include "shell/game_main.h"
 #include "map_visits.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "support/game_folder.h"
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/game_map.h"
 #include "shell/front_end.h"
-#include "shell/game_main.h"
 
 #include <unistd.h>
 

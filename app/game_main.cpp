@@ -1,4 +1,4 @@
-#include "shell/game_main.h"
+#include "app/game_main.h"
 
 #include "build_settings.h"
 #include "campaign/campaign_wiring.h"
