@@ -3,7 +3,6 @@
 #include "campaign/computer.h"
 
 #include "campaign/crime_scenes.h"
-#include "campaign/top_hud.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
@@ -17,6 +16,7 @@
 #include "shell/help_system.h"
 #include "shell/screen_frame.h"
 #include "shell/sound_handler.h"
+#include "shell/top_hud.h"
 
 namespace {
 

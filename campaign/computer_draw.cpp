@@ -3,7 +3,6 @@
 // the power animation.
 #include "campaign/computer.h"
 #include "campaign/crime_handler.h"
-#include "campaign/top_hud.h"
 #include "fonts/bitmap_font.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
@@ -13,6 +12,7 @@
 #include "shell/help_system.h"
 #include "shell/locale.h"
 #include "shell/screen_frame.h"
+#include "shell/top_hud.h"
 
 namespace {
 

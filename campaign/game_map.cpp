@@ -7,7 +7,6 @@
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/screen_loop_slots.h"
-#include "campaign/top_hud.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/fatal.h"
@@ -22,6 +21,7 @@
 #include "shell/screen_frame.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 std::shared_ptr<tGameMap> gameMap;
 

@@ -9,7 +9,6 @@
 #include "campaign/hq_exit_button.h"
 #include "campaign/hq_fan.h"
 #include "campaign/lineup.h"
-#include "campaign/top_hud.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
@@ -23,6 +22,7 @@
 #include "shell/screen_pause.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 namespace {
 

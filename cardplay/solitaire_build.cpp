@@ -2,7 +2,6 @@
 // layout again from its start.
 #include <cstdint>
 
-#include "campaign/top_hud.h"
 #include "cardplay/award_fx.h"
 #include "cardplay/awards.h"
 #include "cardplay/bonus_handler.h"
@@ -40,6 +39,7 @@
 #include "shell/screen_frame.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 std::shared_ptr<tSolitaire> solitaire;
 

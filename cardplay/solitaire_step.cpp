@@ -1,6 +1,5 @@
 // One logic step of the level: the shared services, play while neither paused nor suspended,
 // the decision that ends the level with its end-of-level awards, and the pause.
-#include "campaign/top_hud.h"
 #include "cardplay/award_bits.h"
 #include "cardplay/award_fx.h"
 #include "cardplay/awards.h"
@@ -25,6 +24,7 @@
 #include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 namespace {
 constexpr int kHelpRankProgress = 2006;

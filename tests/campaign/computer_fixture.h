@@ -16,7 +16,6 @@
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/message_queue.h"
-#include "campaign/top_hud.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
@@ -33,6 +32,7 @@
 #include "shell/mouse_pointer.h"
 #include "shell/tooltip.h"
 #include "shell/sound_handler.h"
+#include "shell/top_hud.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 

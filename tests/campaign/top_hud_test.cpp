@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <limits>
 
-#include "campaign/top_hud.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "profiles/player_profile.h"
@@ -15,6 +14,7 @@
 #include "shell/game_fonts.h"
 #include "shell/game_paths.h"
 #include "shell/locale.h"
+#include "shell/top_hud.h"
 
 namespace {
 
