@@ -1,12 +1,12 @@
 #include "campaign/intro_outro_parts.h"
 
+#include "gui/screen_pause.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "shell/draw_routines.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
 #include "shell/game_paths.h"
-#include "shell/screen_pause.h"
 #include "shell/sound_handler.h"
 
 namespace sequence {

@@ -7,10 +7,10 @@
 #include <string>
 
 #include "cardplay/level_links.h"
+#include "gui/screen_pause.h"
 #include "platform/particles.h"
 #include "shell/game_timing.h"
 #include "shell/level_scene.h"
-#include "shell/screen_pause.h"
 
 class tAwardFx;
 class tAwardIcons;

@@ -12,6 +12,7 @@
 #include "campaign/game_map.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
+#include "gui/front_end.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "profiles/file_store.h"
@@ -23,7 +24,6 @@
 #include "map_player.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
 #include "support/game_folder.h"
 
 namespace {

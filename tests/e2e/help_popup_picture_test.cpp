@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/game_main.h"
+#include "gui/help_system.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 #include "gui/gui.h"
@@ -12,7 +13,6 @@
 #include "platform/graphics.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/help_system.h"
 #include "shell/screen_frame.h"
 
 namespace fs = std::filesystem;

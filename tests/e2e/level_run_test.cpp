@@ -7,6 +7,7 @@
 #include "cardplay/awards.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/fireworks.h"
+#include "gui/front_end.h"
 #include "shell/level_end_icons.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/game_stats.h"
@@ -19,7 +20,6 @@
 #include "map_player.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
 #include "support/game_folder.h"
 
 namespace {

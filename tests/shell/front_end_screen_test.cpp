@@ -9,6 +9,7 @@
 
 #include "build_settings.h"
 #include "fonts/bitmap_font.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/gui_services.h"
 #include "gui/screen_registry.h"
@@ -22,7 +23,6 @@
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
 #include "shell/game_paths.h"

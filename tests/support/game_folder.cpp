@@ -3,7 +3,7 @@
 #include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/game_map.h"
-#include "shell/front_end.h"
+#include "gui/front_end.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "shell/front_end.h"
+#include "gui/front_end.h"
 
 #include "gui/gui.h"
 #include "gui/menu_pages.h"

@@ -1,4 +1,4 @@
-#include "shell/help_system.h"
+#include "gui/help_system.h"
 
 #include <cmath>
 
