@@ -94,14 +94,12 @@ def main(argv):
         for path, number, name, other in wrong_includes(root, folder):
             problems.append(f"{path}:{number}: includes \"{name}\", but {other}/ stands on a higher floor "
                             f"than {folder}/; define what it needs down here or hand it in from above")
-    if problems:
-        for p in problems:
-            print(f"error: {p}", file=sys.stderr)
-        return 1
-    if stamp:
+    for p in problems:
+        print(f"error: {p}", file=sys.stderr)
+    if stamp and not problems:
         with open(stamp, "w") as f:
-            f.write("\n".join(folders) + "\n")
-    return 0
+            f.write(" ".join(folders) + "\n")
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":
