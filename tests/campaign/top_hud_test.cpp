@@ -41,7 +41,7 @@ constexpr tPixel kEmptyBar = makePixel(255, 80, 80, 80);
 constexpr tPixel kFullBar = makePixel(255, 32, 192, 64);
 tPixel insigniaColour(int rank) { return makePixel(255, 40 + 10 * rank, 100, 20 * rank); }
 
-TImagePtr solidStrip(int w, int h, const std::vector<tPixel>& colours) {
+TImagePtr colourFrames(int w, int h, const std::vector<tPixel>& colours) {
   std::vector<TPixmap> frames;
   for (tPixel c : colours) frames.emplace_back(w, h, c);
   return CreateImageFromFrames(std::move(frames), 0);
@@ -148,9 +148,9 @@ class TopHud : public ::testing::Test {
   void useFlatMeterArt() {
     std::vector<tPixel> insignia;
     for (int rank = 0; rank <= tRankometer::TOP_RANK; ++rank) insignia.push_back(insigniaColour(rank));
-    hud->rankometer->imgInsignia = solidStrip(64, 64, insignia);
+    hud->rankometer->imgInsignia = colourFrames(64, 64, insignia);
     SetImageHandle(hud->rankometer->imgInsignia, 30, 30);
-    hud->rankometer->imgBar = solidStrip(128, 32, {kEmptyBar, kFullBar});
+    hud->rankometer->imgBar = colourFrames(128, 32, {kEmptyBar, kFullBar});
   }
 
   template <typename Draw>
