@@ -19,8 +19,8 @@
 #include "shell/game_fonts.h"
 #include "shell/locale.h"
 #include "shell/screen_frame.h"
-#include "tests/shell/front_end_assets.h"
-#include "tests/shell/help_test_support.h"
+#include "support/front_end_assets.h"
+#include "tests/gui/help_test_support.h"
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
 #include "shell/tooltip.h"
-#include "tests/shell/front_end_assets.h"
-#include "tests/shell/help_test_support.h"
+#include "support/front_end_assets.h"
 #include "support/undrawn_window.h"
+#include "tests/gui/help_test_support.h"
 
 namespace {
 
