@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/game_main.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
@@ -22,13 +23,12 @@
 #include "cardplay/card_grid.h"
 #include "cardplay/sidebar.h"
 #include "cardplay/solitaire.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/particles.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
 

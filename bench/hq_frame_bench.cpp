@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/game_main.h"
 #include "bench/support/headless_game.h"
 #include "campaign/crime_handler.h"
 #include "campaign/lineup.h"
@@ -16,7 +17,6 @@
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "profiles/player_profile.h"
-#include "shell/game_main.h"
 #include "shell/screen_frame.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/game_main.h"
 #include "bench/support/headless_game.h"
 #include "cardplay/card_graphics.h"
 #include "cardplay/card_grid.h"
@@ -22,7 +23,6 @@
 #include "platform/clock.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/game_main.h"
 #include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "app/game_main.h"
 #include "bench/support/headless_game.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
@@ -18,7 +19,6 @@
 #include "platform/draw_queue_hidden.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/game_main.h"
 #include "shell/screen_frame.h"
 
 namespace {

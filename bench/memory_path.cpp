@@ -11,18 +11,18 @@
 #include <fstream>
 #include <string>
 
+#include "app/game_main.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/fireworks.h"
 #include "cardplay/solitaire.h"
 #include "campaign/intro.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/particles.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
 #include "shell/splash.h"

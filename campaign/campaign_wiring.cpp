@@ -3,12 +3,28 @@
 #include "campaign/apply_level_result.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_handler_link.h"
+#include "campaign/screen_loop_slots.h"
 #include "cardplay/awards.h"
+#include "cardplay/case_links.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
 #include "platform/stream.h"
+#include "platform/text_number.h"
 #include "profiles/player_profile.h"
-#include "shell/game_main.h"
+
+namespace {
+
+// The scenes of a stage of the player's current case; before the start-up has built the case
+// structure no stage holds a scene.
+int scenesInCurrentCaseStage(const std::string& stage) {
+  if (!crimeScenes || !currentPlayer) return 0;
+  const tCrimeLevelPtr level = crimeScenes->findLevel(currentPlayer->currentLevel);
+  if (!level) return 0;
+  const tCrimeLevel::tStage* scenes = level->stage(textToInt(stage));
+  return scenes ? int(scenes->size()) : 0;
+}
+
+}  // namespace
 
 void createCampaign() {
   crimeHandler = std::make_shared<tCrimehandler>();
@@ -23,6 +39,7 @@ void createCampaign() {
 void installCampaignLink() {
   tPlayerProfile::campaign = std::make_shared<tInvestigationLink>();
   tCrimehandler::clearCurrentMapNode = [] { currentMapNode.reset(); };
+  caseLinks().scenesInStage = scenesInCurrentCaseStage;
 }
 
 tMapSpotLookup spotsOf(std::shared_ptr<const tMapNodes> nodes) {

@@ -14,8 +14,8 @@ struct tScreenLoopScreens;
 // the game ends when the locale's people lists cannot serve the cases.
 void createCampaign();
 
-// The profile's campaign link and the case handler's hold on currentMapNode. Safe before
-// createCampaign: until then the link answers for no case.
+// The profile's campaign link, the case handler's hold on currentMapNode and the card level's
+// count of a stage's scenes. Safe before createCampaign: until then the links answer for no case.
 void installCampaignLink();
 
 // New game, continue and the map spots after the front end; the level played and its result

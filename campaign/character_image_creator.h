@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "campaign/character_profile.h"
 #include "platform/pixmap.h"
+#include "profiles/character_profile.h"
 
 class tCharacterImageCreator {
  public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "campaign/character_profile.h"
-#include "campaign/clue.h"
+#include "profiles/character_profile.h"
+#include "profiles/clue.h"
 
 class tKillerProfile;
 class tSuspects;

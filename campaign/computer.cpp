@@ -3,8 +3,8 @@
 #include "campaign/computer.h"
 
 #include "campaign/crime_scenes.h"
-#include "campaign/top_hud.h"
 #include "gui/gui.h"
+#include "gui/help_system.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/graphics.h"
@@ -14,9 +14,9 @@
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
 #include "shell/game_paths.h"
-#include "shell/help_system.h"
 #include "shell/screen_frame.h"
 #include "shell/sound_handler.h"
+#include "shell/top_hud.h"
 
 namespace {
 

@@ -14,11 +14,11 @@
 #include "campaign/computer_off.h"
 #include "campaign/lineup_panel.h"
 #include "campaign/warrant_buttons.h"
+#include "gui/screen_pause.h"
 #include "platform/collision.h"
 #include "shell/body_text.h"
 #include "shell/game_timing.h"
 #include "shell/screen_fader.h"
-#include "shell/screen_pause.h"
 
 class tSoundHandler;
 struct tHelpComputerView;

@@ -3,16 +3,16 @@
 // the power animation.
 #include "campaign/computer.h"
 #include "campaign/crime_handler.h"
-#include "campaign/top_hud.h"
 #include "fonts/bitmap_font.h"
+#include "gui/help_system.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "profiles/player_profile.h"
 #include "shell/draw_routines.h"
 #include "shell/game_fonts.h"
-#include "shell/help_system.h"
 #include "shell/locale.h"
 #include "shell/screen_frame.h"
+#include "shell/top_hud.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "gui/gui.h"
+#include "gui/help_system.h"
 #include "gui/menu_pages.h"
 #include "platform/input.h"
 #include "profiles/player_profile.h"
-#include "shell/help_system.h"
 #include "shell/locale.h"
 
 namespace {

@@ -4,19 +4,13 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
-class tCrimeScene {
+#include "shell/level_scene.h"
+
+class tCrimeScene : public tLevelScene {
  public:
   static constexpr int hqNodeId = 999;
 
-  int mapNodeID = 0;
-  int deckID = 0;
-  std::uint8_t hasClue = 0;
-  // Stage ids as text; absent when the scene names no stage to unlock.
-  std::optional<std::vector<std::string>> stageUnlock;
   std::uint8_t isClickable = 0;
   std::uint8_t isComplete = 0;
   int parentLevel = 0;
@@ -42,9 +36,6 @@ class tCrimeScene {
   void removeNewMarkers() const;
   // Opens the stages this scene names in the given case of the global case structure.
   void unlockStages(int level, bool markNew) const;
-
-  // True when the unlock list exists and names at least one stage.
-  bool unlocksStages() const { return stageUnlock && !stageUnlock->empty(); }
 
   // Gives the rings random starting angles and speeds that turn them opposite ways.
   void drawGlow();

@@ -6,7 +6,7 @@
 
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_scenes.h"
-#include "campaign/top_hud.h"
+#include "campaign/screen_loop_slots.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/fatal.h"
@@ -15,7 +15,6 @@
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
-#include "shell/game_main.h"
 #include "shell/game_paths.h"
 #include "shell/game_effects.h"
 #include "shell/loader.h"
@@ -23,6 +22,7 @@
 #include "shell/screen_frame.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 std::shared_ptr<tGameMap> gameMap;
 

@@ -14,11 +14,11 @@
 #include "campaign/map_smoke.h"
 #include "campaign/map_viewport.h"
 #include "campaign/police_hq.h"
+#include "gui/screen_pause.h"
 #include "platform/particles.h"
 #include "shell/draw_routines.h"
 #include "shell/game_timing.h"
 #include "shell/screen_fader.h"
-#include "shell/screen_pause.h"
 
 class tSoundHandler;
 class tTopHud;

@@ -4,10 +4,10 @@
 
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
-#include "campaign/top_hud.h"
 #include "platform/graphics.h"
 #include "shell/draw_routines.h"
 #include "shell/screen_frame.h"
+#include "shell/top_hud.h"
 
 namespace {
 

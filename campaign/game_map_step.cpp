@@ -6,12 +6,12 @@
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
 #include "campaign/game_map_angles.h"
-#include "campaign/top_hud.h"
 #include "gui/gui.h"
 #include "platform/graphics.h"
 #include "profiles/game_prefs.h"
 #include "shell/screen_frame.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 namespace {
 

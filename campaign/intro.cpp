@@ -11,13 +11,9 @@
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "profiles/game_prefs.h"
-#include "shell/current_screen.h"
 #include "shell/draw_routines.h"
 #include "shell/game_clock.h"
-#include "shell/loader.h"
 #include "shell/locale.h"
-#include "shell/music_handler.h"
-#include "shell/screen_frame.h"
 
 std::shared_ptr<tIntro> intro;
 
@@ -42,17 +38,10 @@ int tIntro::Play() {
 }
 
 void tIntro::loadScreen() {
-  currentScreen = SCREEN_INTRO;
-  if (loader) loader->Reset();
-  musicHandler::cacheTrack("intro.ogg", true, true);
-  setLoaderValue(2);
-  audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
-  setLoaderValue(5);
-  imgOverlay = sequence::loadPicture("overlay.png");
-  imgTVLine = sequence::loadPicture("tvline.png");
-  imgNoise = sequence::loadPicture("noise.png");
-  setLoaderValue(10);
-  fader = std::make_unique<tScreenFader>();
+  sequence::loadSequence(*this, SCREEN_INTRO, "intro.ogg", [this] {
+    imgTVLine = sequence::loadPicture("tvline.png");
+    imgNoise = sequence::loadPicture("noise.png");
+  });
 }
 
 void tIntro::startScreen() {
@@ -132,32 +121,15 @@ void tIntro::drawPausedOverlay() const { sequence::drawPausedOverlay(); }
 void tIntro::drawTxt() const { sequence::drawText(txt, txtYActualPos, TEXT_ALPHA); }
 
 void tIntro::updateLogic() {
-  tScreenParts parts;
-  parts.kind = eScreenKind::INTRO_OUTRO;
-  parts.fader = fader.get();
-  parts.suspendPause = [this] { sequence::followSuspension(pauseState, [this](int paused) { pause(paused); }); };
-  parts.own = [this] {
-    if (!sequence::ownLogicRuns(pauseState)) return;
+  sequence::stepSequence(*this, [this] {
     updateTVLineX();
     updateNoise();
-    updateTextPos();
-    background->Update();
-    background->updateBirds();
-    doAmbientSound();
-  };
-  runScreenStep(parts);
+  });
 }
 
 void tIntro::drawScreen() {
-  background->Draw();
-  background->drawBirds();
-  drawTVLine();
-  drawNoise();
-  drawOverlay();
-  drawTxt();
-  if (pauseState.isPaused) drawPausedOverlay();
-  tScreenParts parts;
-  parts.kind = eScreenKind::INTRO_OUTRO;
-  parts.fader = fader.get();
-  drawScreenOverlays(parts);
+  sequence::drawSequence(*this, [this] {
+    drawTVLine();
+    drawNoise();
+  });
 }

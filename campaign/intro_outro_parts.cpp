@@ -1,12 +1,15 @@
 #include "campaign/intro_outro_parts.h"
 
+#include "gui/screen_pause.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
+#include "shell/current_screen.h"
 #include "shell/draw_routines.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
 #include "shell/game_paths.h"
-#include "shell/screen_pause.h"
+#include "shell/loader.h"
+#include "shell/music_handler.h"
 #include "shell/sound_handler.h"
 
 namespace sequence {
@@ -16,6 +19,12 @@ namespace {
 int introOutroPartsTicksNow() { return tickClock ? tickClock->Ticks() : 0; }
 
 }  // namespace
+
+void startLoading(int screenId, const std::string& track) {
+  currentScreen = screenId;
+  if (loader) loader->Reset();
+  musicHandler::cacheTrack(track, true, true);
+}
 
 TImagePtr loadPicture(const std::string& name) {
   TImagePtr image = LoadImage(dataPath + "graphics/sequences/" + name);

@@ -2,7 +2,7 @@
 
 #include "campaign/intro.h"
 #include "campaign/outro.h"
-#include "shell/game_main.h"
+#include "campaign/screen_loop_slots.h"
 
 void installIntroOutro(tScreenLoopScreens& screens) {
   screens.intro = [] {

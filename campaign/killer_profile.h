@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "campaign/character_profile.h"
+#include "profiles/character_profile.h"
 
 class tSuspects;
 

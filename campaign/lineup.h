@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "campaign/character_profile.h"
+#include "profiles/character_profile.h"
 
 class tCharacterPool;
 class tCharacterTraits;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "campaign/character_profile.h"
+#include "profiles/character_profile.h"
 #include "shell/body_text.h"
 
 struct tPanelRect {

@@ -2,7 +2,7 @@
 #include "campaign/map_hud_links.h"
 
 #include "gui/gui.h"
-#include "shell/help_system.h"
+#include "gui/help_system.h"
 #include "shell/tooltip.h"
 
 tMapHudLinks tMapHudLinks::withGameServices() const {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "gui/screen_pause.h"
 #include "platform/image.h"
 #include "shell/body_text.h"
 #include "shell/game_timing.h"
 #include "shell/screen_fader.h"
-#include "shell/screen_pause.h"
 
 class tSoundHandler;
 

@@ -2,7 +2,7 @@
 
 #include "campaign/article_handler.h"
 #include "campaign/newspaper.h"
-#include "shell/game_main.h"
+#include "campaign/screen_loop_slots.h"
 
 void createArticleHandler() { articleHandler = std::make_shared<tArticleHandler>(); }
 

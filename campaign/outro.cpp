@@ -10,12 +10,8 @@
 #include "platform/random.h"
 #include "profiles/game_prefs.h"
 #include "profiles/player_profile.h"
-#include "shell/current_screen.h"
 #include "shell/game_clock.h"
-#include "shell/loader.h"
 #include "shell/locale.h"
-#include "shell/music_handler.h"
-#include "shell/screen_frame.h"
 
 std::shared_ptr<tOutro> outro;
 
@@ -48,15 +44,7 @@ int tOutro::Play() {
 }
 
 void tOutro::loadScreen() {
-  currentScreen = SCREEN_OUTRO;
-  if (loader) loader->Reset();
-  musicHandler::cacheTrack("outro.ogg", true, true);
-  setLoaderValue(2);
-  audio = tSoundHandler::Create(SOUND_SET, CHANNELS);
-  setLoaderValue(5);
-  imgOverlay = sequence::loadPicture("overlay.png");
-  setLoaderValue(10);
-  fader = std::make_unique<tScreenFader>();
+  sequence::loadSequence(*this, SCREEN_OUTRO, "outro.ogg", [] {});
 }
 
 void tOutro::startScreen() {
@@ -92,28 +80,9 @@ void tOutro::drawPausedOverlay() const { sequence::drawPausedOverlay(); }
 void tOutro::drawTxt() const { sequence::drawText(txt, txtYActualPos, TEXT_ALPHA); }
 
 void tOutro::updateLogic() {
-  tScreenParts parts;
-  parts.kind = eScreenKind::INTRO_OUTRO;
-  parts.fader = fader.get();
-  parts.suspendPause = [this] { sequence::followSuspension(pauseState, [this](int paused) { pause(paused); }); };
-  parts.own = [this] {
-    if (!sequence::ownLogicRuns(pauseState)) return;
-    updateTextPos();
-    background->Update();
-    background->updateBirds();
-    doAmbientSound();
-  };
-  runScreenStep(parts);
+  sequence::stepSequence(*this, [] {});
 }
 
 void tOutro::drawScreen() {
-  background->Draw();
-  background->drawBirds();
-  drawOverlay();
-  drawTxt();
-  if (pauseState.isPaused) drawPausedOverlay();
-  tScreenParts parts;
-  parts.kind = eScreenKind::INTRO_OUTRO;
-  parts.fader = fader.get();
-  drawScreenOverlays(parts);
+  sequence::drawSequence(*this, [] {});
 }

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "campaign/big_scrolling_background.h"
+#include "gui/screen_pause.h"
 #include "platform/image.h"
 #include "shell/body_text.h"
 #include "shell/game_timing.h"
 #include "shell/screen_fader.h"
-#include "shell/screen_pause.h"
 #include "shell/sound_handler.h"
 
 class tOutro {

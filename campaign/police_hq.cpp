@@ -9,9 +9,9 @@
 #include "campaign/hq_exit_button.h"
 #include "campaign/hq_fan.h"
 #include "campaign/lineup.h"
-#include "campaign/top_hud.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
+#include "gui/screen_pause.h"
 #include "gui/screen_registry.h"
 #include "platform/fatal.h"
 #include "profiles/player_profile.h"
@@ -21,9 +21,9 @@
 #include "shell/game_paths.h"
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
-#include "shell/screen_pause.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 namespace {
 

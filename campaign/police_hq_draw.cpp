@@ -6,10 +6,10 @@
 #include "campaign/hq_exit_button.h"
 #include "campaign/hq_fan.h"
 #include "campaign/police_hq.h"
-#include "campaign/top_hud.h"
 #include "platform/graphics.h"
 #include "profiles/player_profile.h"
 #include "shell/screen_frame.h"
+#include "shell/top_hud.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include "campaign/hq_exit_button.h"
 #include "campaign/hq_fan.h"
 #include "campaign/police_hq.h"
-#include "campaign/top_hud.h"
 #include "cardplay/hud_support.h"
 #include "gui/gui.h"
+#include "gui/help_system.h"
 #include "platform/graphics.h"
-#include "shell/help_system.h"
 #include "shell/locale.h"
 #include "shell/screen_frame.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 namespace {
 

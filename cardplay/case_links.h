@@ -8,7 +8,7 @@
 
 struct tCaseLinks {
   // The scenes of one stage of the player's current case, by stage number as text (0 for a
-  // stage that does not exist), from the case structure. Waiting: the start-up building it.
+  // stage that does not exist), from the case structure, which installCampaignLink hands in.
   std::function<int(const std::string& stage)> scenesInStage;
   // The cash goal of the open case. Waiting: the case handler sets the player's requiredCash.
   std::function<int()> requiredCash;
@@ -16,6 +16,6 @@ struct tCaseLinks {
   std::function<std::string(int mapNodeID)> backgroundOfNode;
 };
 
-// The links as they answer today: stages from the case structure when there is one, the goal
-// as the player's profile holds it, and a node's backdrop named by its id.
+// The links as they answer today: no scene in any stage until the campaign hands in its case
+// structure, the goal as the player's profile holds it, and a node's backdrop named by its id.
 tCaseLinks& caseLinks();

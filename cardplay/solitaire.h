@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "campaign/crime_scene.h"
 #include "cardplay/level_links.h"
+#include "gui/screen_pause.h"
 #include "platform/particles.h"
 #include "shell/game_timing.h"
-#include "shell/screen_pause.h"
+#include "shell/level_scene.h"
 
 class tAwardFx;
 class tAwardIcons;
@@ -54,10 +54,10 @@ class tSolitaire {
   tSolitaire(const tSolitaire&) = delete;
   tSolitaire& operator=(const tSolitaire&) = delete;
 
-  int Play(const tCrimeScenePtr& scene, const std::u16string& sceneName);
+  int Play(const tLevelScenePtr& scene, const std::u16string& sceneName);
   void resetForRetry();
   void randomiseBulletAvail();
-  int addEndGameFlags(const tCrimeScene& scene) const;
+  int addEndGameFlags(const tLevelScene& scene) const;
   void pause(int paused, int allChannels);
   void drawPausedOverlay() const;
   void helpTriggers();
@@ -78,7 +78,7 @@ class tSolitaire {
   tScreenPause paused;
   std::shared_ptr<tScanner> scanner;
   std::shared_ptr<tAwards> awards;
-  tCrimeScenePtr currentScene;
+  tLevelScenePtr currentScene;
   std::shared_ptr<tBackground> background;
   std::shared_ptr<tWinIcons> winIcons;
   std::shared_ptr<tAwardIcons> awardIcons;
@@ -132,6 +132,6 @@ extern std::shared_ptr<tSolitaire> solitaire;
 
 // The screen loop's level step: new statistics, a new level in solitaire and its Play; returns
 // the level result. The level stays in solitaire until the campaign has read its awards.
-int playLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName);
+int playLevel(const tLevelScenePtr& scene, const std::u16string& sceneName);
 // playLevel with the level released again at once.
-int runLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName);
+int runLevel(const tLevelScenePtr& scene, const std::u16string& sceneName);

@@ -2,7 +2,6 @@
 // layout again from its start.
 #include <cstdint>
 
-#include "campaign/top_hud.h"
 #include "cardplay/award_fx.h"
 #include "cardplay/awards.h"
 #include "cardplay/bonus_handler.h"
@@ -41,6 +40,7 @@
 #include "shell/screen_frame.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 std::shared_ptr<tSolitaire> solitaire;
 
@@ -114,7 +114,7 @@ void tSolitaire::startClocks() {
   table.grid->_startTime = tickClock->Ticks();
 }
 
-int tSolitaire::Play(const tCrimeScenePtr& scene, const std::u16string& name) {
+int tSolitaire::Play(const tLevelScenePtr& scene, const std::u16string& name) {
   if (loader) loader->Reset();
   currentScreen = SCREEN_LEVEL;
   if (toolTip) toolTip->Flush();
@@ -262,14 +262,14 @@ void tSolitaire::resetForRetry() {
   startClocks();
 }
 
-int playLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName) {
+int playLevel(const tLevelScenePtr& scene, const std::u16string& sceneName) {
   gameStats = std::make_shared<tGameStats>();
   if (currentPlayer) gameStats->_startCash = currentPlayer->cash;
   solitaire = std::make_shared<tSolitaire>();
   return solitaire->Play(scene, sceneName);
 }
 
-int runLevel(const tCrimeScenePtr& scene, const std::u16string& sceneName) {
+int runLevel(const tLevelScenePtr& scene, const std::u16string& sceneName) {
   const int result = playLevel(scene, sceneName);
   solitaire.reset();
   return result;

@@ -1,5 +1,4 @@
 // The level's picture, back to front, and the dimming over a paused or abandoned table.
-#include "campaign/top_hud.h"
 #include "cardplay/award_fx.h"
 #include "cardplay/bonus_wheel.h"
 #include "cardplay/bonus_wheel_icon.h"
@@ -17,6 +16,7 @@
 #include "shell/draw_routines.h"
 #include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
+#include "shell/top_hud.h"
 
 namespace {
 

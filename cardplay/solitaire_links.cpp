@@ -1,7 +1,6 @@
 // Connecting the card rules' calls to the level's own parts: its sounds, effects, clock, the
 // GUI's click record, the help system, the rewards and the mechanics; and what the player's
 // profile shows on the running level.
-#include "campaign/top_hud.h"
 #include "cardplay/award_fx.h"
 #include "cardplay/awards.h"
 #include "cardplay/cash_text.h"
@@ -11,13 +10,14 @@
 #include "cardplay/sidebar.h"
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
+#include "gui/help_system.h"
 #include "shell/game_clock.h"
-#include "shell/help_system.h"
 #include "shell/info_box.h"
 #include "shell/level_end_icons.h"
 #include "shell/locale.h"
 #include "shell/sound_handler.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 namespace {
 

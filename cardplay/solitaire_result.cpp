@@ -11,7 +11,7 @@ namespace {
 constexpr std::uint64_t kCountedAwards = (1ull << 19) - 1;
 }  // namespace
 
-int tSolitaire::addEndGameFlags(const tCrimeScene& scene) const {
+int tSolitaire::addEndGameFlags(const tLevelScene& scene) const {
   int result = table.flags.LEVEL_STATUS;
   if (result != LEVEL_COMPLETE) return result;
   const int awards = std::popcount(awardsThisLevel() & kCountedAwards);

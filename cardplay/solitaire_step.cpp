@@ -1,6 +1,5 @@
 // One logic step of the level: the shared services, play while neither paused nor suspended,
 // the decision that ends the level with its end-of-level awards, and the pause.
-#include "campaign/top_hud.h"
 #include "cardplay/award_bits.h"
 #include "cardplay/award_fx.h"
 #include "cardplay/awards.h"
@@ -11,6 +10,7 @@
 #include "cardplay/game_hud.h"
 #include "cardplay/scanner.h"
 #include "cardplay/sidebar.h"
+#include "gui/help_system.h"
 #include "shell/level_end_icons.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
@@ -20,11 +20,11 @@
 #include "platform/graphics.h"
 #include "profiles/player_profile.h"
 #include "shell/game_clock.h"
-#include "shell/help_system.h"
 #include "shell/music_handler.h"
 #include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
 #include "shell/tooltip.h"
+#include "shell/top_hud.h"
 
 namespace {
 constexpr int kHelpRankProgress = 2006;

@@ -55,7 +55,7 @@ function(quarrendel_unity_batches target)
   file(GLOB_RECURSE project_headers CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/platform/*.h ${CMAKE_SOURCE_DIR}/shell/*.h ${CMAKE_SOURCE_DIR}/gui/*.h
        ${CMAKE_SOURCE_DIR}/profiles/*.h ${CMAKE_SOURCE_DIR}/fonts/*.h ${CMAKE_SOURCE_DIR}/cardplay/*.h
-       ${CMAKE_SOURCE_DIR}/campaign/*.h ${CMAKE_SOURCE_DIR}/tools/*.h ${CMAKE_SOURCE_DIR}/tests/*.h)
+       ${CMAKE_SOURCE_DIR}/campaign/*.h ${CMAKE_SOURCE_DIR}/app/*.h ${CMAKE_SOURCE_DIR}/tools/*.h ${CMAKE_SOURCE_DIR}/tests/*.h)
   set(script ${CMAKE_SOURCE_DIR}/scripts/check-unity-names.py)
   set(stamp ${CMAKE_BINARY_DIR}/unity_names/${target}.stamp)
   add_custom_command(

@@ -2,8 +2,10 @@
 // buildMenuPages walks (one row per gadget, in creation order).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 
 enum {
   PAGE_MAIN = 1,
@@ -73,7 +75,9 @@ enum {
 
 // versionString and the player list's id arrays (playerNameButtonIDs, playerDeleteIconIDs:
 // slot k of one belongs to slot k of the other) are set by the start-up.
-#include "shell/game_main.h"
+extern std::string versionString;
+extern std::array<int, 16> playerNameButtonIDs;
+extern std::array<int, 16> playerDeleteIconIDs;
 
 // How a gadget's text is made while the pages are built.
 enum class eMenuText : std::uint8_t {

@@ -2,6 +2,10 @@
 #include "gui/gui_gadget.h"
 #include "gui/menu_pages.h"
 
+std::string versionString;
+std::array<int, 16> playerNameButtonIDs{};
+std::array<int, 16> playerDeleteIconIDs{};
+
 namespace {
 
 constexpr tMenuText E{};

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "campaign/character_profile.h"
-#include "campaign/clue.h"
+#include "profiles/character_profile.h"
+#include "profiles/clue.h"
 #include "profiles/profile_limits.h"
 #include "profiles/saved_records.h"
 

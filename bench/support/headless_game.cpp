@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/game_main.h"
 #include "platform/clock.h"
 #include "profiles/player_profile.h"
-#include "shell/game_main.h"
 
 namespace fs = std::filesystem;
 

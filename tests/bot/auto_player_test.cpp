@@ -10,6 +10,7 @@
 #include <sstream>
 #include <tuple>
 
+#include "app/game_main.h"
 #include "auto_run.h"
 #include "campaign/clue_cache.h"
 #include "campaign/crime_handler.h"
@@ -17,13 +18,12 @@
 #include "campaign/crime_scenes.h"
 #include "campaign/lineup.h"
 #include "cardplay/solitaire.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/image.h"
 #include "platform/pixmap.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "profiles/data_folder.h"
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"

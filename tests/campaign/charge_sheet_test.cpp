@@ -11,6 +11,7 @@
 #include <map>
 #include <vector>
 
+#include "app/game_main.h"
 #include "campaign/charge_sheet.h"
 #include "campaign/crime_handler.h"
 #include "gui/gui.h"
@@ -22,7 +23,6 @@
 #include "shell/draw_routines.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
-#include "shell/game_main.h"
 #include "shell/locale.h"
 #include "shell/music_handler.h"
 #include "shell/sound_handler.h"

@@ -10,13 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/computer.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/message_queue.h"
-#include "campaign/top_hud.h"
 #include "gui/gui.h"
+#include "gui/help_system.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -27,12 +28,11 @@
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
-#include "shell/help_system.h"
 #include "shell/locale.h"
 #include "shell/mouse_pointer.h"
 #include "shell/tooltip.h"
-#include "shell/game_main.h"
 #include "shell/sound_handler.h"
+#include "shell/top_hud.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 

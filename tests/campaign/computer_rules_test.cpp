@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <tuple>
 
+#include "gui/help_system.h"
 #include "gui/menu_pages.h"
 #include "shell/game_clock.h"
-#include "shell/help_system.h"
 #include "shell/tooltip.h"
 #include "shell/locale.h"
 

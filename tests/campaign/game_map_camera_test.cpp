@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/game_main.h"
 #include "game_map_fixture.h"
-#include "shell/game_main.h"
 
 namespace {
 

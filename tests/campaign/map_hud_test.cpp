@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "gui/gui.h"
-#include "shell/help_system.h"
+#include "gui/help_system.h"
 #include "shell/tooltip.h"
 
 #include "map_hud_fixture.h"

@@ -37,7 +37,7 @@ class LevelResult : public ::testing::Test {
   }
 
   std::unique_ptr<tSolitaire> level;
-  tCrimeScene scene;
+  tLevelScene scene;
 };
 
 TEST_F(LevelResult, AQuitIsFourWhateverTheLevelBrought) {

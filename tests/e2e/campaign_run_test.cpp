@@ -6,11 +6,13 @@
 #include <optional>
 #include <tuple>
 
+#include "app/game_main.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
+#include "gui/front_end.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "profiles/file_store.h"
@@ -22,8 +24,6 @@
 #include "map_player.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "support/game_folder.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/charge_sheet.h"
 #include "campaign/clue_cache.h"
@@ -30,7 +31,6 @@
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/game_fonts.h"
-#include "shell/game_main.h"
 #include "shell/locale.h"
 #include "shell/music_handler.h"
 #include "support/game_folder.h"

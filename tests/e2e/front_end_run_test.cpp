@@ -5,6 +5,9 @@
 #include <functional>
 #include <set>
 
+#include "app/game_main.h"
+#include "gui/help_system.h"
+#include "shell/current_screen.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 #include "support/undrawn_window.h"
@@ -12,10 +15,7 @@
 #include "platform/input.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
-#include "shell/current_screen.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
-#include "shell/help_system.h"
+#include "gui/front_end.h"
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
 

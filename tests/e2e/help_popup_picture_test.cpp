@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "app/game_main.h"
+#include "gui/help_system.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 #include "gui/gui.h"
@@ -11,8 +13,6 @@
 #include "platform/graphics.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/game_main.h"
-#include "shell/help_system.h"
 #include "shell/screen_frame.h"
 
 namespace fs = std::filesystem;

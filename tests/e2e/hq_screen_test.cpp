@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_main.h"
 #include "campaign/crime_handler.h"
 #include "campaign/hq_exit_button.h"
 #include "campaign/hq_fan.h"
@@ -24,7 +25,6 @@
 #include "profiles/player_profile.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/game_main.h"
 #include "shell/sound_handler.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"

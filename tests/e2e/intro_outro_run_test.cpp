@@ -6,10 +6,12 @@
 #include <set>
 #include <string>
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/intro.h"
 #include "campaign/intro_outro_screens.h"
 #include "campaign/outro.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
@@ -17,8 +19,6 @@
 #include "profiles/player_profile.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "shell/locale.h"
 #include "shell/music_handler.h"
 #include "support/game_folder.h"

@@ -2,10 +2,12 @@
 // played with the pointer by a scripted player.
 #include <gtest/gtest.h>
 
+#include "app/game_main.h"
 #include "cardplay/award_bits.h"
 #include "cardplay/awards.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/fireworks.h"
+#include "gui/front_end.h"
 #include "shell/level_end_icons.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/game_stats.h"
@@ -18,8 +20,6 @@
 #include "map_player.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "support/game_folder.h"
 
 namespace {

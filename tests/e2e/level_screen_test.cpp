@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 
+#include "app/game_main.h"
 #include "cardplay/award_fx.h"
 #include "cardplay/award_bits.h"
 #include "cardplay/bonus_wheel.h"
@@ -32,7 +33,6 @@
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
-#include "shell/game_main.h"
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
 #include "support/game_folder.h"

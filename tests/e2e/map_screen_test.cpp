@@ -7,9 +7,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
+#include "gui/front_end.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "map_player.h"
@@ -18,8 +20,6 @@
 #include "profiles/player_profile.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "shell/tooltip.h"
 #include "support/game_folder.h"
 

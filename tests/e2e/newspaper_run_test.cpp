@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "app/game_main.h"
 #include "campaign/crime_handler.h"
 #include "campaign/newspaper.h"
 #include "campaign/newspaper_wiring.h"
@@ -16,7 +17,6 @@
 #include "scripted_player.h"
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
-#include "shell/game_main.h"
 #include "shell/sound_handler.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"

@@ -10,6 +10,7 @@
 #include <tuple>
 #include <vector>
 
+#include "app/game_main.h"
 #include "campaign/clue_cache.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
@@ -21,7 +22,6 @@
 #include "screen_release_watch.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/game_main.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 

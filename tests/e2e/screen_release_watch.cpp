@@ -9,9 +9,9 @@
 #include "campaign/outro.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
+#include "gui/front_end.h"
 #include "gui/screen_registry.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
 #include "cardplay/solitaire.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
 #include "support/undrawn_window.h"
 #include "shell/screen_fader.h"
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/game_main.h"
 #include "cardplay/ammo_clip.h"
 #include "cardplay/bonus_wheel.h"
 #include "cardplay/bonus_wheel_icon.h"
@@ -26,7 +27,6 @@
 #include "profiles/player_profile.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
-#include "shell/game_main.h"
 #include "shell/info_box.h"
 #include "shell/level_end_icons.h"
 #include "shell/screen_fader.h"

@@ -9,6 +9,7 @@
 #include "campaign/map_graphics.h"
 #include "platform/stream.h"
 
+#include "app/game_main.h"
 #include "cardplay/card_graphics.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
@@ -20,7 +21,6 @@
 #include "shell/game_clock.h"
 #include "build_settings.h"
 #include "shell/game_fonts.h"
-#include "shell/game_main.h"
 #include "shell/loader.h"
 #include "shell/locale.h"
 #include "shell/music_handler.h"

@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "shell/front_end_backdrop.h"
 #include "shell/game_clock.h"
-#include "tests/shell/front_end_assets.h"
+#include "support/front_end_assets.h"
 
 namespace {
 

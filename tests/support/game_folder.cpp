@@ -1,10 +1,10 @@
 #include "support/game_folder.h"
 
+#include "app/game_main.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/game_map.h"
-#include "shell/front_end.h"
-#include "shell/game_main.h"
 #include "build_settings.h"
+#include "gui/front_end.h"
 #include "platform/stream.h"
 #include "shell/game_paths.h"
 

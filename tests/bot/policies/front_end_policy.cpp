@@ -1,11 +1,11 @@
 // The main menu: the run's player is created (help off) or picked, then the saved game is
 // continued, or a new game started at the run's difficulty when there is none.
 #include "../auto_player.h"
+#include "app/game_main.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "profiles/player_profile.h"
-#include "shell/game_main.h"
 
 namespace {
 

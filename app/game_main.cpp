@@ -1,4 +1,4 @@
-#include "shell/game_main.h"
+#include "app/game_main.h"
 
 #include "build_settings.h"
 #include "campaign/campaign_wiring.h"
@@ -11,6 +11,8 @@
 #include "cardplay/card_graphics.h"
 #include "gui/gui.h"
 #include "gui/gui_services.h"
+#include "gui/help_system.h"
+#include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -22,10 +24,9 @@
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
 #include "shell/audio_cache.h"
+#include "gui/front_end.h"
 #include "shell/game_clock.h"
-#include "shell/front_end.h"
 #include "shell/game_fonts.h"
-#include "shell/help_system.h"
 #include "shell/loader.h"
 #include "shell/locale.h"
 #include "shell/mouse_pointer.h"
@@ -34,9 +35,6 @@
 #include "shell/splash.h"
 #include "shell/tooltip.h"
 
-std::string versionString;
-std::array<int, 16> playerNameButtonIDs{};
-std::array<int, 16> playerDeleteIconIDs{};
 tMapNodePtr currentMapNode;
 
 namespace {

@@ -5,19 +5,14 @@
 #include <string>
 #include <vector>
 
-#include "gui/gui.h"
-#include "profiles/player_profile.h"
-#include "shell/game_main.h"
-#include "map_visits.h"
+#include "screen_loop_fixture.h"
 
 namespace {
 
-class CampaignCycle : public ::testing::Test {
+class CampaignCycle : public ScreenLoopTest {
  protected:
   void SetUp() override {
-    gui = std::make_shared<tGUI>();
-    currentPlayer = std::make_shared<tPlayerProfile>();
-    screens = {};
+    ScreenLoopTest::SetUp();
     screens.frontEnd = [this] {
       log.push_back("front end");
       return frontEndResult;
@@ -39,11 +34,7 @@ class CampaignCycle : public ::testing::Test {
     };
     screens.map = [this](int last) {
       log.push_back("map " + std::to_string(last));
-      tMapVisit visit;
-      if (mapVisits.empty()) return visit;
-      visit = mapVisits.front();
-      mapVisits.erase(mapVisits.begin());
-      return visit;
+      return nextMapVisit();
     };
     screens.releaseMap = [this] { log.push_back("release map"); };
     screens.level = [this](const tCrimeScenePtr&, const std::u16string&) {
@@ -61,19 +52,12 @@ class CampaignCycle : public ::testing::Test {
     };
     screens.outro = [this] { log.push_back("outro"); };
   }
-  void TearDown() override {
-    screens = {};
-    gui.reset();
-    currentPlayer.reset();
-  }
 
-  tScreenLoopScreens& screens = screenLoopScreens();
   std::vector<std::string> log;
   int frontEndResult = 1;
   int newspaperResult = 0;
   int chargeSheetResult = 1;
   bool savedCaseFits = true;
-  std::vector<tMapVisit> mapVisits;
 };
 
 using Log = std::vector<std::string>;

@@ -1,9 +1,10 @@
-#include "shell/help_system.h"
+#include "gui/help_system.h"
 
 #include <cmath>
 
 #include "fonts/utf8_text.h"
 #include "gui/gui.h"
+#include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/fatal.h"
 #include "platform/graphics.h"
@@ -21,7 +22,6 @@ std::shared_ptr<tHelpSystem> helpSystem;
 
 namespace {
 
-constexpr int PAGE_HELP = 40;
 constexpr int HELP_PANEL = 3601;
 constexpr int HELP_SHOW_CHECKBOX = 3602;
 constexpr int HELP_CLOSE_BUTTON = 3603;

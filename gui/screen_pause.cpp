@@ -1,4 +1,4 @@
-#include "shell/screen_pause.h"
+#include "gui/screen_pause.h"
 
 #include "gui/gui.h"
 #include "platform/input.h"

@@ -10,21 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "gui/gui.h"
-#include "profiles/player_profile.h"
-#include "shell/game_main.h"
-#include "map_visits.h"
+#include "screen_loop_fixture.h"
 
 namespace {
 
 struct tHeldScreen {};
 
-class ScreenRelease : public ::testing::Test {
+class ScreenRelease : public ScreenLoopTest {
  protected:
   void SetUp() override {
-    gui = std::make_shared<tGUI>();
-    currentPlayer = std::make_shared<tPlayerProfile>();
-    screens = {};
+    ScreenLoopTest::SetUp();
     // Screens whose slot plays and lets go in one call.
     screens.frontEnd = [this] {
       visit("front end");
@@ -55,11 +50,7 @@ class ScreenRelease : public ::testing::Test {
     // The map and the level are let go by the loop's own steps.
     screens.map = [this](int) {
       visit("map");
-      tMapVisit v;
-      if (mapVisits.empty()) return v;
-      v = mapVisits.front();
-      mapVisits.erase(mapVisits.begin());
-      return v;
+      return nextMapVisit();
     };
     screens.releaseMap = [this] { release("map"); };
     screens.level = [this](const tCrimeScenePtr&, const std::u16string&) {
@@ -72,11 +63,6 @@ class ScreenRelease : public ::testing::Test {
     };
     screens.releaseLevel = [this] { release("level"); };
   }
-  void TearDown() override {
-    screens = {};
-    gui.reset();
-    currentPlayer.reset();
-  }
 
   // A screen starts: every object of an earlier screen must be gone but those it may run inside.
   void visit(const std::string& name, const std::set<std::string>& mayLive = {}) {
@@ -88,9 +74,7 @@ class ScreenRelease : public ::testing::Test {
   }
   void release(const std::string& name) { held.erase(name); }
 
-  tScreenLoopScreens& screens = screenLoopScreens();
   int frontEndResult = 1;
-  std::vector<tMapVisit> mapVisits;
   std::map<std::string, std::shared_ptr<tHeldScreen>> held;  // the globals of the running screens
   std::vector<std::pair<std::string, std::weak_ptr<tHeldScreen>>> made;
   std::vector<std::string> faults;

@@ -1,6 +1,7 @@
-#include "shell/front_end.h"
+#include "gui/front_end.h"
 
 #include "gui/gui.h"
+#include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/collision.h"
 #include "profiles/game_prefs.h"
@@ -17,9 +18,6 @@ std::shared_ptr<tFrontEnd> frontEnd;
 
 namespace {
 
-constexpr int PAGE_MAIN = 1;
-constexpr int PAGE_PLAYERS = 2;
-constexpr int PAGE_NEW_PLAYER = 3;
 constexpr float FADE_SPEED = 0.1f;
 
 }  // namespace

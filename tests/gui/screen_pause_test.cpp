@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "gui/gui.h"
+#include "gui/screen_pause.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "shell/game_clock.h"
 #include "shell/game_timing.h"
-#include "shell/screen_pause.h"
 
 namespace {
 

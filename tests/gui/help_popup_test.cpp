@@ -8,6 +8,8 @@
 #include "gui/gui.h"
 #include "gui/gui_events.h"
 #include "gui/gui_services.h"
+#include "gui/help_system.h"
+#include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -15,17 +17,13 @@
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/game_fonts.h"
-#include "shell/help_system.h"
 #include "shell/locale.h"
 #include "shell/screen_frame.h"
-#include "tests/shell/front_end_assets.h"
-#include "tests/shell/help_test_support.h"
+#include "support/front_end_assets.h"
+#include "tests/gui/help_test_support.h"
 
 namespace {
 
-constexpr int PAGE_HELP = 40;
-constexpr int PAGE_PAUSE = 8;
-constexpr int PAGE_LEVEL_MENU = 9;
 constexpr int CLOSE_BUTTON = 3603;
 constexpr int SHOW_HELP_CHECKBOX = 3602;
 
@@ -178,7 +176,7 @@ TEST_F(HelpPopUp, AScreenPausedUnderItsPauseMenuStaysPausedAfterThePopUp) {
   // The player opens the pause menu; a help event comes while it is open.
   paused = true;
   gui->GUIDisablePage(PAGE_LEVEL_MENU);
-  gui->GUIShowPage(PAGE_PAUSE, 0, 1, 0);
+  gui->GUIShowPage(PAGE_PAUSE_MENU, 0, 1, 0);
   pauseCalls.clear();
   helpSystem->fireEvent(2002);
   step();
@@ -188,8 +186,8 @@ TEST_F(HelpPopUp, AScreenPausedUnderItsPauseMenuStaysPausedAfterThePopUp) {
   EXPECT_EQ(gui->isPageVisible(PAGE_HELP), 0);
   EXPECT_TRUE(pauseCalls.empty()) << "nor resumed when the pop-up closes";
   EXPECT_TRUE(paused);
-  EXPECT_EQ(gui->isPageVisible(PAGE_PAUSE), 1);
-  EXPECT_TRUE(pageEnabled(PAGE_PAUSE));
+  EXPECT_EQ(gui->isPageVisible(PAGE_PAUSE_MENU), 1);
+  EXPECT_TRUE(pageEnabled(PAGE_PAUSE_MENU));
 }
 
 TEST_F(HelpPopUp, ScreensWithoutHelpLeaveTheQueueForOneThatHasIt) {

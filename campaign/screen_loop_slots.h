@@ -1,28 +1,17 @@
-// The game's main program: the start-up, then the screen loop that decides which screen runs
-// next from the results the screens return.
+// The screen loop's slots, one per screen or campaign step, which each screen's own wiring fills
+// (installGameMap, installNewspaper...); the loop that runs them stands above every screen.
 #pragma once
 
-#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "campaign/crime_scene.h"
 #include "campaign/map_nodes.h"
 
-extern std::string versionString;
-extern std::array<int, 16> playerNameButtonIDs;
-extern std::array<int, 16> playerDeleteIconIDs;
-
-// Runs the start-up and the screen loop; it does not return while the game runs. A second call
-// returns 0 at once.
-int gameMain();
-
 // The map node of the scene being played; none once a game is started or continued. It tells
 // the next map where to centre.
 extern tMapNodePtr currentMapNode;
-
-// The start-up alone (steps up to the splash), for tests that drive a screen afterwards.
-void runStartUp();
 
 // What one visit of the city map gives the loop: the scene the player chose with the map's node
 // table, or no scene and whether a case was closed on the police computer.
@@ -61,9 +50,3 @@ struct tScreenLoopScreens {
   std::function<int()> chargeSheet;
   std::function<void()> outro;
 };
-tScreenLoopScreens& screenLoopScreens();
-// Every screen of the game in its slot, as the game runs them.
-void installScreenLoop(tScreenLoopScreens& screens);
-
-// One pass of the screen loop: the front end, then campaign cycles until one of them leads back.
-void runScreenLoopPass();

@@ -1,4 +1,4 @@
-#include "tests/shell/help_test_support.h"
+#include "tests/gui/help_test_support.h"
 
 #include "platform/image.h"
 #include "platform/pixmap.h"

@@ -9,6 +9,7 @@
 
 #include "build_settings.h"
 #include "fonts/bitmap_font.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/gui_services.h"
 #include "gui/screen_registry.h"
@@ -22,7 +23,6 @@
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
-#include "shell/front_end.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
 #include "shell/game_paths.h"
@@ -32,9 +32,9 @@
 #include "shell/music_handler.h"
 #include "shell/screen_frame.h"
 #include "shell/tooltip.h"
-#include "tests/shell/front_end_assets.h"
-#include "tests/shell/help_test_support.h"
+#include "support/front_end_assets.h"
 #include "support/undrawn_window.h"
+#include "tests/gui/help_test_support.h"
 
 namespace {
 

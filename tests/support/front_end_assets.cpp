@@ -1,4 +1,4 @@
-#include "tests/shell/front_end_assets.h"
+#include "support/front_end_assets.h"
 
 #include <atomic>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/game_main.h"
+#include "app/game_main.h"
 
 int main() {
   std::error_code error;

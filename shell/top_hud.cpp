@@ -1,5 +1,5 @@
 // Drawing and pulsing the top bar and its rank meter from the current player and screen.
-#include "campaign/top_hud.h"
+#include "shell/top_hud.h"
 
 #include <algorithm>
 

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <limits>
 
-#include "campaign/top_hud.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "profiles/player_profile.h"
@@ -15,6 +14,7 @@
 #include "shell/game_fonts.h"
 #include "shell/game_paths.h"
 #include "shell/locale.h"
+#include "shell/top_hud.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ constexpr tPixel kEmptyBar = makePixel(255, 80, 80, 80);
 constexpr tPixel kFullBar = makePixel(255, 32, 192, 64);
 tPixel insigniaColour(int rank) { return makePixel(255, 40 + 10 * rank, 100, 20 * rank); }
 
-TImagePtr solidStrip(int w, int h, const std::vector<tPixel>& colours) {
+TImagePtr colourFrames(int w, int h, const std::vector<tPixel>& colours) {
   std::vector<TPixmap> frames;
   for (tPixel c : colours) frames.emplace_back(w, h, c);
   return CreateImageFromFrames(std::move(frames), 0);
@@ -148,9 +148,9 @@ class TopHud : public ::testing::Test {
   void useFlatMeterArt() {
     std::vector<tPixel> insignia;
     for (int rank = 0; rank <= tRankometer::TOP_RANK; ++rank) insignia.push_back(insigniaColour(rank));
-    hud->rankometer->imgInsignia = solidStrip(64, 64, insignia);
+    hud->rankometer->imgInsignia = colourFrames(64, 64, insignia);
     SetImageHandle(hud->rankometer->imgInsignia, 30, 30);
-    hud->rankometer->imgBar = solidStrip(128, 32, {kEmptyBar, kFullBar});
+    hud->rankometer->imgBar = colourFrames(128, 32, {kEmptyBar, kFullBar});
   }
 
   template <typename Draw>

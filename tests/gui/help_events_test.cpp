@@ -3,12 +3,12 @@
 // text put together from the police computer's panels.
 #include <gtest/gtest.h>
 
+#include "gui/help_system.h"
 #include "profiles/player_profile.h"
 #include "shell/game_fonts.h"
-#include "shell/help_system.h"
 #include "shell/locale.h"
-#include "tests/shell/front_end_assets.h"
-#include "tests/shell/help_test_support.h"
+#include "support/front_end_assets.h"
+#include "tests/gui/help_test_support.h"
 
 namespace {
 

@@ -1,0 +1,113 @@
+#!/usr/bin/env python3
+"""Cases for check-include-floors.py: small trees of game folders and what the check says of them,
+then the project's own tree, which must pass."""
+
+import contextlib
+import importlib.util
+import io
+import os
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+_spec = importlib.util.spec_from_file_location("check_include_floors", os.path.join(HERE, "check-include-floors.py"))
+check = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(check)
+
+FOLDERS = ["platform", "fonts", "profiles", "shell", "gui", "cardplay", "campaign", "app"]
+
+
+def run_check(files, folders=FOLDERS):
+    """Exit status and error text of the check over a tree holding the given {path: text}."""
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), "w") as f:
+                f.write(text)
+        errors = io.StringIO()
+        with contextlib.redirect_stderr(errors):
+            status = check.main(["check", "--root", root] + folders)
+        return status, errors.getvalue()
+
+
+# A tree that keeps its floors: each folder includes its own, the floors below and outside headers.
+CLEAN = {
+    "platform/image.h": "#pragma once\n#include <memory>\n",
+    "fonts/font.h": '#pragma once\n#include "platform/image.h"\n#include "profiles/prefs.h"\n',
+    "profiles/prefs.h": '#pragma once\n#include "fonts/font.h"\n',
+    "shell/top_bar.h": '#pragma once\n#include "profiles/prefs.h"\n#include "build_settings.h"\n',
+    "gui/gui.cpp": '#include "gui/gui.h"\n#include "shell/top_bar.h"\n',
+    "gui/gui.h": "#pragma once\n",
+    "cardplay/level.cpp": '#include "gui/gui.h"\n#include "shell/top_bar.h"\n#include "level.h"\n',
+    "cardplay/level.h": "#pragma once\n",
+    "campaign/map.cpp": '#include "cardplay/level.h"\n#include "tests/support/x.h"\n',
+    "app/main.cpp": '#include "campaign/map.h"\n#include "cardplay/level.h"\n',
+}
+
+
+class Floors(unittest.TestCase):
+    def test_a_tree_on_its_floors_passes(self):
+        status, errors = run_check(CLEAN)
+        self.assertEqual(status, 0, errors)
+        self.assertEqual(errors, "")
+
+    def test_one_include_of_a_higher_floor_is_named_with_file_and_line(self):
+        cases = [
+            ("a level that knows a case", "cardplay/level.cpp", '#include "campaign/map.h"\n', "campaign"),
+            ("the saved file reading a screen's header", "profiles/prefs.h", '#include "shell/top_bar.h"\n', "shell"),
+            ("a screen including the composition root", "campaign/map.cpp", '#include "app/game_main.h"\n', "app"),
+            ("the ground floor reaching up", "platform/image.h", '#  include "fonts/font.h"\n', "fonts"),
+            ("a path that climbs out of its folder", "shell/top_bar.h", '#include "../gui/gui.h"\n', "gui"),
+        ]
+        for what, path, wrong, folder in cases:
+            with self.subTest(what):
+                files = dict(CLEAN)
+                # Two clean lines first, so the line number is the third.
+                files[path] = "#pragma once\n#include <string>\n" + wrong
+                status, errors = run_check(files)
+                self.assertEqual(status, 1)
+                self.assertIn(f"{path}:3: includes", errors)
+                self.assertIn(f"{folder}/ stands on a higher floor", errors)
+                self.assertEqual(errors.count("error:"), 1, errors)
+
+    def test_commented_out_includes_are_not_read(self):
+        files = dict(CLEAN)
+        files["shell/top_bar.h"] += '// #include "campaign/map.h"\n'
+        status, errors = run_check(files)
+        self.assertEqual(status, 0, errors)
+
+    def test_a_folder_without_a_floor_is_reported(self):
+        files = dict(CLEAN)
+        files["editor/tool.cpp"] = '#include "platform/image.h"\n'
+        status, errors = run_check(files, FOLDERS + ["editor"])
+        self.assertEqual(status, 1)
+        self.assertIn("editor/ has no floor", errors)
+
+    def test_stamp_written_only_when_clean(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "shell"))
+            source = os.path.join(root, "shell", "a.cpp")
+            stamp = os.path.join(root, "stamp")
+            with open(source, "w") as f:
+                f.write('#include "cardplay/level.h"\n')
+            with contextlib.redirect_stderr(io.StringIO()):
+                self.assertEqual(check.main(["check", "--stamp", stamp, "--root", root, "shell"]), 1)
+            self.assertFalse(os.path.exists(stamp))
+            with open(source, "w") as f:
+                f.write('#include "platform/image.h"\n')
+            self.assertEqual(check.main(["check", "--stamp", stamp, "--root", root, "shell"]), 0)
+            self.assertTrue(os.path.exists(stamp))
+
+
+class ProjectTree(unittest.TestCase):
+    def test_the_game_keeps_its_floors(self):
+        root = os.path.dirname(HERE)
+        folders = [f for f in FOLDERS if os.path.isdir(os.path.join(root, f))]
+        errors = io.StringIO()
+        with contextlib.redirect_stderr(errors):
+            status = check.main(["check", "--root", root] + folders)
+        self.assertEqual(status, 0, errors.getvalue())
+
+
+if __name__ == "__main__":
+    unittest.main()
