@@ -70,6 +70,20 @@ tDeal freshDeal() {
   return dealOf(table);
 }
 
+// Clicks the first playable card of the grid, or else the draw stack.
+void playOneMove(const tCardTable& table) {
+  for (const tCardPtr& c : table.grid->allCards()) {
+    if (!c->isFaceUp() || !table.grid->isCardValid(*c)) continue;
+    if (auto spot = opaqueSpotOf(reinterpret_cast<tCollisionId>(c.get()), 2, c->x - 40, c->y - 60, 80, 120)) {
+      clickAt(*spot);
+      return;
+    }
+  }
+  const tCardStack& stack = *table.stack;
+  const float right = stack.List.empty() ? float(stack.startX - stack.xOffset) : float(stack.topBackX());
+  if (auto spot = opaqueSpotOf(1, 1, right - 80, float(stack.y) - 60, 80, 120)) clickAt(*spot);
+}
+
 class LevelScreen : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -394,15 +408,7 @@ TEST_F(LevelScreen, APromotionTakenBackByUndoIsNotReported) {
           phase = undo ? 1 : 2;
           return;
         }
-        for (const tCardPtr& c : table.grid->allCards()) {
-          if (!c->isFaceUp() || !table.grid->isCardValid(*c)) continue;
-          if (auto spot = opaqueSpotOf(reinterpret_cast<tCollisionId>(c.get()), 2, c->x - 40, c->y - 60, 80, 120)) {
-            clickAt(*spot);
-            return;
-          }
-        }
-        const float right = stack.List.empty() ? float(stack.startX - stack.xOffset) : float(stack.topBackX());
-        if (auto spot = opaqueSpotOf(1, 1, right - 80, float(stack.y) - 60, 80, 120)) clickAt(*spot);
+        playOneMove(table);
       } else if (phase == 1) {
         tPowerUps& row = *level.gameHUD->powerUps;
         const auto gauge = row.gauge(POWERUP_UNDO);
@@ -475,20 +481,11 @@ TEST_F(LevelScreen, FramesDrawnOnlyWhereTheyChangedReadBackAsDrawnWhole) {
   int frame = 0;
   play([&](tSolitaire& level) {
     tCardTable& table = level.table;
-    const tCardStack& stack = *table.stack;
     ++frame;
     if (frame == 1) level.runCounter->moveIn();
     // At rest until frame 160, then a move every 20 frames.
     if (frame >= 160 && frame < 300 && frame % 20 == 0 && table.grid->_initialFlipDone && !level.isPaused()) {
-      for (const tCardPtr& c : table.grid->allCards()) {
-        if (!c->isFaceUp() || !table.grid->isCardValid(*c)) continue;
-        if (auto spot = opaqueSpotOf(reinterpret_cast<tCollisionId>(c.get()), 2, c->x - 40, c->y - 60, 80, 120)) {
-          clickAt(*spot);
-          return;
-        }
-      }
-      const float right = stack.List.empty() ? float(stack.startX - stack.xOffset) : float(stack.topBackX());
-      if (auto spot = opaqueSpotOf(1, 1, right - 80, float(stack.y) - 60, 80, 120)) clickAt(*spot);
+      playOneMove(table);
     }
     if (frame >= 320) {
       // Whatever the moves opened (a wheel, the level-end page) is left too.
