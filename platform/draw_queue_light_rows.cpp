@@ -7,10 +7,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define QUARRENDEL_LIGHT_AVX2 1
-#endif
 
 namespace {
 
@@ -136,67 +132,6 @@ int addStretchedFours(tPixel*, const std::uint16_t*, int, const tStretchPick*, i
 int mixFours(std::uint16_t*, const tPixel*, const tPixel*, int, int) { return 0; }
 #endif
 
-#if defined(QUARRENDEL_LIGHT_AVX2)
-// The stretched rows eight pixels at a time with AVX2, chosen at run time: the water's glows are
-// stretched several times over and cover much of the map, so these rows are most of its frame.
-// The sums are the SSE2 ones, two pixels to a register where those take one.
-#define QUARRENDEL_AVX2 __attribute__((target("avx2")))
-
-QUARRENDEL_AVX2 inline __m256i by255Wide(__m256i x) {
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
-}
-
-// Four pixels widened to 16-bit lanes: their light.
-QUARRENDEL_AVX2 inline __m256i lightOfFour(__m256i pixels, __m256i mod) {
-  const __m256i modulated = by255Wide(_mm256_mullo_epi16(pixels, mod));
-  __m256i alpha = _mm256_shufflelo_epi16(modulated, _MM_SHUFFLE(3, 3, 3, 3));
-  alpha = _mm256_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
-  return by255Wide(_mm256_mullo_epi16(modulated, alpha));
-}
-
-// Two stretched pixels' channels as 32-bit lanes, the first in the low half.
-QUARRENDEL_AVX2 inline __m256i stretchedPair(const std::uint16_t* mixed, const tStretchPick& first,
-                                             const tStretchPick& second, int firstColumn) {
-  const __m256i both = _mm256_inserti128_si256(
-      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + (first.index - firstColumn) * 4))),
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + (second.index - firstColumn) * 4)), 1);
-  const __m256i pairs = _mm256_unpacklo_epi16(both, _mm256_srli_si256(both, 8));
-  const int w0 = (128 - first.frac) | first.frac << 16, w1 = (128 - second.frac) | second.frac << 16;
-  const __m256i weights = _mm256_setr_epi32(w0, w0, w0, w0, w1, w1, w1, w1);
-  return _mm256_srli_epi32(_mm256_madd_epi16(pairs, weights), kStretchShift);
-}
-
-QUARRENDEL_AVX2 int addStretchedEights(tPixel* to, const std::uint16_t* mixed, int firstColumn,
-                                       const tStretchPick* picks, int count, const tLightModulation& m) {
-  const __m256i mod = _mm256_setr_epi16(m.blue, m.green, m.red, m.alpha, m.blue, m.green, m.red, m.alpha, m.blue,
-                                        m.green, m.red, m.alpha, m.blue, m.green, m.red, m.alpha);
-  int x = 0;
-  for (; x + 8 <= count; x += 8) {
-    const tStretchPick* p = picks + x;
-    // Halves hold pixels (0, 1 | 2, 3) and (4, 5 | 6, 7); packed to bytes they come out as
-    // 0, 1, 4, 5 | 2, 3, 6, 7, which one 64-bit permute puts in order.
-    const __m256i lowFour = _mm256_packs_epi32(stretchedPair(mixed, p[0], p[2], firstColumn),
-                                               stretchedPair(mixed, p[1], p[3], firstColumn));
-    const __m256i highFour = _mm256_packs_epi32(stretchedPair(mixed, p[4], p[6], firstColumn),
-                                                stretchedPair(mixed, p[5], p[7], firstColumn));
-    const __m256i light = _mm256_and_si256(
-        _mm256_permute4x64_epi64(_mm256_packus_epi16(lightOfFour(lowFour, mod), lightOfFour(highFour, mod)),
-                                 _MM_SHUFFLE(3, 1, 2, 0)),
-        _mm256_set1_epi32(0x00FFFFFF));
-    __m256i* target = reinterpret_cast<__m256i*>(to + x);
-    _mm256_storeu_si256(target, _mm256_adds_epu8(_mm256_loadu_si256(target), light));
-  }
-  return x;
-}
-
-bool useWideRows = __builtin_cpu_supports("avx2");
-#else
-int addStretchedEights(tPixel*, const std::uint16_t*, int, const tStretchPick*, int, const tLightModulation&) {
-  return 0;
-}
-bool useWideRows = false;
-#endif
-
 }  // namespace
 
 void AddLightRow(tPixel* to, const tPixel* from, int count, tLightModulation mod) {
@@ -217,21 +152,8 @@ void MixSourceRows(std::uint16_t* mixed, const tPixel* row0, const tPixel* row1,
 
 void AddStretchedLightRow(tPixel* to, const std::uint16_t* mixed, int firstColumn, const tStretchPick* picks,
                           int count, tLightModulation mod) {
-  int x = useWideRows ? addStretchedEights(to, mixed, firstColumn, picks, count, mod) : 0;
-  x += addStretchedFours(to + x, mixed, firstColumn, picks + x, count - x, mod);
-  for (; x < count; ++x) {
+  for (int x = addStretchedFours(to, mixed, firstColumn, picks, count, mod); x < count; ++x) {
     const tPixel add = stretchedLightOf(mixed, picks[x].index - firstColumn, picks[x].frac, mod);
     if (add) to[x] = addedTo(to[x], add);
   }
-}
-
-bool LightRowsWide() { return useWideRows; }
-
-bool SetLightRowsWide(bool wide) {
-#if defined(QUARRENDEL_LIGHT_AVX2)
-  useWideRows = wide && __builtin_cpu_supports("avx2");
-#else
-  (void)wide;
-#endif
-  return useWideRows;
 }

@@ -27,8 +27,3 @@ void MixSourceRows(std::uint16_t* mixed, const tPixel* row0, const tPixel* row1,
 // column being source column `firstColumn`). `mixed` must hold the column after every picked one.
 void AddStretchedLightRow(tPixel* to, const std::uint16_t* mixed, int firstColumn, const tStretchPick* picks,
                           int count, tLightModulation mod);
-
-// Whether the stretched rows take eight pixels at a time (AVX2, where the processor has it). On by
-// default where it can be; tests turn it off to try the four-pixel rows. Returns the setting taken.
-bool LightRowsWide();
-bool SetLightRowsWide(bool wide);

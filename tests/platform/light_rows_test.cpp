@@ -94,51 +94,41 @@ TEST(LightRows, RowsOfAnyLengthAndOffsetTouchOnlyTheirOwnPixels) {
 
 // --- Stretched rows: two source rows mixed, then two columns weighed per target pixel.
 
-// Rows long enough for blocks of eight, of four and single pixels after them, with the eight-pixel
-// rows (where the processor has them) and without.
 TEST(LightRows, StretchedRowsMixAndWeighTheirColumnsForAnyLengthAndPick) {
-  struct tRestore {
-    bool wide = LightRowsWide();
-    ~tRestore() { SetLightRowsWide(wide); }
-  } restore;
-  for (const bool wide : {false, true}) {
-    if (SetLightRowsWide(wide) != wide) continue;  // no eight-pixel rows on this processor
-    SCOPED_TRACE(wide ? "eight pixels at a time" : "four pixels at a time");
-    std::mt19937 random(11);
-    std::uniform_int_distribution<std::uint32_t> any;
-    for (int length = 1; length <= 37; ++length) {
-      const int columns = 1 + int(any(random) % 12);
-      std::vector<tPixel> row0(std::size_t(columns) + 1), row1(std::size_t(columns) + 1);
-      for (int x = 0; x < columns; ++x) row0[x] = any(random), row1[x] = any(random);
-      const int rowFrac = int(any(random) % 128);
-      // The columns as the caller hands them: one more than the source has, the last repeated.
-      row0[columns] = row0[columns - 1], row1[columns] = row1[columns - 1];
-      std::vector<std::uint16_t> mixed(std::size_t(columns + 1) * 4);
-      MixSourceRows(mixed.data(), row0.data(), row1.data(), columns + 1, rowFrac);
-      for (int x = 0; x <= columns; ++x)
-        for (int ch = 0; ch < 4; ++ch)
-          ASSERT_EQ(mixed[x * 4 + ch], ((row0[x] >> 8 * ch) & 255) * (128 - rowFrac) + ((row1[x] >> 8 * ch) & 255) * rowFrac)
-              << "column " << x << ", channel " << ch;
-      std::vector<tStretchPick> picks(length);
-      for (auto& p : picks) {
-        p.index = 5 + int(any(random) % unsigned(columns));  // source columns 5 on
-        p.frac = p.index == 5 + columns - 1 ? 0 : int(any(random) % 128);
-      }
-      std::vector<tPixel> layer(length + 2);
-      for (auto& p : layer) p = any(random);
-      const tLightModulation m{std::uint8_t(any(random)), 255, std::uint8_t(any(random)), std::uint8_t(any(random))};
-      std::vector<tPixel> got = layer;
-      AddStretchedLightRow(got.data() + 1, mixed.data(), 5, picks.data(), length, m);
-      EXPECT_EQ(got.front(), layer.front());
-      EXPECT_EQ(got.back(), layer.back());
-      for (int x = 0; x < length; ++x) {
-        const int c = picks[x].index - 5, f = picks[x].frac;
-        auto channel = [&](int ch) {
-          return int(((128 - f) * mixed[c * 4 + ch] + f * mixed[c * 4 + 4 + ch]) >> 14);
-        };
-        const tPixel source = makePixel(channel(3), channel(2), channel(1), channel(0));
-        ASSERT_EQ(got[x + 1], blitterAdd(layer[x + 1], source, m)) << "length " << length << ", pixel " << x;
-      }
+  std::mt19937 random(11);
+  std::uniform_int_distribution<std::uint32_t> any;
+  for (int length = 1; length <= 21; ++length) {
+    const int columns = 1 + int(any(random) % 12);
+    std::vector<tPixel> row0(std::size_t(columns) + 1), row1(std::size_t(columns) + 1);
+    for (int x = 0; x < columns; ++x) row0[x] = any(random), row1[x] = any(random);
+    const int rowFrac = int(any(random) % 128);
+    // The columns as the caller hands them: one more than the source has, the last repeated.
+    row0[columns] = row0[columns - 1], row1[columns] = row1[columns - 1];
+    std::vector<std::uint16_t> mixed(std::size_t(columns + 1) * 4);
+    MixSourceRows(mixed.data(), row0.data(), row1.data(), columns + 1, rowFrac);
+    for (int x = 0; x <= columns; ++x)
+      for (int ch = 0; ch < 4; ++ch)
+        ASSERT_EQ(mixed[x * 4 + ch], ((row0[x] >> 8 * ch) & 255) * (128 - rowFrac) + ((row1[x] >> 8 * ch) & 255) * rowFrac)
+            << "column " << x << ", channel " << ch;
+    std::vector<tStretchPick> picks(length);
+    for (auto& p : picks) {
+      p.index = 5 + int(any(random) % unsigned(columns));  // source columns 5 on
+      p.frac = p.index == 5 + columns - 1 ? 0 : int(any(random) % 128);
+    }
+    std::vector<tPixel> layer(length + 2);
+    for (auto& p : layer) p = any(random);
+    const tLightModulation m{std::uint8_t(any(random)), 255, std::uint8_t(any(random)), std::uint8_t(any(random))};
+    std::vector<tPixel> got = layer;
+    AddStretchedLightRow(got.data() + 1, mixed.data(), 5, picks.data(), length, m);
+    EXPECT_EQ(got.front(), layer.front());
+    EXPECT_EQ(got.back(), layer.back());
+    for (int x = 0; x < length; ++x) {
+      const int c = picks[x].index - 5, f = picks[x].frac;
+      auto channel = [&](int ch) {
+        return int(((128 - f) * mixed[c * 4 + ch] + f * mixed[c * 4 + 4 + ch]) >> 14);
+      };
+      const tPixel source = makePixel(channel(3), channel(2), channel(1), channel(0));
+      ASSERT_EQ(got[x + 1], blitterAdd(layer[x + 1], source, m)) << "length " << length << ", pixel " << x;
     }
   }
 }
