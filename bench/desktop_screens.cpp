@@ -1,7 +1,7 @@
 // Processor use of the screens a player looks at for hours, each left at rest in a real window
 // on the real clock (measure_desktop.sh runs it under Xvfb beside the other game): the main menu
 // (the front end's moving city), a card level dealt with its bars in, the city map where it opens
-// and at the corner with the water, and police headquarters. Each screen runs until it has faded
+// and at the corner with the water, police headquarters and its computer. Each screen runs until it has faded
 // in and settled, then the process's processor time over kSeconds of wall time is taken, in per
 // cent of one core, and the screen is left. The game's own frame pacing runs as it does for a
 // player; sound goes to the environment's audio driver, silent where it has none.
@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/game_main.h"
+#include "campaign/computer.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
@@ -139,22 +140,47 @@ double mapAtRest(bool byTheWater) {
   return window.percent;
 }
 
-double headquartersAtRest() {
-  crimeHandler->suspects->List.assign(4, std::make_shared<tCharacterProfile>());
+// Headquarters over the map's bar, as the map opens it, with four suspects on the board.
+struct tHeadquarters {
   std::shared_ptr<tPoliceHQ> hq;
   std::shared_ptr<tMapHud> hud;
+};
+
+// The links point at `h`'s hud, so `h` must stay where it is while headquarters lives.
+void openHeadquarters(tHeadquarters& h) {
+  crimeHandler->suspects->List.assign(4, std::make_shared<tCharacterProfile>());
   tPoliceHQLinks links;
-  links.mapHudUpdate = [&] { hud->Update(); };
-  links.mapHudDraw = [&] { hud->Draw(); };
-  links.mapHudClickCheck = [&] { hud->clickCheck(); };
-  hq = tPoliceHQ::Create(links);
-  hud = tMapHud::Create(536, 0, tMapHudLinks{}.withGameServices());
+  links.mapHudUpdate = [&h] { h.hud->Update(); };
+  links.mapHudDraw = [&h] { h.hud->Draw(); };
+  links.mapHudClickCheck = [&h] { h.hud->clickCheck(); };
+  h.hq = tPoliceHQ::Create(links);
+  h.hud = tMapHud::Create(536, 0, tMapHudLinks{}.withGameServices());
+}
+
+double headquartersAtRest() {
+  tHeadquarters h;
+  openHeadquarters(h);
+  tPoliceHQ& hq = *h.hq;
   tRestWindow window;
   sharedServices().frameDriver = [&] {
-    window.frame(hq->fader.fadeStatus == 0 && hq->fader.Alpha <= 0, [&] { hq->requestMap(); });
+    window.frame(hq.fader.fadeStatus == 0 && hq.fader.Alpha <= 0, [&] { hq.requestMap(); });
   };
   gui->GUI_RESET();
-  hq->Play();
+  hq.Play();
+  return window.percent;
+}
+
+// The police computer switched on from headquarters, its panels up and nothing under the pointer.
+double computerAtRest() {
+  tHeadquarters h;
+  openHeadquarters(h);
+  tComputer& computer = *h.hq->computer;
+  tRestWindow window;
+  sharedServices().frameDriver = [&] {
+    window.frame(computer.fader.fadeStatus == 0 && computer.borderY == 0, [&] { computer.BACKTODESK = 1; });
+  };
+  gui->GUI_RESET();
+  computer.Play();
   return window.percent;
 }
 
@@ -166,6 +192,7 @@ void BM_ScreensAtRest(benchmark::State& state) {
     state.counters["map_cpu_pct"] = mapAtRest(false);
     state.counters["map_water_cpu_pct"] = mapAtRest(true);
     state.counters["hq_cpu_pct"] = headquartersAtRest();
+    state.counters["computer_cpu_pct"] = computerAtRest();
     sharedServices().frameDriver = nullptr;
   }
 }

@@ -5,7 +5,7 @@
 # the peak memory through start-up, the menu and a card level (bench_memory_path, on the same
 # display); the processor use of the screens a player looks at for hours, each at rest in a real
 # window on the real clock (bench_desktop_screens: the main menu, a card level, the map where it
-# opens and by the water, headquarters) beside the other program's still table; then the frame
+# opens and by the water, headquarters, its computer) beside the other program's still table; then the frame
 # benchmarks. Installs xvfb, xdotool and aisleriot with apt-get when missing.
 # Usage: bench/measure_desktop.sh [runs]   (build first: ./build.sh -DQUARRENDEL_BENCH=ON)
 set -euo pipefail
@@ -84,13 +84,13 @@ level_peak() {
     python3 -c 'import json, sys; print(round(json.load(sys.stdin)["benchmarks"][0]["level_hwm_mib"]))'
 }
 
-# The screens at rest: "menu level map map_water hq", per cent of a core each.
+# The screens at rest: "menu level map map_water hq computer", per cent of a core each.
 screens_at_rest() {
-  [ -x "$screens" ] || { echo "- - - - -"; return; }
+  [ -x "$screens" ] || { echo "- - - - - -"; return; }
   "$screens" --benchmark_format=json 2>/dev/null | python3 -c '
 import json, sys
 b = json.load(sys.stdin)["benchmarks"][0]
-print(" ".join("%.1f" % b[k] for k in ("menu_cpu_pct", "level_cpu_pct", "map_cpu_pct", "map_water_cpu_pct", "hq_cpu_pct")))'
+print(" ".join("%.1f" % b[k] for k in ("menu_cpu_pct", "level_cpu_pct", "map_cpu_pct", "map_water_cpu_pct", "hq_cpu_pct", "computer_cpu_pct")))'
 }
 
 declare -a gameRows solRows screenRows
@@ -120,8 +120,9 @@ printf '%-36s %12s %12s\n' "peak VmHWM through a card level (MiB)" "$(column_med
 [ -x "$memory_path" ] || echo "(card level peak: configure with -DQUARRENDEL_BENCH=ON and build bench_memory_path)"
 # Each screen at rest beside the other program's still table (its idle game above).
 screenLabels=("CPU, main menu at rest (% core)" "CPU, card level at rest (% core)" "CPU, map at rest (% core)"
-              "CPU, map at rest by the water (% core)" "CPU, headquarters at rest (% core)")
-for c in 1 2 3 4 5; do
+              "CPU, map at rest by the water (% core)" "CPU, headquarters at rest (% core)"
+              "CPU, police computer at rest (% core)")
+for c in 1 2 3 4 5 6; do
   printf '%-36s %12s %12s\n' "${screenLabels[$((c - 1))]}" "$(column_median $c "${screenRows[@]}")" \
     "$(column_median 4 "${solRows[@]}")"
 done
