@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/game_main.h"
+#include "bench/support/headless_game.h"
 #include "campaign/computer.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
@@ -75,14 +76,7 @@ class tRestWindow {
 };
 
 void startGame() {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const fs::path home = fs::temp_directory_path() / "quarrendel_desktop_home";
-  fs::remove_all(home);
-  fs::create_directories(home);
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  fs::current_path(QUARRENDEL_GAME_DIR);
-  runStartUp();
-  currentPlayer->Reset();
+  startWindowedGame("quarrendel_desktop_home");
   SetParticleUpdateFrequency(60);
   crimeHandler->startNewInvestigation(1);
   crimeScenes->populateMapNodes();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/game_main.h"
+#include "bench/support/headless_game.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/fireworks.h"
 #include "cardplay/solitaire.h"
@@ -52,14 +53,7 @@ double statusMiB(const char* field) {
 }
 
 void startGame() {
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
-  const fs::path home = fs::temp_directory_path() / "quarrendel_memory_home";
-  fs::remove_all(home);
-  fs::create_directories(home);
-  setenv("XDG_DATA_HOME", home.c_str(), 1);
-  fs::current_path(QUARRENDEL_GAME_DIR);
-  runStartUp();
-  currentPlayer->Reset();
+  startWindowedGame("quarrendel_memory_home");
 }
 
 // The splash as the game plays it after start-up, on the driven clock.

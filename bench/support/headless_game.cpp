@@ -26,6 +26,17 @@ void startHeadlessGameOnce() {
   currentPlayer->Reset();
 }
 
+void startWindowedGame(const char* homeName) {
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  const fs::path home = fs::temp_directory_path() / homeName;
+  fs::remove_all(home);
+  fs::create_directories(home);
+  setenv("XDG_DATA_HOME", home.c_str(), 1);
+  fs::current_path(QUARRENDEL_GAME_DIR);
+  runStartUp();
+  currentPlayer->Reset();
+}
+
 void reportFrameTimes(benchmark::State& state, std::vector<double> times) {
   if (times.empty()) {
     state.SkipWithError("no frame was measured");

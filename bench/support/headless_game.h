@@ -12,6 +12,11 @@
 // generated game folder, with a fresh player.
 void startHeadlessGameOnce();
 
+// Runs the game's start-up in the window the environment gives (silent audio unless asked
+// otherwise), from the generated game folder, with a fresh player in an emptied scratch home
+// named for the caller.
+void startWindowedGame(const char* homeName);
+
 // Counters "frames", "median_ms" and "p95_ms" from frame times in milliseconds.
 void reportFrameTimes(benchmark::State& state, std::vector<double> times);
 
