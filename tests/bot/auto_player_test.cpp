@@ -265,47 +265,39 @@ TEST_F(AutoPlayerRun, ACaseShortOfItsCashGoalWithNoSceneLeftIsClosedAndStartsOve
   for (const auto& suspect : crimeHandler->suspects->List) EXPECT_EQ(suspect->Status, 1);
 }
 
-// A saved game on case 31 whose map opens with the first open scene's edge pointer covered by
-// the badges of other open scenes: a click there scrolls to another scene, whose pin the player
-// then takes, instead of scrolling back and forth for ever.
-TEST_F(AutoPlayerRun, AnEdgePointerCoveredByOthersStillLeadsToAScene) {
+// Plays one scene from a saved game in tests/bot/fixtures/<fixture> and checks that the player
+// completed it, unstuck, on the saved case.
+void expectOneSceneCompletedFrom(const std::string& fixture, int seed, int difficulty, int savedCase) {
   tRunOptions options;
-  options.seed = 7002;
-  options.startFiles = fs::path(QUARRENDEL_SOURCE_DIR) / "tests/bot/fixtures/covered_edge_pointer";
+  options.seed = seed;
+  options.plan.difficulty = difficulty;
+  options.startFiles = fs::path(QUARRENDEL_SOURCE_DIR) / "tests/bot/fixtures" / fixture;
   options.plan.quitEveryCases = 0;
   options.plan.leaveAfterLevels = 1;
   options.hideWindow = true;
-  options.reportDir = kReports / "covered_edge_pointer_stuck";
+  options.reportDir = kReports / (fixture + "_stuck");
   const tRunOutcome run = runAutoPlayer(options);
-  keepRunReport("covered_edge_pointer", run);
+  keepRunReport(fixture, run);
 
   ASSERT_FALSE(run.stuck) << stuckText(run, options.seed) << "report in " << options.reportDir;
   EXPECT_EQ(run.missedTargets, 0);
   ASSERT_EQ(run.levelResults.size(), 1u);
   EXPECT_EQ(run.levelResults[0] & RESULT_STATUS_MASK, LEVEL_COMPLETE);
-  EXPECT_EQ(currentPlayer->currentLevel, 31);
+  EXPECT_EQ(currentPlayer->currentLevel, savedCase);
+}
+
+// A saved game on case 31 whose map opens with the first open scene's edge pointer covered by
+// the badges of other open scenes: a click there scrolls to another scene, whose pin the player
+// then takes, instead of scrolling back and forth for ever.
+TEST_F(AutoPlayerRun, AnEdgePointerCoveredByOthersStillLeadsToAScene) {
+  expectOneSceneCompletedFrom("covered_edge_pointer", 7002, 0, 31);
 }
 
 // A saved game on case 44 whose map opens with the open scene's pin by the window's top edge, half
 // under the headquarters' edge pointer: the pin is clicked where it shows, not where the badge
 // takes the click and scrolls the map away from it, back and forth for ever.
 TEST_F(AutoPlayerRun, APinHalfUnderAnEdgePointerIsClickedWhereItShows) {
-  tRunOptions options;
-  options.seed = 20261215;
-  options.plan.difficulty = 1;
-  options.startFiles = fs::path(QUARRENDEL_SOURCE_DIR) / "tests/bot/fixtures/pin_under_headquarters_badge";
-  options.plan.quitEveryCases = 0;
-  options.plan.leaveAfterLevels = 1;
-  options.hideWindow = true;
-  options.reportDir = kReports / "pin_under_badge_stuck";
-  const tRunOutcome run = runAutoPlayer(options);
-  keepRunReport("pin_under_badge", run);
-
-  ASSERT_FALSE(run.stuck) << stuckText(run, options.seed) << "report in " << options.reportDir;
-  EXPECT_EQ(run.missedTargets, 0);
-  ASSERT_EQ(run.levelResults.size(), 1u);
-  EXPECT_EQ(run.levelResults[0] & RESULT_STATUS_MASK, LEVEL_COMPLETE);
-  EXPECT_EQ(currentPlayer->currentLevel, 44);
+  expectOneSceneCompletedFrom("pin_under_headquarters_badge", 20261215, 1, 44);
 }
 
 TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSameStuckPoint) {

@@ -60,6 +60,15 @@ void circle(cairo_t* cr, double cx, double cy, double radius) {
   cairo_arc(cr, cx, cy, radius, 0, 2 * M_PI);
 }
 
+void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius) {
+  cairo_new_sub_path(cr);
+  for (int i = 0; i < 10; ++i) {
+    const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? innerRadius : outerRadius;
+    cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+  }
+  cairo_close_path(cr);
+}
+
 void polygonPath(cairo_t* cr, std::initializer_list<tPoint> corners) {
   bool first = true;
   for (const tPoint& p : corners) {

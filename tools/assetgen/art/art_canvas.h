@@ -48,6 +48,8 @@ tCanvas drawStrip(int frameWidth, int frameHeight, int frames, const tFrameDrawe
 tCanvas cutCells(const tCanvas& source, int cellWidth, int cellHeight, const int* order, int count);
 
 void circle(cairo_t* cr, double cx, double cy, double radius);
+// Adds a closed five-pointed star, its first point straight up, as a sub-path of its own.
+void starPath(cairo_t* cr, double cx, double cy, double outerRadius, double innerRadius);
 
 struct tPoint {
   double x, y;

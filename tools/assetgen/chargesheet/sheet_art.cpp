@@ -61,13 +61,7 @@ void drawCrest(cairo_t* cr, double cx, double top, double scale = 1) {
   cairo_set_line_width(cr, 1.6);
   cairo_stroke(cr);
   const double sy = top + 13 * scale, r = 7 * scale;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, radius = i % 2 ? r * 0.42 : r;
-    const double px = cx + radius * std::cos(a), py = sy + radius * std::sin(a);
-    if (i == 0) cairo_move_to(cr, px, py);
-    else cairo_line_to(cr, px, py);
-  }
-  cairo_close_path(cr);
+  art::starPath(cr, cx, sy, r, r * 0.42);
   setColour(cr, palette::kPoliceBlue, 0.9);
   cairo_fill(cr);
 }

@@ -25,11 +25,7 @@ void drawComputerBadge(cairo_t* cr, double cx, double cy, double r) {
   cairo_curve_to(cr, cx - r * 0.5, cy + r * 0.8, cx - r, cy + r * 0.3, cx - r, cy - r * 0.8);
   cairo_close_path(cr);
   fillVerticalGradient(cr, cy - r, cy + r, palette::kAmber, palette::kBrassDark);
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.3 : r * 0.62;
-    cairo_line_to(cr, cx + rr * std::cos(a), cy + rr * std::sin(a));
-  }
-  cairo_close_path(cr);
+  art::starPath(cr, cx, cy, r * 0.62, r * 0.3);
   setColour(cr, palette::kNightDeep);
   cairo_fill(cr);
   art::circle(cr, cx, cy, r * 0.16);

@@ -75,15 +75,7 @@ void drawBars(cairo_t* cr, int count) {
 }
 
 void insigniaStarPath(cairo_t* cr, double cx, double cy, double radius) {
-  for (int point = 0; point < 10; ++point) {
-    const double r = point % 2 ? radius * 0.42 : radius;
-    const double angle = -M_PI / 2 + point * M_PI / 5;
-    if (point == 0)
-      cairo_move_to(cr, cx + r * std::cos(angle), cy + r * std::sin(angle));
-    else
-      cairo_line_to(cr, cx + r * std::cos(angle), cy + r * std::sin(angle));
-  }
-  cairo_close_path(cr);
+  art::starPath(cr, cx, cy, radius, radius * 0.42);
 }
 
 void drawStars(cairo_t* cr, int count) {

@@ -59,11 +59,7 @@ void wildCardIcon(cairo_t* cr) {
   roundedRectPath(cr, -10, -14, 20, 28, 3);
   fillAndOutline(cr, palette::kCardFace, palette::kNightDeep, 1.5);
   cairo_new_path(cr);
-  for (int i = 0; i < 10; ++i) {
-    const double r = i % 2 ? 3.5 : 8.5, a = -M_PI / 2 + i * M_PI / 5;
-    cairo_line_to(cr, r * std::cos(a), r * std::sin(a));
-  }
-  cairo_close_path(cr);
+  art::starPath(cr, 0, 0, 8.5, 3.5);
   fillAndOutline(cr, palette::kAmber, palette::kBrassDark, 1);
   cairo_restore(cr);
 }

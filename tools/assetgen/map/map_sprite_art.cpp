@@ -167,11 +167,7 @@ void drawPin(cairo_t* cr, bool headquarters) {
   if (headquarters) {
     // A five-pointed star on the head.
     cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-      const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.2 : 7.5;
-      cairo_line_to(cr, 22 + std::cos(a) * r, 25 + std::sin(a) * r);
-    }
-    cairo_close_path(cr);
+    art::starPath(cr, 22, 25, 7.5, 3.2);
     setColour(cr, palette::kPaper);
   } else {
     // A magnifier.
@@ -242,11 +238,7 @@ void drawBadge(cairo_t* cr, bool headquarters) {
   cairo_stroke(cr);
   if (headquarters) {
     cairo_new_path(cr);
-    for (int i = 0; i < 10; ++i) {
-      const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 3.4 : 8;
-      cairo_line_to(cr, 32 + std::cos(a) * r, 32.5 + std::sin(a) * r);
-    }
-    cairo_close_path(cr);
+    art::starPath(cr, 32, 32.5, 8, 3.4);
     setColour(cr, palette::kPoliceBlue);
     cairo_fill(cr);
     return;
