@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "app/game_main.h"
 #include "bench/support/headless_game.h"
@@ -178,15 +179,23 @@ double computerAtRest() {
   return window.percent;
 }
 
+// QUARRENDEL_BENCH_SCREEN=<name> (menu, level, map, map_water, hq, computer) measures that screen
+// alone, to profile it; the menu runs first in any case, as it starts the game.
+bool measuring(const char* screen) {
+  const char* only = getenv("QUARRENDEL_BENCH_SCREEN");
+  return !only || std::string_view(only) == screen;
+}
+
 void BM_ScreensAtRest(benchmark::State& state) {
   for (auto _ : state) {
     startGame();
-    state.counters["menu_cpu_pct"] = menuAtRest();
-    state.counters["level_cpu_pct"] = levelAtRest();
-    state.counters["map_cpu_pct"] = mapAtRest(false);
-    state.counters["map_water_cpu_pct"] = mapAtRest(true);
-    state.counters["hq_cpu_pct"] = headquartersAtRest();
-    state.counters["computer_cpu_pct"] = computerAtRest();
+    const double menu = menuAtRest();
+    if (measuring("menu")) state.counters["menu_cpu_pct"] = menu;
+    if (measuring("level")) state.counters["level_cpu_pct"] = levelAtRest();
+    if (measuring("map")) state.counters["map_cpu_pct"] = mapAtRest(false);
+    if (measuring("map_water")) state.counters["map_water_cpu_pct"] = mapAtRest(true);
+    if (measuring("hq")) state.counters["hq_cpu_pct"] = headquartersAtRest();
+    if (measuring("computer")) state.counters["computer_cpu_pct"] = computerAtRest();
     sharedServices().frameDriver = nullptr;
   }
 }

@@ -6,14 +6,13 @@
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
+#include "profiles/profile_limits.h"
 #include "shell/current_screen.h"
 #include "shell/draw_routines.h"
 #include "shell/locale.h"
 #include "shell/tooltip.h"
 
 namespace {
-
-constexpr int kLastCase = 52;
 
 std::u16string pagePreparationDecimal(int value) {
   const std::string text = std::to_string(value);

@@ -95,25 +95,59 @@ int driverIndex(const std::string& name) {
 }
 
 // The drivers in the order the offer gives; the device files can still miss a processor-only
-// OpenGL (no permission on the card), so a made one is asked what it draws on.
-SDL_Renderer* createRenderer(SDL_Window* window) {
+// OpenGL (no permission on the card), so a made one is asked what it draws on. Null with
+// `software` set where SDL's software renderer is the one: it is made with its back buffer.
+SDL_Renderer* createRenderer(SDL_Window* window, bool& software) {
   const tRendererOffer offer = rendererOffer();
+  software = false;
   for (const std::string& name : RenderDriversToTry(offer)) {
-    const int index = driverIndex(name);
     if (name == "software") {
-      // The software renderer's window surface would otherwise be presented through OpenGL,
-      // which where it is the fallback is the processor again (or just failed).
+      // The window surface would otherwise be presented through OpenGL, which where the software
+      // renderer is the fallback is the processor again (or just failed).
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-      return SDL_CreateRenderer(window, index, SDL_RENDERER_SOFTWARE);
+      software = true;
+      return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, index, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, driverIndex(name), SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (usable(renderer) && (!offer.wanted.empty() || !rasterisesOnTheProcessor(renderer))) return renderer;
     if (renderer) SDL_DestroyRenderer(renderer);
   }
   return nullptr;
 }
 
+void dropSoftwareBackBuffer() {
+  tDisplayContext& c = display.context;
+  if (c.renderer) SDL_DestroyRenderer(c.renderer);
+  if (c.backSurface) SDL_FreeSurface(c.backSurface);
+  c.renderer = nullptr;
+  c.backSurface = nullptr;
+}
+
+// The software renderer draws into the surface it is made for, so a new size takes a new
+// renderer, and the textures made for the old one go with it (the cache makes them again).
+bool makeSoftwareBackBuffer(int width, int height) {
+  tDisplayContext& c = display.context;
+  if (c.backSurface && c.width == width && c.height == height) return true;
+  if (c.renderer) DropAllTextures();
+  dropSoftwareBackBuffer();
+  DiscardQueuedFrame();
+  ForgetDrawnFrame();
+  c.backSurface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
+  if (c.backSurface) c.renderer = SDL_CreateSoftwareRenderer(c.backSurface);
+  if (!c.renderer) {
+    dropSoftwareBackBuffer();
+    return false;
+  }
+  c.width = width;
+  c.height = height;
+  SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(c.renderer);
+  return true;
+}
+
 bool makeBackBuffer(int width, int height) {
+  if (display.softwareRenderer) return makeSoftwareBackBuffer(width, height);
   tDisplayContext& c = display.context;
   if (c.backBuffer && c.width == width && c.height == height) return true;
   if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
@@ -188,14 +222,12 @@ bool createWindow(const tDisplaySettings& settings) {
                                 settings.width, settings.height, flags);
   }
   if (!c.window) return false;
-  c.renderer = createRenderer(c.window);
-  if (!c.renderer) {
+  c.renderer = createRenderer(c.window, display.softwareRenderer);
+  if (!c.renderer && !display.softwareRenderer) {
     SDL_DestroyWindow(c.window);
     c.window = nullptr;
     return false;
   }
-  SDL_RendererInfo info;
-  display.softwareRenderer = SDL_GetRendererInfo(c.renderer, &info) == 0 && std::strcmp(info.name, "software") == 0;
   display.vsync = true;
   display.fullScreen = settings.fullScreen;
   ForgetWindowMaximised();
@@ -219,6 +251,12 @@ SDL_Rect letterbox() {
 tDisplayContext* OpenDisplayContext() { return display.open ? &display.context : nullptr; }
 
 bool RendererScalesOnProcessor() { return display.open && display.softwareRenderer; }
+
+SDL_Surface* ProcessorBackBuffer(SDL_Renderer* renderer) {
+  const tDisplayContext& c = display.context;
+  return display.open && c.backSurface && renderer == c.renderer && !SDL_GetRenderTarget(renderer) ? c.backSurface
+                                                                                                  : nullptr;
+}
 
 float PhysicalPerVirtualX() { return display.context.width / display.virtualWidth; }
 float PhysicalPerVirtualY() { return display.context.height / display.virtualHeight; }
@@ -249,11 +287,14 @@ void CloseDisplay() {
   ForgetDrawnFrame();
   if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
   if (c.renderer) SDL_DestroyRenderer(c.renderer);
+  if (c.backSurface) SDL_FreeSurface(c.backSurface);
   if (c.window) SDL_DestroyWindow(c.window);
   c.backBuffer = nullptr;
   c.renderer = nullptr;
+  c.backSurface = nullptr;
   c.window = nullptr;
   display.open = false;
+  display.softwareRenderer = false;
   display.fullScreen = false;
   display.coversDesktop = false;
   display.icon = TPixmap();
@@ -324,18 +365,18 @@ bool presentParts(const std::vector<SDL_Rect>& parts) {
   if (!display.softwareRenderer || display.windowNeedsPicture || parts.empty()) return false;
   const SDL_Rect target = letterbox();
   if (target.w != c.width || target.h != c.height) return false;
-  SDL_SetRenderTarget(c.renderer, nullptr);
-  SDL_SetTextureBlendMode(c.backBuffer, SDL_BLENDMODE_NONE);
+  SDL_Surface* window = SDL_GetWindowSurface(c.window);
+  if (!window) return false;
+  SDL_RenderFlush(c.renderer);
   std::vector<SDL_Rect> shown;
   long long pixels = 0;
-  for (const SDL_Rect& part : parts) {
+  for (SDL_Rect part : parts) {
     shown.push_back(SDL_Rect{part.x + target.x, part.y + target.y, part.w, part.h});
-    SDL_RenderCopy(c.renderer, c.backBuffer, &part, &shown.back());
+    SDL_Rect to = shown.back();
+    if (SDL_BlitSurface(c.backSurface, &part, window, &to) != 0) return false;
     pixels += (long long)part.w * part.h;
   }
-  SDL_RenderFlush(c.renderer);
   const bool shownParts = SDL_UpdateWindowSurfaceRects(c.window, shown.data(), int(shown.size())) == 0;
-  SDL_SetRenderTarget(c.renderer, c.backBuffer);
   if (shownParts) display.presentedPixels += pixels;
   return shownParts;
 }
@@ -347,9 +388,31 @@ bool smallChange(const std::vector<SDL_Rect>& parts) {
   return pixels * 4 <= (long long)display.context.width * display.context.height;
 }
 
+// The software renderer's back buffer letterboxed into the window's surface and shown.
+void presentFromProcessor() {
+  tDisplayContext& c = display.context;
+  SDL_Surface* window = SDL_GetWindowSurface(c.window);
+  if (!window) return;
+  SDL_RenderFlush(c.renderer);
+  SDL_Rect target = letterbox();
+  if (target.x > 0 || target.y > 0 || target.w < window->w || target.h < window->h)
+    SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+  if (target.w == c.width && target.h == c.height)
+    SDL_BlitSurface(c.backSurface, nullptr, window, &target);
+  else
+    SDL_BlitScaled(c.backSurface, nullptr, window, &target);
+  SDL_UpdateWindowSurface(c.window);
+  display.presentedPixels += (long long)window->w * window->h;
+}
+
 // The back buffer letterboxed into the window and shown.
 void present() {
   tDisplayContext& c = display.context;
+  if (display.softwareRenderer) {
+    presentFromProcessor();
+    display.windowNeedsPicture = false;
+    return;
+  }
   SDL_SetRenderTarget(c.renderer, nullptr);
   const SDL_Rect target = letterbox();
   int outW = 0, outH = 0;
@@ -382,7 +445,7 @@ void Flip(bool sync) {
   if (!display.open) return;
   tDisplayContext& c = display.context;
   if (sync != display.vsync) {
-    SDL_RenderSetVSync(c.renderer, sync ? 1 : 0);
+    if (!display.softwareRenderer) SDL_RenderSetVSync(c.renderer, sync ? 1 : 0);
     display.vsync = sync;
   }
   if (IsWindowShowingNothing()) {
@@ -438,6 +501,11 @@ bool WindowToBackBuffer(int windowX, int windowY, float& x, float& y) {
 void RecreateBackBuffer() {
   tDisplayContext& c = display.context;
   if (!display.open) return;
+  // A surface of ours is not lost with the renderer's targets.
+  if (display.softwareRenderer) {
+    ForgetDrawnFrame();
+    return;
+  }
   if (c.backBuffer) SDL_DestroyTexture(c.backBuffer);
   c.backBuffer = nullptr;
   makeBackBuffer(c.width, c.height);

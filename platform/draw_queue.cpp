@@ -1,8 +1,10 @@
 // The frame's command list, the last drawn frame's list beside it, and running them.
 #include "platform/draw_queue.h"
 
+#include "platform/display_internal.h"
 #include "platform/draw_queue_hidden.h"
 #include "platform/draw_queue_light.h"
+#include "platform/processor_copy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -245,12 +247,20 @@ bool reachesAny(const SDL_Rect& reach, const std::vector<SDL_Rect>& parts) {
   return false;
 }
 
+// The size of what the renderer draws into: a target texture, or the processor's back buffer.
+bool targetSize(SDL_Renderer* renderer, int& width, int& height) {
+  if (SDL_Texture* target = SDL_GetRenderTarget(renderer))
+    return SDL_QueryTexture(target, nullptr, nullptr, &width, &height) == 0;
+  const SDL_Surface* back = ProcessorBackBuffer(renderer);
+  if (!back) return false;
+  width = back->w, height = back->h;
+  return true;
+}
+
 // Hidden draws are left out and additive runs added up only on the processor's own renderer,
-// drawing into a texture of known size (width x height).
+// drawing into a picture of known size (width x height).
 bool plansShortcuts(SDL_Renderer* renderer, int& width, int& height) {
-  SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  return DrawingShortcuts() && target && SDL_QueryTexture(target, nullptr, nullptr, &width, &height) == 0 &&
-         placesCopiesByTruncation(renderer);
+  return DrawingShortcuts() && targetSize(renderer, width, height) && placesCopiesByTruncation(renderer);
 }
 
 // Walks the commands from the last back, gathering the pixels later copies replace: a command
@@ -480,6 +490,28 @@ SDL_Texture* layerTexture(SDL_Renderer* renderer, int width, int height) {
   return queue.layer.get();
 }
 
+// The run's pictures added up straight into the processor's back buffer: onto the clear colour
+// where the run follows the clear, onto what lies there otherwise (saturating sums come out the
+// same either way). False, with nothing drawn, where its pixels cannot be written here.
+bool runLayerInBackBuffer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std::size_t start,
+                          const tRunPlan& plan, const std::vector<tPixelBox>& parts) {
+  SDL_Surface* back = ProcessorBackBuffer(renderer);
+  if (!back || SDL_MUSTLOCK(back) || back->format->BytesPerPixel != sizeof(tPixel)) return false;
+  SDL_RenderFlush(renderer);
+  const tLayerPixels layer{static_cast<tPixel*>(back->pixels), back->pitch / int(sizeof(tPixel)),
+                           tPixelBox{0, 0, back->w, back->h}};
+  if (plan.onClear) {
+    const SDL_Color clear = list[start - 1].colour;
+    const tPixel base = SDL_MapRGB(back->format, clear.r, clear.g, clear.b);
+    for (const tPixelBox& part : parts)
+      for (int y = part.y; y < part.y + part.h; ++y) std::fill_n(layer.at(part.x, y), part.w, base);
+  }
+  std::vector<tAddedCopy> copies;
+  for (std::size_t i = start; i < plan.layerEnd; ++i) copies.push_back({&list[i], *landedBox(list[i])});
+  AddCopiesUp(layer, copies, parts, queue.stretchedPixels);
+  return true;
+}
+
 // The run's pictures added up over its showing parts (those inside `within` when given), onto the
 // clear colour (then copied over it) or onto black (then added); false, with nothing drawn, when
 // there is no texture for it.
@@ -491,6 +523,7 @@ bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std
     if (!part.empty()) parts.push_back(part);
   }
   if (parts.empty()) return true;
+  if (runLayerInBackBuffer(renderer, list, start, plan, parts)) return true;
   const tPixelBox area = within ? BoxIntersection(plan.layerArea, *within) : plan.layerArea;
   SDL_Texture* texture = layerTexture(renderer, area.w, area.h);
   if (!texture) return false;
@@ -499,12 +532,12 @@ bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std
   std::vector<tPixel>& layer = queue.layerPixels;
   // Room for the whole target at once: fresh memory every frame would fault its pages in again.
   int targetW = 0, targetH = 0;
-  SDL_QueryTexture(SDL_GetRenderTarget(renderer), nullptr, nullptr, &targetW, &targetH);
+  targetSize(renderer, targetW, targetH);
   layer.reserve(std::max(std::size_t(area.w) * area.h, std::size_t(targetW) * std::size_t(targetH)));
   layer.assign(std::size_t(area.w) * area.h, base);
   std::vector<tAddedCopy> copies;
   for (std::size_t i = start; i < plan.layerEnd; ++i) copies.push_back({&list[i], *landedBox(list[i])});
-  AddCopiesUp(layer, area, copies, parts, queue.stretchedPixels);
+  AddCopiesUp(tLayerPixels{layer.data(), area.w, area}, copies, parts, queue.stretchedPixels);
   const SDL_Rect all{0, 0, area.w, area.h};
   if (SDL_UpdateTexture(texture, &all, layer.data(), area.w * int(sizeof(tPixel))) != 0) return false;
   tDrawCommand piece;
@@ -514,6 +547,19 @@ bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std
   piece.colour = SDL_Color{255, 255, 255, 255};
   for (const tPixelBox& part : parts) copyPart(renderer, piece, part, SDL_Point{-area.x, -area.y});
   return true;
+}
+
+// A 1:1 blended copy the processor blends straight into the back buffer, inside `parts`, as SDL
+// would blend it; false, with nothing drawn, where SDL must draw it.
+bool blendedOnProcessor(SDL_Renderer* renderer, const tDrawCommand& c, const std::vector<tPixelBox>& parts) {
+  SDL_Surface* back = ProcessorBackBuffer(renderer);
+  if (!back || !DrawingShortcuts() || c.kind != tDrawCommand::eKind::COPY || c.blend != SDL_BLENDMODE_BLEND ||
+      !oneToOne(c))
+    return false;
+  const std::optional<tPixelBox> box = landedBox(c);
+  if (!box) return false;
+  SDL_RenderFlush(renderer);
+  return BlendCopyOnProcessor(back, c.texture.get(), c.source, SDL_Point{box->x, box->y}, c.colour, parts);
 }
 
 // `within`: the part of the target being redrawn, when the frame is drawn in parts.
@@ -538,6 +584,10 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
         for (const tPixelBox& p : plan.parts)
           if (const tPixelBox part = BoxIntersection(p, *within); !part.empty()) inside.parts.push_back(part);
       }
+      if (blendedOnProcessor(renderer, c, inside.parts)) {
+        CountShortcut(EShortcut::CUT);
+        return;
+      }
       if (oneToOne(c)) {
         const tPixelBox box = *landedBox(c);
         for (const tPixelBox& part : inside.parts)
@@ -552,6 +602,9 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
       break;
     }
     case tRunPlan::eHow::WHOLE:
+      if (const std::optional<tPixelBox> box = landedBox(c);
+          box && blendedOnProcessor(renderer, c, {within ? BoxIntersection(*box, *within) : *box}))
+        return;
       // Drawn in a part of the frame, a stretched copy must sample as it does whole.
       if (within && stretchesInScratch(c)) {
         tRunPlan inside;
@@ -566,8 +619,7 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
 // Draws the frame into the parts that changed only; the rest of the back buffer already holds it.
 bool redrawChangedParts(SDL_Renderer* renderer) {
   SDL_Rect whole{0, 0, 0, 0};
-  SDL_Texture* target = SDL_GetRenderTarget(renderer);
-  if (!target || SDL_QueryTexture(target, nullptr, nullptr, &whole.w, &whole.h) != 0) return false;
+  if (!targetSize(renderer, whole.w, whole.h)) return false;
   int width = 0, height = 0;
   const bool addsUp = plansShortcuts(renderer, width, height);
   std::optional<std::vector<SDL_Rect>> parts = changedParts(queue.current, queue.lastDrawn, whole, addsUp);
@@ -608,9 +660,11 @@ std::vector<Uint32> readTarget(SDL_Renderer* renderer, int width, int height) {
 // just drawn in parts.
 void checkAgainstWhole(SDL_Renderer* renderer) {
   SDL_Texture* back = SDL_GetRenderTarget(renderer);
+  const SDL_Surface* processorBack = ProcessorBackBuffer(renderer);
   int width = 0, height = 0;
-  Uint32 format = 0;
-  if (!back || SDL_QueryTexture(back, &format, nullptr, &width, &height) != 0) return;
+  Uint32 format = processorBack ? processorBack->format->format : 0;
+  if (!targetSize(renderer, width, height) || (back && SDL_QueryTexture(back, &format, nullptr, nullptr, nullptr) != 0))
+    return;
   const std::vector<Uint32> partly = readTarget(renderer, width, height);
   tSharedTexture whole(SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, width, height), SDL_DestroyTexture);
   if (partly.empty() || !whole || SDL_SetRenderTarget(renderer, whole.get()) != 0) return;

@@ -61,8 +61,9 @@ tPixelBox litPixels(const std::vector<std::uint16_t>& mixed, int mixedCount, int
 
 // A copy stretched with linear filtering, added up part by part: for each target row the two
 // source rows it mixes, over just the source columns the part picks (and the one after each).
-void addStretchedCopy(std::vector<tPixel>& layer, const tPixelBox& area, const tAddedCopy& copy,
-                      const std::vector<tPixelBox>& parts, const tLightModulation& mod) {
+void addStretchedCopy(const tLayerPixels& layer, const tAddedCopy& copy, const std::vector<tPixelBox>& parts,
+                      const tLightModulation& mod) {
+  const tPixelBox& area = layer.area;
   const tDrawCommand& c = *copy.command;
   const tPixelBox& box = copy.box;
   const TPixmap& frame = c.picture->frame(c.pictureFrame);
@@ -87,7 +88,7 @@ void addStretchedCopy(std::vector<tPixel>& layer, const tPixelBox& area, const t
         std::copy_n(mixedRows.data() + std::size_t(mixedCount - 1) * 4, 4, mixedRows.data() + std::size_t(mixedCount) * 4);
       const tPixelBox lit = litPixels(mixedRows, mixedCount, first, columns.data() + x0, q.w);
       if (lit.w > 0)
-        AddStretchedLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x + lit.x - area.x), mixedRows.data(),
+        AddStretchedLightRow(layer.at(q.x + lit.x, y), mixedRows.data(),
                              first, columns.data() + x0 + lit.x, lit.w, mod);
     }
   }
@@ -120,13 +121,14 @@ bool AddsUpOnProcessor(const tDrawCommand& c, const tPixelBox& box) {
          box.h <= kLargestSide && part.w <= kLargestSide && part.h <= kLargestSide;
 }
 
-void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::vector<tAddedCopy>& copies,
-                 const std::vector<tPixelBox>& parts, std::vector<tPixel>& scratch) {
+void AddCopiesUp(const tLayerPixels& layer, const std::vector<tAddedCopy>& copies, const std::vector<tPixelBox>& parts,
+                 std::vector<tPixel>& scratch) {
+  const tPixelBox& area = layer.area;
   for (const tAddedCopy& copy : copies) {
     const SDL_Color& c = copy.command->colour;
     const tLightModulation mod{c.r, c.g, c.b, c.a};
     if (stretchedWithFilter(copy)) {
-      addStretchedCopy(layer, area, copy, parts, mod);
+      addStretchedCopy(layer, copy, parts, mod);
       continue;
     }
     const tPixelBox& box = copy.box;
@@ -136,8 +138,7 @@ void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::v
     for (const tPixelBox& part : parts) {
       const tPixelBox q = BoxIntersection(BoxIntersection(part, box), area);
       for (int y = q.y; y < q.y + q.h; ++y)
-        AddLightRow(layer.data() + std::size_t(y - area.y) * area.w + (q.x - area.x),
-                    scaled + std::size_t(y - box.y) * pitch + (q.x - box.x), q.w, mod);
+        AddLightRow(layer.at(q.x, y), scaled + std::size_t(y - box.y) * pitch + (q.x - box.x), q.w, mod);
     }
   }
 }

@@ -4,6 +4,8 @@
 // the same pixels as adding them onto the target one by one.
 #pragma once
 
+#include <cstddef>
+
 #include <vector>
 
 #include "platform/draw_queue.h"
@@ -17,9 +19,18 @@ struct tAddedCopy {
   tPixelBox box;  // where it lands
 };
 
-// Adds the copies into `layer`, a picture of the target's `area` (area.w x area.h, row by row),
-// only inside `parts` (boxes within `area`), each channel saturating at 255. Pictures stretched
-// with linear filtering are sampled on the way; others that need stretching go through `scratch`,
-// kept by the caller so its memory is not taken anew every frame.
-void AddCopiesUp(std::vector<tPixel>& layer, const tPixelBox& area, const std::vector<tAddedCopy>& copies,
-                 const std::vector<tPixelBox>& parts, std::vector<tPixel>& scratch);
+// Where copies are added up: the target's `area`, row by row, each row `pitch` pixels after the
+// one above (a layer of its own, or the back buffer itself).
+struct tLayerPixels {
+  tPixel* pixels = nullptr;
+  int pitch = 0;
+  tPixelBox area;
+  tPixel* at(int x, int y) const { return pixels + std::ptrdiff_t(y - area.y) * pitch + (x - area.x); }
+};
+
+// Adds the copies into `layer` only inside `parts` (boxes within its area), each channel
+// saturating at 255. Pictures stretched with linear filtering are sampled on the way; others that
+// need stretching go through `scratch`, kept by the caller so its memory is not taken anew every
+// frame.
+void AddCopiesUp(const tLayerPixels& layer, const std::vector<tAddedCopy>& copies, const std::vector<tPixelBox>& parts,
+                 std::vector<tPixel>& scratch);

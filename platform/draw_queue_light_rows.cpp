@@ -4,20 +4,15 @@
 // rounds it with SSE2 or NEON.
 #include "platform/draw_queue_light_rows.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "platform/by255.h"
 
 namespace {
 
-// floor(x / 255) for 0 <= x <= 255 * 255, without dividing.
-constexpr unsigned by255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
-
 inline tPixel lightOf(unsigned red, unsigned green, unsigned blue, unsigned alpha, const tLightModulation& mod) {
-  const unsigned a = by255(alpha * mod.alpha);
-  const unsigned r = by255(by255(red * mod.red) * a);
-  const unsigned g = by255(by255(green * mod.green) * a);
-  const unsigned b = by255(by255(blue * mod.blue) * a);
+  const unsigned a = By255(alpha * mod.alpha);
+  const unsigned r = By255(By255(red * mod.red) * a);
+  const unsigned g = By255(By255(green * mod.green) * a);
+  const unsigned b = By255(By255(blue * mod.blue) * a);
   return r << 16 | g << 8 | b;
 }
 
@@ -48,17 +43,12 @@ inline tPixel addedTo(tPixel to, tPixel add) {
 }
 
 #if defined(__SSE2__)
-// by255 on eight 16-bit lanes.
-inline __m128i by255(__m128i x) {
-  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
-}
-
 // Two pixels widened to 16-bit lanes (blue, green, red, alpha each): their light.
 inline __m128i lightOfTwo(__m128i pixels, __m128i mod) {
-  const __m128i modulated = by255(_mm_mullo_epi16(pixels, mod));
+  const __m128i modulated = By255(_mm_mullo_epi16(pixels, mod));
   __m128i alpha = _mm_shufflelo_epi16(modulated, _MM_SHUFFLE(3, 3, 3, 3));
   alpha = _mm_shufflehi_epi16(alpha, _MM_SHUFFLE(3, 3, 3, 3));
-  return by255(_mm_mullo_epi16(modulated, alpha));
+  return By255(_mm_mullo_epi16(modulated, alpha));
 }
 
 inline __m128i modulationOf(const tLightModulation& m) {

@@ -98,8 +98,10 @@ void destroyTexture(SDL_Texture* t) { SDL_DestroyTexture(t); }
 tFrameTexture upload(const tPixel* pixels, int width, int height, int pitchBytes, bool filtered) {
   tDisplayContext* display = OpenDisplayContext();
   if (!display) return {};
-  SDL_Texture* texture =
-      SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+  // On the processor a streaming texture is a surface whose pixels can be read without a copy,
+  // so the draw queue can blend it itself.
+  const int access = RendererScalesOnProcessor() ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  SDL_Texture* texture = SDL_CreateTexture(display->renderer, SDL_PIXELFORMAT_ARGB8888, access, width, height);
   if (!texture) return {};
   SDL_UpdateTexture(texture, nullptr, pixels, pitchBytes);
   SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);

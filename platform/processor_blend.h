@@ -1,0 +1,29 @@
+// Blended pixels worked out on the processor to the bit as SDL's software blitters blend a 1:1
+// copy with SDL_BLENDMODE_BLEND of an ARGB8888 picture onto an RGB888 one, four at a time where
+// SDL goes one by one; and a check of that against the SDL the game runs on.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/pixmap.h"
+
+// The copy's colour and alpha modulation (255 leaves a channel as it is).
+struct tBlendModulation {
+  std::uint8_t red = 255, green = 255, blue = 255, alpha = 255;
+};
+
+// Blends `count` pixels of `from` onto `to`, eight at a time where the processor has AVX2, then
+// four, then one by one (a row of four or fewer takes only the narrower steps). The top byte of `to` is no colour: what lands there is
+// what SDL leaves there.
+void BlendRowAsSdl(tPixel* to, const tPixel* from, int count, tBlendModulation mod);
+
+// How many of `targets` (a picture `width` pixels wide) end in another colour blended here than
+// SDL's software renderer gives them, each with the pixel of `sources` at its place copied over it
+// with `mod`; -1 when SDL could not draw it.
+long long BlendDifferencesFromSdl(const std::vector<tPixel>& sources, const std::vector<tPixel>& targets, int width,
+                                  tBlendModulation mod);
+
+// Whether this SDL blends as BlendRowAsSdl does, asked once on a sample of every kind of
+// modulation; where it does not, SDL blends every copy itself.
+bool ProcessorBlendsMatchSdl();
