@@ -549,17 +549,15 @@ bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std
   return true;
 }
 
-// A 1:1 blended copy the processor blends straight into the back buffer, inside `parts`, as SDL
-// would blend it; false, with nothing drawn, where SDL must draw it.
-bool blendedOnProcessor(SDL_Renderer* renderer, const tDrawCommand& c, const std::vector<tPixelBox>& parts) {
+// A 1:1 copy the processor draws straight into the back buffer, inside `parts`, as SDL would
+// draw it; false, with nothing drawn, where SDL must draw it.
+bool copiedOnProcessor(SDL_Renderer* renderer, const tDrawCommand& c, const std::vector<tPixelBox>& parts) {
   SDL_Surface* back = ProcessorBackBuffer(renderer);
-  if (!back || !DrawingShortcuts() || c.kind != tDrawCommand::eKind::COPY || c.blend != SDL_BLENDMODE_BLEND ||
-      !oneToOne(c))
-    return false;
+  if (!back || !DrawingShortcuts() || c.kind != tDrawCommand::eKind::COPY || !oneToOne(c)) return false;
   const std::optional<tPixelBox> box = landedBox(c);
   if (!box) return false;
   SDL_RenderFlush(renderer);
-  return BlendCopyOnProcessor(back, c.texture.get(), c.source, SDL_Point{box->x, box->y}, c.colour, parts);
+  return CopyOnProcessor(back, c.texture.get(), c.source, SDL_Point{box->x, box->y}, c.blend, c.colour, parts);
 }
 
 // `within`: the part of the target being redrawn, when the frame is drawn in parts.
@@ -584,7 +582,7 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
         for (const tPixelBox& p : plan.parts)
           if (const tPixelBox part = BoxIntersection(p, *within); !part.empty()) inside.parts.push_back(part);
       }
-      if (blendedOnProcessor(renderer, c, inside.parts)) {
+      if (copiedOnProcessor(renderer, c, inside.parts)) {
         CountShortcut(EShortcut::CUT);
         return;
       }
@@ -603,7 +601,7 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
     }
     case tRunPlan::eHow::WHOLE:
       if (const std::optional<tPixelBox> box = landedBox(c);
-          box && blendedOnProcessor(renderer, c, {within ? BoxIntersection(*box, *within) : *box}))
+          box && copiedOnProcessor(renderer, c, {within ? BoxIntersection(*box, *within) : *box}))
         return;
       // Drawn in a part of the frame, a stretched copy must sample as it does whole.
       if (within && stretchesInScratch(c)) {
@@ -630,10 +628,13 @@ bool redrawChangedParts(SDL_Renderer* renderer) {
   for (const SDL_Rect& part : *parts) {
     const tPixelBox within = toBox(part);
     SDL_RenderSetClipRect(renderer, &part);
-    // A clear ignores the clip rectangle, so the cleared part is filled instead.
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderFillRect(renderer, &part);
+    // A clear ignores the clip rectangle, so the cleared part is filled instead, unless later
+    // pictures cover every pixel of the frame.
+    if (plans.front().how != tRunPlan::eHow::LEFT_OUT) {
+      SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+      SDL_RenderFillRect(renderer, &part);
+    }
     for (std::size_t i = 1; i < queue.current.size(); ++i) {
       const tRunPlan& plan = plans[i];
       // A run added up on the processor is drawn by its first command, over the whole run's area.

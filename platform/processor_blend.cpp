@@ -6,6 +6,8 @@
 
 #include "platform/by255.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr tPixel kAlpha = 0xFF000000u;
@@ -180,4 +182,11 @@ void BlendRowAsSdl(tPixel* to, const tPixel* from, int count, tBlendModulation m
   int x = wide ? modulatedEights(to, from, count, mod) : 0;
   x += modulatedFours(to + x, from + x, count - x, mod);
   for (; x < count; ++x) to[x] = modulatedBlend(to[x], from[x], mod);
+}
+
+void CopyRowAsSdl(tPixel* to, const tPixel* from, int count, ECopyBlend blend, tBlendModulation mod) {
+  if (blend == ECopyBlend::BLEND)
+    BlendRowAsSdl(to, from, count, mod);
+  else
+    std::copy_n(from, count, to);
 }

@@ -18,12 +18,19 @@ struct tBlendModulation {
 // what SDL leaves there.
 void BlendRowAsSdl(tPixel* to, const tPixel* from, int count, tBlendModulation mod);
 
-// How many of `targets` (a picture `width` pixels wide) end in another colour blended here than
-// SDL's software renderer gives them, each with the pixel of `sources` at its place copied over it
-// with `mod`; -1 when SDL could not draw it.
-long long BlendDifferencesFromSdl(const std::vector<tPixel>& sources, const std::vector<tPixel>& targets, int width,
-                                  tBlendModulation mod);
+// How a 1:1 copy lands: over what lay there (SDL_BLENDMODE_NONE, its colour replacing the
+// target's; only without modulation here), or blended (SDL_BLENDMODE_BLEND).
+enum class ECopyBlend { REPLACE, BLEND };
 
-// Whether this SDL blends as BlendRowAsSdl does, asked once on a sample of every kind of
-// modulation; where it does not, SDL blends every copy itself.
-bool ProcessorBlendsMatchSdl();
+// Copies `count` pixels of `from` onto `to` as SDL does with `blend` and `mod`.
+void CopyRowAsSdl(tPixel* to, const tPixel* from, int count, ECopyBlend blend, tBlendModulation mod);
+
+// How many of `targets` (a picture `width` pixels wide) end in another colour copied here than
+// SDL's software renderer gives them, each with the pixel of `sources` at its place copied over it
+// with `blend` and `mod`; -1 when SDL could not draw it.
+long long CopyDifferencesFromSdl(const std::vector<tPixel>& sources, const std::vector<tPixel>& targets, int width,
+                                 ECopyBlend blend, tBlendModulation mod);
+
+// Whether this SDL copies as CopyRowAsSdl does, asked once on a sample of every kind of copy and
+// modulation; where it does not, SDL draws every copy itself.
+bool ProcessorCopiesMatchSdl();

@@ -1,4 +1,4 @@
-// Blended copies drawn by the processor, and the check that SDL blends the same way.
+// Copies drawn by the processor, and the check that SDL draws them the same way.
 #include "platform/processor_copy.h"
 
 #include <memory>
@@ -30,8 +30,8 @@ struct tBlendSample {
 
 }  // namespace
 
-long long BlendDifferencesFromSdl(const std::vector<tPixel>& sources, const std::vector<tPixel>& targets, int width,
-                                  tBlendModulation mod) {
+long long CopyDifferencesFromSdl(const std::vector<tPixel>& sources, const std::vector<tPixel>& targets, int width,
+                                 ECopyBlend blend, tBlendModulation mod) {
   if (width <= 0 || sources.size() != targets.size() || sources.size() % std::size_t(width) != 0) return -1;
   const int height = int(sources.size() / std::size_t(width));
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> bySdl(
@@ -46,7 +46,7 @@ long long BlendDifferencesFromSdl(const std::vector<tPixel>& sources, const std:
       SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height),
       SDL_DestroyTexture);
   if (!texture || SDL_UpdateTexture(texture.get(), nullptr, sources.data(), width * 4) != 0) return -1;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture.get(), blend == ECopyBlend::BLEND ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(texture.get(), mod.red, mod.green, mod.blue);
   SDL_SetTextureAlphaMod(texture.get(), mod.alpha);
   if (SDL_RenderCopy(renderer.get(), texture.get(), nullptr, nullptr) != 0) return -1;
@@ -55,20 +55,27 @@ long long BlendDifferencesFromSdl(const std::vector<tPixel>& sources, const std:
   long long differing = 0;
   for (int y = 0; y < height; ++y) {
     tPixel* row = here.data() + std::size_t(y) * width;
-    BlendRowAsSdl(row, sources.data() + std::size_t(y) * width, width, mod);
+    CopyRowAsSdl(row, sources.data() + std::size_t(y) * width, width, blend, mod);
     const tPixel* sdlRow = rowOf(bySdl->pixels, bySdl->pitch, y);
     for (int x = 0; x < width; ++x) differing += ((row[x] ^ sdlRow[x]) & 0x00FFFFFFu) != 0;
   }
   return differing;
 }
 
-bool ProcessorBlendsMatchSdl() {
+bool ProcessorCopiesMatchSdl() {
   static const bool match = [] {
     const tBlendSample sample;
-    for (const tBlendModulation mod : {tBlendModulation{}, tBlendModulation{255, 255, 255, 128},
-                                       tBlendModulation{200, 100, 50, 255}, tBlendModulation{1, 254, 128, 77}})
-      if (BlendDifferencesFromSdl(sample.sources, sample.targets, tBlendSample::WIDTH, mod) != 0) {
-        SDL_Log("This SDL blends copies otherwise than expected: it blends them all itself.");
+    const struct {
+      ECopyBlend blend;
+      tBlendModulation mod;
+    } kinds[] = {{ECopyBlend::REPLACE, {}},
+                 {ECopyBlend::BLEND, {}},
+                 {ECopyBlend::BLEND, {255, 255, 255, 128}},
+                 {ECopyBlend::BLEND, {200, 100, 50, 255}},
+                 {ECopyBlend::BLEND, {1, 254, 128, 77}}};
+    for (const auto& kind : kinds)
+      if (CopyDifferencesFromSdl(sample.sources, sample.targets, tBlendSample::WIDTH, kind.blend, kind.mod) != 0) {
+        SDL_Log("This SDL copies pictures otherwise than expected: it draws them all itself.");
         return false;
       }
     return true;
@@ -76,25 +83,28 @@ bool ProcessorBlendsMatchSdl() {
   return match;
 }
 
-bool BlendCopyOnProcessor(SDL_Surface* target, SDL_Texture* texture, const SDL_Rect& source, SDL_Point at,
-                          SDL_Color mod, const std::vector<tPixelBox>& parts) {
+bool CopyOnProcessor(SDL_Surface* target, SDL_Texture* texture, const SDL_Rect& source, SDL_Point at,
+                     SDL_BlendMode blendMode, SDL_Color mod, const std::vector<tPixelBox>& parts) {
+  const bool unmodulated = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
+  if (blendMode != SDL_BLENDMODE_BLEND && !(blendMode == SDL_BLENDMODE_NONE && unmodulated)) return false;
+  const ECopyBlend blend = blendMode == SDL_BLENDMODE_BLEND ? ECopyBlend::BLEND : ECopyBlend::REPLACE;
   Uint32 format = 0;
   int access = 0, width = 0, height = 0;
   if (!target || SDL_MUSTLOCK(target) || target->format->format != SDL_PIXELFORMAT_RGB888 ||
       SDL_QueryTexture(texture, &format, &access, &width, &height) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
       access != SDL_TEXTUREACCESS_STREAMING || source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 ||
-      source.x + source.w > width || source.y + source.h > height || !ProcessorBlendsMatchSdl())
+      source.x + source.w > width || source.y + source.h > height || !ProcessorCopiesMatchSdl())
     return false;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  const tBlendModulation blend{mod.r, mod.g, mod.b, mod.a};
+  const tBlendModulation modulation{mod.r, mod.g, mod.b, mod.a};
   const tPixelBox copy{at.x, at.y, source.w, source.h};
   for (const tPixelBox& part : parts) {
     const tPixelBox q = clippedToCopy(part, copy, *target);
     for (int y = q.y; y < q.y + q.h; ++y)
-      BlendRowAsSdl(rowOf(target->pixels, target->pitch, y) + q.x,
-                    rowOf(pixels, pitch, source.y + y - at.y) + (source.x + q.x - at.x), q.w, blend);
+      CopyRowAsSdl(rowOf(target->pixels, target->pitch, y) + q.x,
+                   rowOf(pixels, pitch, source.y + y - at.y) + (source.x + q.x - at.x), q.w, blend, modulation);
   }
   SDL_UnlockTexture(texture);
   return true;

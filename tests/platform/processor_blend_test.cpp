@@ -1,5 +1,5 @@
-// A blended copy the processor works out is, in every colour bit, what SDL's software renderer
-// draws for the same copy: one of every source colour, alpha and target colour under each kind of
+// A copy the processor works out, blended or replacing, is in every colour bit what SDL's software
+// renderer draws for the same copy: one of every source colour, alpha and target colour under each kind of
 // modulation, whichever step of a row blends it, rows of any length.
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct tEveryBlend {
   }
 };
 
-TEST(ProcessorBlend, EveryColourUnderEveryKindOfModulationBlendsAsSdlBlends) {
+TEST(ProcessorBlend, EveryColourUnderEveryKindOfModulationLandsAsSdlDrawsIt) {
   const tEveryBlend every;
   const struct {
     const char* what;
@@ -36,8 +36,9 @@ TEST(ProcessorBlend, EveryColourUnderEveryKindOfModulationBlendsAsSdlBlends) {
       {"alpha only, nearly all", {255, 255, 255, 254}}, {"colour only", {200, 100, 50, 255}},
       {"colour to black", {0, 0, 0, 255}},              {"colour and alpha", {1, 254, 128, 77}},
   };
-  for (const auto& c : cases) EXPECT_EQ(BlendDifferencesFromSdl(every.sources, every.targets, kSide, c.mod), 0) << c.what;
-  EXPECT_TRUE(ProcessorBlendsMatchSdl());
+  for (const auto& c : cases) EXPECT_EQ(CopyDifferencesFromSdl(every.sources, every.targets, kSide, ECopyBlend::BLEND, c.mod), 0) << c.what;
+  EXPECT_EQ(CopyDifferencesFromSdl(every.sources, every.targets, kSide, ECopyBlend::REPLACE, {}), 0) << "replacing";
+  EXPECT_TRUE(ProcessorCopiesMatchSdl());
 }
 
 TEST(ProcessorBlend, EveryColourBlendsAlikeFourAtATimeAndOneByOne) {
@@ -49,7 +50,7 @@ TEST(ProcessorBlend, EveryColourBlendsAlikeFourAtATimeAndOneByOne) {
       const std::size_t n = every.sources.size() / std::size_t(width) * std::size_t(width);
       const std::vector<tPixel> s(every.sources.begin(), every.sources.begin() + long(n));
       const std::vector<tPixel> t(every.targets.begin(), every.targets.begin() + long(n));
-      EXPECT_EQ(BlendDifferencesFromSdl(s, t, width, mod), 0) << "rows of " << width;
+      EXPECT_EQ(CopyDifferencesFromSdl(s, t, width, ECopyBlend::BLEND, mod), 0) << "rows of " << width;
     }
 }
 
@@ -64,15 +65,15 @@ TEST(ProcessorBlend, RowsOfEveryLengthAndOffsetBlendAlike) {
     for (int width : {1, 3, 4, 5, 7, 37}) {
       const std::size_t n = sources.size() / std::size_t(width) * std::size_t(width);
       const std::vector<tPixel> s(sources.begin(), sources.begin() + long(n)), t(targets.begin(), targets.begin() + long(n));
-      EXPECT_EQ(BlendDifferencesFromSdl(s, t, width, mod), 0) << "rows of " << width;
+      EXPECT_EQ(CopyDifferencesFromSdl(s, t, width, ECopyBlend::BLEND, mod), 0) << "rows of " << width;
     }
 }
 
 TEST(ProcessorBlend, ASampleThatIsNoPictureIsRefused) {
   const std::vector<tPixel> three(3), four(4);
-  EXPECT_EQ(BlendDifferencesFromSdl(three, four, 1, {}), -1) << "sources and targets of other sizes";
-  EXPECT_EQ(BlendDifferencesFromSdl(four, four, 3, {}), -1) << "not whole rows";
-  EXPECT_EQ(BlendDifferencesFromSdl(four, four, 0, {}), -1) << "no width";
+  EXPECT_EQ(CopyDifferencesFromSdl(three, four, 1, ECopyBlend::BLEND, {}), -1) << "sources and targets of other sizes";
+  EXPECT_EQ(CopyDifferencesFromSdl(four, four, 3, ECopyBlend::BLEND, {}), -1) << "not whole rows";
+  EXPECT_EQ(CopyDifferencesFromSdl(four, four, 0, ECopyBlend::BLEND, {}), -1) << "no width";
 }
 
 }  // namespace
