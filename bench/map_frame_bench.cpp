@@ -17,6 +17,7 @@
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/draw_queue_hidden.h"
+#include "platform/random.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/screen_frame.h"
@@ -56,6 +57,8 @@ std::vector<double> measureFrames(const std::function<void(tGameMap&, int frame)
     if (watch.finished()) map.requestBackToMenu();
   };
   gui->GUI_RESET();
+  // The same traffic, smoke and water every run, so two builds can be compared frame for frame.
+  SeedRandom(1);
   gameMap = std::make_shared<tGameMap>();
   gameMap->Play(0);
   gameMap.reset();

@@ -41,12 +41,25 @@ const tPixel* scaledPicture(const tDrawCommand& c, const tPixelBox& box, std::ve
 // Two source rows mixed, kept from copy to copy (only the drawing thread adds copies up).
 std::vector<std::uint16_t> mixedRows;
 
+// The least alpha a pixel needs to add any light under `mod`: each channel's light is
+// floor(floor(c * mod / 255) * a' / 255) with a' = floor(alpha * mod alpha / 255), at most
+// floor(mod * a' / 255), so the brightest channel needs a' >= ceil(255 / its mod). 256 where
+// nothing can add light.
+unsigned leastLitAlpha(const tLightModulation& mod) {
+  const unsigned brightest = std::max({mod.red, mod.green, mod.blue});
+  if (brightest == 0 || mod.alpha == 0) return 256;
+  const unsigned weight = (255 + brightest - 1) / brightest;
+  return (255 * weight + mod.alpha - 1) / mod.alpha;
+}
+
 // The pixels of a stretched row (picks[0] to picks[count - 1]) that may add light: a pixel whose
-// two source columns are both see-through adds nothing, as in a round glow's corners. As x and w
-// of a box; w is 0 when none does.
+// two source columns are both too faint (mixed alpha under darkBelow) adds nothing, as in a round
+// glow's corners and its faint rim. As x and w of a box; w is 0 when none does.
 tPixelBox litPixels(const std::vector<std::uint16_t>& mixed, int mixedCount, int firstColumn,
-                    const tStretchPick* picks, int count) {
-  auto seeThrough = [&](int column) { return mixed[std::size_t(column) * 4 + 3] == 0; };
+                    const tStretchPick* picks, int count, unsigned darkBelow) {
+  // A stretched alpha mixes two columns' mixed alphas with weights summing to 128, and mixed
+  // alphas weigh two rows' alphas the same way: under darkBelow it stays under the least lit one.
+  auto seeThrough = [&](int column) { return mixed[std::size_t(column) * 4 + 3] < darkBelow; };
   int lo = 0, hi = mixedCount - 1;
   while (lo <= hi && seeThrough(lo)) ++lo;
   while (hi >= lo && seeThrough(hi)) --hi;
@@ -70,7 +83,9 @@ void addStretchedCopy(const tLayerPixels& layer, const tAddedCopy& copy, const s
   const SDL_Rect& source = c.picturePart;
   const std::vector<tStretchPick> columns = LinearStretchPicks(source.w, box.w);
   const std::vector<tStretchPick> rows = LinearStretchPicks(source.h, box.h);
-  if (columns.empty() || rows.empty()) return;
+  const unsigned leastLit = leastLitAlpha(mod);
+  if (columns.empty() || rows.empty() || leastLit > 255) return;
+  const unsigned darkBelow = leastLit << 7;
   auto sourceRow = [&](int row) { return frame.data() + std::size_t(source.y + row) * frame.width() + source.x; };
   for (const tPixelBox& part : parts) {
     const tPixelBox q = BoxIntersection(BoxIntersection(part, box), area);
@@ -86,7 +101,7 @@ void addStretchedCopy(const tLayerPixels& layer, const tAddedCopy& copy, const s
                     sourceRow(std::min(row.index + 1, source.h - 1)) + first, mixedCount, row.frac);
       if (mixedCount == last - first + 1)
         std::copy_n(mixedRows.data() + std::size_t(mixedCount - 1) * 4, 4, mixedRows.data() + std::size_t(mixedCount) * 4);
-      const tPixelBox lit = litPixels(mixedRows, mixedCount, first, columns.data() + x0, q.w);
+      const tPixelBox lit = litPixels(mixedRows, mixedCount, first, columns.data() + x0, q.w, darkBelow);
       if (lit.w > 0)
         AddStretchedLightRow(layer.at(q.x + lit.x, y), mixedRows.data(),
                              first, columns.data() + x0 + lit.x, lit.w, mod);
