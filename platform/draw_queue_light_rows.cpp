@@ -1,5 +1,5 @@
-// The additive rows: SSE2 for four pixels at a time, the same sums one pixel at a time for the rest
-// (and on processors without SSE2). Every product v * w / 255 is floored, as the blitter's are; a
+// The additive rows: SSE2 for four pixels at a time (a stretched row eight at a time with AVX2), the
+// same sums one pixel at a time for the rest (and on processors without SSE2). Every product v * w / 255 is floored, as the blitter's are; a
 // stretched pixel is (mix0 * (128 - frac) + mix1 * frac) >> 14, as the renderer's linear stretch
 // rounds it with SSE2 or NEON.
 #include "platform/draw_queue_light_rows.h"
@@ -122,6 +122,67 @@ int addStretchedFours(tPixel*, const std::uint16_t*, int, const tStretchPick*, i
 int mixFours(std::uint16_t*, const tPixel*, const tPixel*, int, int) { return 0; }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight stretched pixels at a time where the processor has AVX2 (asked once): two pixels share a
+// register, each in its own half, through the same sums as the SSE2 rows.
+#define QUARRENDEL_LIGHT_AVX2 __attribute__((target("avx2")))
+#include <immintrin.h>
+
+QUARRENDEL_LIGHT_AVX2 inline __m256i by255Lanes(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels widened to 16-bit lanes (in any order): their light.
+QUARRENDEL_LIGHT_AVX2 inline __m256i lightOfFour(__m256i pixels, __m256i mod) {
+  const __m256i modulated = by255Lanes(_mm256_mullo_epi16(pixels, mod));
+  const __m256i alpha =
+      _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(modulated, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+  return by255Lanes(_mm256_mullo_epi16(modulated, alpha));
+}
+
+// Pixels k (low half) and k + 1 (high half) stretched: four 32-bit channels each.
+QUARRENDEL_LIGHT_AVX2 inline __m256i stretchedPair(const std::uint16_t* mixed, int firstColumn, const tStretchPick* p) {
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + (p[0].index - firstColumn) * 4));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mixed + (p[1].index - firstColumn) * 4));
+  const __m256i both = _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+  const __m256i pairs = _mm256_unpacklo_epi16(both, _mm256_srli_si256(both, 8));
+  const __m256i weights = _mm256_inserti128_si256(_mm256_set1_epi32((128 - p[0].frac) | p[0].frac << 16),
+                                                  _mm_set1_epi32((128 - p[1].frac) | p[1].frac << 16), 1);
+  return _mm256_srli_epi32(_mm256_madd_epi16(pairs, weights), kStretchShift);
+}
+
+QUARRENDEL_LIGHT_AVX2 int addStretchedEights(tPixel* to, const std::uint16_t* mixed, int firstColumn,
+                                             const tStretchPick* picks, int count, const tLightModulation& m) {
+  const __m256i mod = _mm256_setr_epi16(m.blue, m.green, m.red, m.alpha, m.blue, m.green, m.red, m.alpha, m.blue,
+                                        m.green, m.red, m.alpha, m.blue, m.green, m.red, m.alpha);
+  // The packs leave pixels 0, 2, 4, 6 in the low half and 1, 3, 5, 7 in the high one.
+  const __m256i inOrder = _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7);
+  const __m256i colour = _mm256_set1_epi32(0x00FFFFFF);
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const tStretchPick* p = picks + x;
+    const __m256i first = _mm256_packs_epi32(stretchedPair(mixed, firstColumn, p), stretchedPair(mixed, firstColumn, p + 2));
+    const __m256i last =
+        _mm256_packs_epi32(stretchedPair(mixed, firstColumn, p + 4), stretchedPair(mixed, firstColumn, p + 6));
+    const __m256i light = _mm256_permutevar8x32_epi32(
+        _mm256_packus_epi16(lightOfFour(first, mod), lightOfFour(last, mod)), inOrder);
+    __m256i* target = reinterpret_cast<__m256i*>(to + x);
+    _mm256_storeu_si256(target, _mm256_adds_epu8(_mm256_loadu_si256(target), _mm256_and_si256(light, colour)));
+  }
+  return x;
+}
+
+bool lightRowsHaveAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#else
+int addStretchedEights(tPixel*, const std::uint16_t*, int, const tStretchPick*, int, const tLightModulation&) {
+  return 0;
+}
+bool lightRowsHaveAvx2() { return false; }
+#endif
+
 }  // namespace
 
 void AddLightRow(tPixel* to, const tPixel* from, int count, tLightModulation mod) {
@@ -142,7 +203,9 @@ void MixSourceRows(std::uint16_t* mixed, const tPixel* row0, const tPixel* row1,
 
 void AddStretchedLightRow(tPixel* to, const std::uint16_t* mixed, int firstColumn, const tStretchPick* picks,
                           int count, tLightModulation mod) {
-  for (int x = addStretchedFours(to, mixed, firstColumn, picks, count, mod); x < count; ++x) {
+  int x = lightRowsHaveAvx2() ? addStretchedEights(to, mixed, firstColumn, picks, count, mod) : 0;
+  x += addStretchedFours(to + x, mixed, firstColumn, picks + x, count - x, mod);
+  for (; x < count; ++x) {
     const tPixel add = stretchedLightOf(mixed, picks[x].index - firstColumn, picks[x].frac, mod);
     if (add) to[x] = addedTo(to[x], add);
   }
