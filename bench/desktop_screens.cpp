@@ -30,6 +30,7 @@
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/particles.h"
+#include "platform/random.h"
 #include "profiles/player_profile.h"
 #include "shell/current_screen.h"
 #include "shell/screen_fader.h"
@@ -129,6 +130,8 @@ double mapAtRest(bool byTheWater) {
     window.frame(map.moveSpeed == 0, [&] { map.requestBackToMenu(); });
   };
   gui->GUI_RESET();
+  // The same traffic, smoke and water every run: what moves on the map is drawn by chance.
+  SeedRandom(1);
   gameMap = std::make_shared<tGameMap>();
   gameMap->Play(0);
   gameMap.reset();
