@@ -128,16 +128,12 @@ int mixFours(std::uint16_t*, const tPixel*, const tPixel*, int, int) { return 0;
 #define QUARRENDEL_LIGHT_AVX2 __attribute__((target("avx2")))
 #include <immintrin.h>
 
-QUARRENDEL_LIGHT_AVX2 inline __m256i by255Lanes(__m256i x) {
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
-}
-
 // Four pixels widened to 16-bit lanes (in any order): their light.
 QUARRENDEL_LIGHT_AVX2 inline __m256i lightOfFour(__m256i pixels, __m256i mod) {
-  const __m256i modulated = by255Lanes(_mm256_mullo_epi16(pixels, mod));
+  const __m256i modulated = By255(_mm256_mullo_epi16(pixels, mod));
   const __m256i alpha =
       _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(modulated, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-  return by255Lanes(_mm256_mullo_epi16(modulated, alpha));
+  return By255(_mm256_mullo_epi16(modulated, alpha));
 }
 
 // Pixels k (low half) and k + 1 (high half) stretched: four 32-bit channels each.

@@ -100,10 +100,6 @@ int modulatedFours(tPixel*, const tPixel*, int, tBlendModulation) { return 0; }
 #define QUARRENDEL_BLEND_AVX2 __attribute__((target("avx2")))
 #include <immintrin.h>
 
-QUARRENDEL_BLEND_AVX2 inline __m256i by255Wide(__m256i x) {
-  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
-}
-
 QUARRENDEL_BLEND_AVX2 inline __m256i alphaLanesWide(__m256i pixels) {
   return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(pixels, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
 }
@@ -136,10 +132,10 @@ QUARRENDEL_BLEND_AVX2 int pixelAlphaEights(tPixel* to, const tPixel* from, int c
 }
 
 QUARRENDEL_BLEND_AVX2 inline __m256i modulatedFourWide(__m256i s, __m256i d, __m256i mod) {
-  const __m256i modulated = by255Wide(_mm256_mullo_epi16(s, mod));
+  const __m256i modulated = By255(_mm256_mullo_epi16(s, mod));
   const __m256i a = alphaLanesWide(modulated);
-  const __m256i premultiplied = by255Wide(_mm256_mullo_epi16(modulated, a));
-  const __m256i kept = by255Wide(_mm256_mullo_epi16(d, _mm256_xor_si256(a, _mm256_set1_epi16(255))));
+  const __m256i premultiplied = By255(_mm256_mullo_epi16(modulated, a));
+  const __m256i kept = By255(_mm256_mullo_epi16(d, _mm256_xor_si256(a, _mm256_set1_epi16(255))));
   return _mm256_add_epi16(premultiplied, kept);
 }
 
