@@ -490,6 +490,13 @@ SDL_Texture* layerTexture(SDL_Renderer* renderer, int width, int height) {
   return queue.layer.get();
 }
 
+// The copies of an added-up run, each with the box it lands on.
+std::vector<tAddedCopy> addedCopiesOf(const std::vector<tDrawCommand>& list, std::size_t start, const tRunPlan& plan) {
+  std::vector<tAddedCopy> copies;
+  for (std::size_t i = start; i < plan.layerEnd; ++i) copies.push_back({&list[i], *landedBox(list[i])});
+  return copies;
+}
+
 // The run's pictures added up straight into the processor's back buffer: onto the clear colour
 // where the run follows the clear, onto what lies there otherwise (saturating sums come out the
 // same either way). False, with nothing drawn, where its pixels cannot be written here.
@@ -506,8 +513,7 @@ bool runLayerInBackBuffer(SDL_Renderer* renderer, const std::vector<tDrawCommand
     for (const tPixelBox& part : parts)
       for (int y = part.y; y < part.y + part.h; ++y) std::fill_n(layer.at(part.x, y), part.w, base);
   }
-  std::vector<tAddedCopy> copies;
-  for (std::size_t i = start; i < plan.layerEnd; ++i) copies.push_back({&list[i], *landedBox(list[i])});
+  const std::vector<tAddedCopy> copies = addedCopiesOf(list, start, plan);
   AddCopiesUp(layer, copies, parts, queue.stretchedPixels);
   return true;
 }
@@ -535,8 +541,7 @@ bool runLayer(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, std
   targetSize(renderer, targetW, targetH);
   layer.reserve(std::max(std::size_t(area.w) * area.h, std::size_t(targetW) * std::size_t(targetH)));
   layer.assign(std::size_t(area.w) * area.h, base);
-  std::vector<tAddedCopy> copies;
-  for (std::size_t i = start; i < plan.layerEnd; ++i) copies.push_back({&list[i], *landedBox(list[i])});
+  const std::vector<tAddedCopy> copies = addedCopiesOf(list, start, plan);
   AddCopiesUp(tLayerPixels{layer.data(), area.w, area}, copies, parts, queue.stretchedPixels);
   const SDL_Rect all{0, 0, area.w, area.h};
   if (SDL_UpdateTexture(texture, &all, layer.data(), area.w * int(sizeof(tPixel))) != 0) return false;
@@ -600,9 +605,8 @@ void runPlanned(SDL_Renderer* renderer, const std::vector<tDrawCommand>& list, s
       break;
     }
     case tRunPlan::eHow::WHOLE:
-      if (const std::optional<tPixelBox> box = landedBox(c);
-          box && copiedOnProcessor(renderer, c, {within ? BoxIntersection(*box, *within) : *box}))
-        return;
+      // The copy is clipped to its own box (and the back buffer) there.
+      if (copiedOnProcessor(renderer, c, {within ? *within : tPixelBox{0, 0, 1 << 20, 1 << 20}})) return;
       // Drawn in a part of the frame, a stretched copy must sample as it does whole.
       if (within && stretchesInScratch(c)) {
         tRunPlan inside;

@@ -34,8 +34,6 @@ tPixel modulatedBlend(tPixel d, tPixel s, tBlendModulation mod) {
          (b + By255((255 - a) * byteOf(d, 0)));
 }
 
-bool unmodulated(tBlendModulation mod) { return mod.red == 255 && mod.green == 255 && mod.blue == 255 && mod.alpha == 255; }
-
 #if defined(__SSE2__)
 // Two pixels' alpha in all four 16-bit lanes each.
 inline __m128i alphaLanes(__m128i twoPixels) {
@@ -169,7 +167,7 @@ bool hasAvx2() { return false; }
 
 void BlendRowAsSdl(tPixel* to, const tPixel* from, int count, tBlendModulation mod) {
   const bool wide = hasAvx2();
-  if (unmodulated(mod)) {
+  if (mod.none()) {
     int x = wide ? pixelAlphaEights(to, from, count) : 0;
     x += pixelAlphaFours(to + x, from + x, count - x);
     for (; x < count; ++x) to[x] = pixelAlphaBlend(to[x], from[x]);

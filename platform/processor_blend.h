@@ -11,6 +11,7 @@
 // The copy's colour and alpha modulation (255 leaves a channel as it is).
 struct tBlendModulation {
   std::uint8_t red = 255, green = 255, blue = 255, alpha = 255;
+  bool none() const { return red == 255 && green == 255 && blue == 255 && alpha == 255; }
 };
 
 // Blends `count` pixels of `from` onto `to`, eight at a time where the processor has AVX2, then

@@ -85,8 +85,8 @@ bool ProcessorCopiesMatchSdl() {
 
 bool CopyOnProcessor(SDL_Surface* target, SDL_Texture* texture, const SDL_Rect& source, SDL_Point at,
                      SDL_BlendMode blendMode, SDL_Color mod, const std::vector<tPixelBox>& parts) {
-  const bool unmodulated = mod.r == 255 && mod.g == 255 && mod.b == 255 && mod.a == 255;
-  if (blendMode != SDL_BLENDMODE_BLEND && !(blendMode == SDL_BLENDMODE_NONE && unmodulated)) return false;
+  const tBlendModulation modulation{mod.r, mod.g, mod.b, mod.a};
+  if (blendMode != SDL_BLENDMODE_BLEND && !(blendMode == SDL_BLENDMODE_NONE && modulation.none())) return false;
   const ECopyBlend blend = blendMode == SDL_BLENDMODE_BLEND ? ECopyBlend::BLEND : ECopyBlend::REPLACE;
   Uint32 format = 0;
   int access = 0, width = 0, height = 0;
@@ -98,7 +98,6 @@ bool CopyOnProcessor(SDL_Surface* target, SDL_Texture* texture, const SDL_Rect& 
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
-  const tBlendModulation modulation{mod.r, mod.g, mod.b, mod.a};
   const tPixelBox copy{at.x, at.y, source.w, source.h};
   for (const tPixelBox& part : parts) {
     const tPixelBox q = clippedToCopy(part, copy, *target);
