@@ -14,6 +14,7 @@
 #include "campaign/computer_off.h"
 #include "campaign/lineup_panel.h"
 #include "campaign/warrant_buttons.h"
+#include "campaign/warrant_path.h"
 #include "gui/screen_pause.h"
 #include "platform/collision.h"
 #include "shell/body_text.h"
@@ -25,7 +26,7 @@ struct tHelpComputerView;
 
 class tComputer {
  public:
-  static constexpr int kFelonClueSlots = 6;
+  static constexpr int kFelonClueSlots = kCulpritClueRows;
   // The collision layer (mask) of the panels.
   static constexpr std::uint32_t kPanelLayer = 32;
   enum { ON_IDLE = 0, POWERING_ON = 1, POWERING_OFF = 2 };

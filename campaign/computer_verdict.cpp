@@ -59,15 +59,9 @@ void tComputer::afterCaseClosed() {
   handBackToMap();
   if (auto messages = links.mapMessages ? links.mapMessages() : nullptr) messages->Clear(1);
   const tMapSpotLookup spots = links.mapRenewNodes ? links.mapRenewNodes() : spotsOf(std::make_shared<tMapNodes>());
-  tPlayerProfile& player = *currentPlayer;
-  player.resetLevel(player.currentLevel);
-  player.clearClues();
-  player.getNewRandomSeed();
-  crimeHandler->startNewInvestigation(0);
-  crimeScenes->updateCompletedLevels();
-  crimeScenes->populateMapNodes();
+  crimeHandler->restartCase();
   crimeScenes->updateClickableScenes(spots);
-  player.savePlayer();
+  currentPlayer->savePlayer();
   if (links.hqResume) links.hqResume();
   if (links.mapCentreOnNode) links.mapCentreOnNode(tMapNodes::hqNodeId, true);
   if (links.mapReloadNeeded) links.mapReloadNeeded();

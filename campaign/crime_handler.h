@@ -31,8 +31,13 @@ class tCrimehandler {
 
   // A new case for the player's currentLevel; resetCash 1 starts it with no cash.
   void startNewInvestigation(std::uint8_t resetCash);
-  // Rebuilds the case of a loaded profile. False when the saved case does not fit the
-  // game's data: the player then has no saved game and the saved campaign is set aside.
+  // The open case from its start with new people, clues, scenes and map spots; case number,
+  // day, cash, rank and awards stay. Closing a case without a warrant and continuing a saved
+  // case that cannot be played on both come here.
+  void restartCase();
+  // Rebuilds the case of a loaded profile; a saved case that cannot be played on is restarted
+  // and saved. False when there is no case to continue: no saved game was loaded, or its case
+  // number is not in the case file (the saved campaign is then set aside).
   bool resumeInvestigation();
   void addTraitsToCharacters();
 
@@ -61,9 +66,10 @@ class tCrimehandler {
 
  private:
   static void forgetCurrentMapNode();
-  // Why the loaded saved case cannot be resumed with the loaded tables; nothing when it fits.
+  // Why the loaded saved case cannot be played on with the loaded tables; nothing when it fits.
   std::optional<std::string> savedCaseMisfit() const;
   void dropSavedCase(const std::string& reason);
+  void restartSavedCase(const std::string& reason);
   void rebuildSuspect(tCharacterProfile& person) const;
   void rebuildSavedCase();
   // A clue's text for the resumed suspects.

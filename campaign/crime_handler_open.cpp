@@ -1,5 +1,6 @@
 // Opening a new case: a fresh case structure, new people, suspects, culprit and clues, and
-// the cash goal; and the start-up check that the locale's lists can serve every case.
+// the cash goal; starting the open case over; and the start-up check that the locale's lists
+// can serve every case.
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "platform/fatal.h"
@@ -34,6 +35,18 @@ void tCrimehandler::startNewInvestigation(std::uint8_t resetCash) {
   player._requiredCashString = tPlayerProfile::getCashString(player.requiredCash);
   player.getNewCrime();
   player.investigationStartDay = player.currentDay;
+}
+
+void tCrimehandler::restartCase() {
+  tPlayerProfile& player = *currentPlayer;
+  player.resetLevel(player.currentLevel);
+  player.clearClues();
+  player.getNewRandomSeed();
+  // Open scenes read from a save belong to the case being replaced.
+  player.savedNodes.reset();
+  startNewInvestigation(0);
+  crimeScenes->updateCompletedLevels();
+  crimeScenes->populateMapNodes();
 }
 
 void tCrimehandler::checkListsFitCases(const tCrimeScenes& cases) const {

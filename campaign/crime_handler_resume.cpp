@@ -1,6 +1,6 @@
-// Continuing a saved case: the loaded case is checked against the case file and the name and
-// trait tables first, so a damaged save, a later case file or a shorter locale never reaches the
-// screens.
+// Continuing a saved case: the loaded case is checked against the case file, the name and trait
+// tables and the police computer's rules first, so a damaged save, a later case file or a shorter
+// locale never reaches the screens; such a case starts again and the career goes on.
 #include <iostream>
 
 #include "campaign/crime_handler.h"
@@ -10,18 +10,27 @@
 #include "profiles/player_profile.h"
 
 std::optional<std::string> tCrimehandler::savedCaseMisfit() const {
-  if (!crimeScenes) return "its case is not in the case file";
   return ::savedCaseMisfit(*currentPlayer, *crimeScenes, *characterPool, *traits);
 }
 
 void tCrimehandler::dropSavedCase(const std::string& reason) {
   tPlayerProfile& player = *currentPlayer;
-  std::cerr << "The saved game of player " << player.filename << " does not fit the game's data (" << reason
-            << "); it is set aside." << std::endl;
+  std::cerr << "The saved game of player " << player.filename << " cannot be continued: " << reason
+            << "; it is set aside." << std::endl;
   if (!player.filename.empty() && pathExists(player.savedCampaignPath()))
     setDamagedFileAside(player.savedCampaignPath());
   player.hasSavedGame = 0;
   player.savedNodes.reset();
+}
+
+// Only the open case is lost, as when the player closes a case: the career it sits in goes on.
+void tCrimehandler::restartSavedCase(const std::string& reason) {
+  tPlayerProfile& player = *currentPlayer;
+  std::cerr << "The saved case " << player.currentLevel << " of player " << player.filename
+            << " cannot be played on (" << reason << "); it starts again with new people and clues, the career kept."
+            << std::endl;
+  restartCase();
+  player.savePlayer();
 }
 
 void tCrimehandler::rebuildSuspect(tCharacterProfile& person) const {
@@ -66,13 +75,15 @@ bool tCrimehandler::resumeInvestigation() {
   killer.reset();
   // Nothing to continue when loading found no saved campaign or set a damaged one aside.
   bool resumed = player.hasSavedGame != 0;
-  if (resumed) {
-    if (const std::optional<std::string> misfit = savedCaseMisfit()) {
-      dropSavedCase(*misfit);
-      resumed = false;
-    }
+  std::optional<std::string> misfit;
+  if (resumed && !(crimeScenes && crimeScenes->findLevel(player.currentLevel))) {
+    // No case to start again either: the case number itself is what cannot be used.
+    dropSavedCase("its case number " + std::to_string(player.currentLevel) + " is not in the case file");
+    resumed = false;
+  } else if (resumed) {
+    misfit = savedCaseMisfit();
   }
-  if (resumed)
+  if (resumed && !misfit)
     rebuildSavedCase();
   else
     player.clearClues();
@@ -81,5 +92,6 @@ bool tCrimehandler::resumeInvestigation() {
   player.savedKiller.reset();
   player.savedClueCache.reset();
   player.savedKillerTraits.reset();
+  if (resumed && misfit) restartSavedCase(*misfit);
   return resumed;
 }

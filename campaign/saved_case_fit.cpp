@@ -1,10 +1,12 @@
 // A saved case is only continued when the running game's data can carry it to its end: a flipped
-// bit or a later case file must never leave a case with clues that no scene can hand out.
+// bit or a later case file must never leave a case with clues that no scene can hand out, or
+// with clues that cannot bring the police computer to a warrant.
 #include "campaign/saved_case_fit.h"
 
 #include <set>
 #include <vector>
 
+#include "campaign/warrant_path.h"
 #include "platform/text_number.h"
 
 namespace {
@@ -34,14 +36,12 @@ bool clueHasSuspect(const tClue& clue, const std::vector<tCharacterProfilePtr>& 
 
 std::optional<std::string> cluesMisfit(const std::vector<std::shared_ptr<tClue>>& clues,
                                        const std::vector<tCharacterProfilePtr>& people,
-                                       const tCharacterTraits& traits, int& culpritClues) {
+                                       const tCharacterTraits& traits, std::vector<const tClue*>& caseClues) {
   for (const auto& clue : clues) {
     if (!clue || !traitFits(clue->traitID, clue->traitSide, traits)) return "a clue names no trait of the game";
-    if (clue->about == 1) {
-      ++culpritClues;
-    } else if (clue->about != 2 || !clueHasSuspect(*clue, people)) {
+    if (clue->about != 1 && (clue->about != 2 || !clueHasSuspect(*clue, people)))
       return "a suspect clue names no suspect of the case";
-    }
+    caseClues.push_back(clue.get());
   }
   return std::nullopt;
 }
@@ -60,13 +60,12 @@ std::optional<std::string> peopleMisfit(const tPlayerProfile& player, const tCha
     for (const auto& [trait, side] : *player.savedKillerTraits)
       if (!traitFits(textToInt(trait), textToInt(side), traits)) return "a culprit trait is not in the trait table";
   }
-  int culpritClues = 0;
-  if (auto misfit = cluesMisfit(player.clues, people, traits, culpritClues)) return misfit;
+  // Held and still to find alike: the computer needs them all before it can charge anyone.
+  std::vector<const tClue*> caseClues;
+  if (auto misfit = cluesMisfit(player.clues, people, traits, caseClues)) return misfit;
   if (player.savedClueCache)
-    if (auto misfit = cluesMisfit(*player.savedClueCache, people, traits, culpritClues)) return misfit;
-  // Each culprit clue rules out one other suspect; more would not fit on the computer.
-  if (culpritClues > int(people.size()) - 1) return "it holds more culprit clues than other suspects";
-  return std::nullopt;
+    if (auto misfit = cluesMisfit(*player.savedClueCache, people, traits, caseClues)) return misfit;
+  return warrantPathMisfit(people, *player.savedKiller, caseClues);
 }
 
 // Scenes of other cases in the completed list are history and may have been renumbered since;

@@ -1,5 +1,5 @@
 // The check made before a saved case is continued: its people and clues against the name and
-// trait lists, its open and completed scenes against the case file.
+// trait lists and the police computer's rules, its open and completed scenes against the case file.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,8 @@
 #include "campaign/crime_scenes.h"
 #include "profiles/player_profile.h"
 
-// Why the loaded saved case of the player cannot be continued with these tables; nothing when
-// it fits. A save that fits can still hand out every clue it has yet to give.
+// Why the loaded saved case of the player cannot be played on with these tables; nothing when
+// it fits. A save that fits can still hand out every clue it has yet to give, and those clues
+// with the ones held can bring the police computer to the case's warrant.
 std::optional<std::string> savedCaseMisfit(const tPlayerProfile& player, const tCrimeScenes& scenes,
                                            const tCharacterPool& pool, const tCharacterTraits& traits);

@@ -30,8 +30,8 @@ struct tScreenLoopScreens {
   std::function<int()> frontEnd;
   // After the front end: crimeHandler.startNewInvestigation(1) for a new game,
   // resumeInvestigation() to continue, then crimeScenes.populateMapNodes() for either. A saved
-  // case that no longer fits the game's data cannot be resumed: the loop goes back to the front
-  // end.
+  // case that cannot be played on starts again; only a saved game whose case number the case
+  // file lacks cannot be resumed, and the loop goes back to the front end.
   std::function<void()> startNewInvestigation;
   std::function<bool()> resumeInvestigation;
   std::function<void()> populateMapNodes;

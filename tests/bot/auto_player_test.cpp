@@ -362,7 +362,8 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
   EXPECT_NE(readText(hidden.reportDir / "run.txt").find("hide_window 1"), std::string::npos);
 
   // Going on from the player's files as they were when it stuck: a save with clues left and no
-  // scene open is not continued but set aside, and the new game sticks where the first did.
+  // scene open starts its case again with the career kept, nothing set aside, and the case,
+  // played one day later, sticks where the first did.
   std::optional<tRunOptions> fromStuckFiles = readReportOptions(dir);
   ASSERT_TRUE(fromStuckFiles);
   fromStuckFiles->startFiles = dir / "files";
@@ -371,15 +372,17 @@ TEST_F(AutoPlayerRun, ACaseThatCannotBeFinishedIsCaughtReportedAndReplaysToTheSa
   fromStuckFiles->reportDir = kReports / "planted_fault_from_stuck_files";
   const tRunOutcome goingOn = runAutoPlayer(*fromStuckFiles);
   ASSERT_TRUE(goingOn.stuck);
-  EXPECT_EQ(goingOn.levelResults.size(), 1u) << "a new game plays the one open scene again";
+  EXPECT_EQ(goingOn.levelResults.size(), 1u) << "the case started again plays its one open scene again";
   bool setAside = false;
   for (const auto& file : fs::directory_iterator(fromStuckFiles->reportDir / "files" / "players"))
-    setAside = setAside || file.path().filename().string().ends_with(".damaged-1");
-  EXPECT_TRUE(setAside) << "the stuck save is kept aside";
+    setAside = setAside || file.path().filename().string().find(".damaged-") != std::string::npos;
+  EXPECT_FALSE(setAside) << "the save's career goes on, so nothing is set aside";
   const tStuckPoint& again = *goingOn.stuck;
   EXPECT_EQ(std::tuple(again.caseNumber, again.day, again.cluesHeld, again.cluesLeft, again.suspectsLeft, again.openScenes),
-            std::tuple(point.caseNumber, point.day, point.cluesHeld, point.cluesLeft, point.suspectsLeft, point.openScenes))
+            std::tuple(point.caseNumber, point.day + 1, point.cluesHeld, point.cluesLeft, point.suspectsLeft,
+                       point.openScenes))
       << describeStuckPoint(again, options.seed);
+  EXPECT_GE(again.cash, point.cash) << "the cash of the first play is kept";
 }
 
 }  // namespace

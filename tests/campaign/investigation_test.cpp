@@ -1,8 +1,10 @@
 // Opening and continuing a case: a new case's suspects, clues and cash goal; the start-up
 // check of the locale's lists; and a case saved and continued through the player's real
 // files, including a stale clue cache and saves that no longer fit the game's data.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <stdlib.h>
 
 #include "campaign/apply_level_result.h"
@@ -92,6 +94,61 @@ class Investigation : public tPeopleTest {
   bool continueGame() {
     currentPlayer->loadPlayer();
     return crimeHandler->resumeInvestigation();
+  }
+
+  // What a save carries around its open case, and what starting that case again must keep.
+  struct tCareer {
+    int level, day, cash, rank;
+    std::int64_t awards;
+    bool operator==(const tCareer&) const = default;
+  };
+  static tCareer careerOf(const tPlayerProfile& p) {
+    return {p.currentLevel, p.currentDay, p.cash, p.rank, p.awards};
+  }
+  static void giveCareer() {
+    currentPlayer->currentDay = 30;
+    currentPlayer->cash = 3434;
+    currentPlayer->rank = 2;
+    currentPlayer->awards = 0x801;
+  }
+
+  // A new run of the game continues from the player's files; what it said on standard error.
+  std::string continueFromFiles(bool& continued, const std::string& localeXml = standardLocale()) {
+    useLocale(localeXml);
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    currentPlayer->setCurrentPlayer(code);
+    testing::internal::CaptureStderr();
+    continued = continueGame();
+    return testing::internal::GetCapturedStderr();
+  }
+
+  // The continued case was started again as closing it does: new people and clues for the same
+  // case, the career kept, one line saying why, and the new case saved so it continues as is.
+  void expectStartedAgain(const tCareer& career, const std::string& said, const std::string& localeXml) {
+    EXPECT_NE(said.find("cannot be played on"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_TRUE(careerOf(*currentPlayer) == career);
+    EXPECT_EQ(currentPlayer->hasSavedGame, 1);
+    EXPECT_EQ(currentPlayer->investigationStartDay, currentPlayer->currentDay) << "the newspaper opens the new case";
+    EXPECT_FALSE(fs::exists(savedCampaign().string() + ".damaged-1"));
+    const int suspects = crimeScenes->findLevel(career.level)->numSuspects;
+    ASSERT_EQ(crimeHandler->suspects->List.size(), std::size_t(suspects));
+    for (const auto& suspect : crimeHandler->suspects->List) EXPECT_EQ(suspect->Status, 1);
+    EXPECT_EQ(crimeHandler->clueCache->clueCount, 2 * suspects - 1);
+    EXPECT_TRUE(currentPlayer->clues.empty());
+    EXPECT_FALSE(currentPlayer->savedNodes) << "no open scene of the old case comes back";
+    EXPECT_FALSE(currentPlayer->savedSuspects || currentPlayer->savedKiller || currentPlayer->savedClueCache);
+    std::vector<tCharacterRecord> started;
+    for (const auto& suspect : crimeHandler->suspects->List) started.push_back(*suspect);
+
+    bool again = false;
+    const std::string saidAgain = continueFromFiles(again, localeXml);
+    EXPECT_TRUE(again);
+    EXPECT_EQ(saidAgain, "");
+    EXPECT_TRUE(careerOf(*currentPlayer) == career);
+    std::vector<tCharacterRecord> continued;
+    for (const auto& suspect : crimeHandler->suspects->List) continued.push_back(*suspect);
+    EXPECT_EQ(continued, started);
   }
 
   std::string code;
@@ -259,22 +316,20 @@ TEST_F(Investigation, AContinueAfterEveryClueWasHandedOutBringsNoOldCacheBack) {
   EXPECT_EQ(culpritClues, 3);
 }
 
-TEST_F(Investigation, ASaveThatNoLongerFitsTheGameIsSetAsideAndNotContinued) {
-  const std::string fewerNames = R"(<firstnames_female><n>Ada</n></firstnames_female>
-    <firstnames_male><n>Abe</n></firstnames_male><surnames><n>Ames</n></surnames>)";
+TEST_F(Investigation, ASaveThatNoLongerFitsTheGameStartsItsCaseAgainWithTheCareerKept) {
+  const std::string fewerNames = localeWith(R"(<firstnames_female><n>Ada</n></firstnames_female>
+    <firstnames_male><n>Abe</n></firstnames_male><surnames><n>Ames</n></surnames>
+    <clues><t/><t/><t/><t/><t/><t/><t/><t/><t/></clues><crimes><c>theft</c></crimes>)");
   struct tDamage {
     const char* what;
     std::function<void()> beforeSave;
-    std::string localeOnContinue;
+    std::string localeOnContinue = standardLocale();
   };
   const tDamage damages[] = {
-      {"name index", [] {}, localeWith(fewerNames + "<clues><t/><t/><t/><t/><t/><t/><t/><t/><t/></clues>")},
-      {"trait id", [] {}, localeWith(R"(<firstnames_female><n>Ada</n><n>Bea</n><n>Cora</n><n>Dot</n><n>Edie</n><n>Fay</n>
-         </firstnames_female><firstnames_male><n>Abe</n><n>Bert</n><n>Cyril</n><n>Dan</n><n>Ed</n><n>Fred</n></firstnames_male>
-         <surnames><n>Ames</n><n>Bell</n><n>Cole</n><n>Dyer</n><n>Eade</n><n>Frost</n><n>Gale</n><n>Hart</n></surnames>
-         <clues><t/></clues>)")},
-      {"suspect clue without its suspect", [] { crimeHandler->clueCache->cache.back()->traitID += 1; }, ""},
-      {"no culprit", [] { crimeHandler->killer->killer.reset(); }, ""},
+      {"name index", [] {}, fewerNames},
+      {"trait id", [] { crimeHandler->suspects->List.front()->traitID = 1000; }},
+      {"suspect clue without its suspect", [] { crimeHandler->clueCache->cache.back()->traitID += 1; }},
+      {"no culprit", [] { crimeHandler->killer->killer.reset(); }},
   };
   for (const tDamage& damage : damages) {
     SCOPED_TRACE(damage.what);
@@ -282,24 +337,33 @@ TEST_F(Investigation, ASaveThatNoLongerFitsTheGameIsSetAsideAndNotContinued) {
     currentPlayer = std::make_shared<tPlayerProfile>();
     currentPlayer->filename = code;
     currentPlayer->currentLevel = 3;
+    giveCareer();
     crimeHandler->startNewInvestigation(1);
+    currentPlayer->cash = 3434;
     crimeHandler->clueCache->awardClueToPlayer();
     damage.beforeSave();
     saveCase();
-    if (!damage.localeOnContinue.empty()) useLocale(damage.localeOnContinue);
-    currentPlayer = std::make_shared<tPlayerProfile>();
-    currentPlayer->setCurrentPlayer(code);
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(continueGame());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("does not fit"), std::string::npos);
-    EXPECT_EQ(currentPlayer->hasSavedGame, 0);
-    EXPECT_FALSE(fs::exists(savedCampaign()));
-    EXPECT_TRUE(fs::exists(savedCampaign().string() + ".damaged-1"));
-    fs::remove(savedCampaign().string() + ".damaged-1");
-    EXPECT_TRUE(crimeHandler->suspects->List.empty());
-    EXPECT_TRUE(currentPlayer->clues.empty());
-    EXPECT_FALSE(currentPlayer->savedSuspects || currentPlayer->savedKiller);
+    const tCareer career = careerOf(*currentPlayer);
+    bool continued = false;
+    const std::string said = continueFromFiles(continued, damage.localeOnContinue);
+    EXPECT_TRUE(continued);
+    expectStartedAgain(career, said, damage.localeOnContinue);
   }
+}
+
+// Without its case in the case file there is no case to start again: the saved campaign is kept
+// aside, saying why, and the front end offers no game to continue.
+TEST_F(Investigation, ASaveWhoseCaseTheCaseFileLacksIsSetAsideSayingSo) {
+  crimeHandler->startNewInvestigation(1);
+  saveCase();
+  crimesText = crimesXml(plainLevelXml(1, 2) + plainLevelXml(2, 2));
+  bool continued = true;
+  const std::string said = continueFromFiles(continued);
+  EXPECT_FALSE(continued);
+  EXPECT_NE(said.find("its case number 3 is not in the case file"), std::string::npos) << said;
+  EXPECT_EQ(currentPlayer->hasSavedGame, 0);
+  EXPECT_TRUE(fs::exists(savedCampaign().string() + ".damaged-1"));
+  EXPECT_TRUE(crimeHandler->suspects->List.empty());
 }
 
 // Case 3 with two suspects in two stages: deck 2 holds no clue and opens stage 1.
@@ -309,9 +373,9 @@ std::string stagedCaseFile(int lastDeck = 6) {
   return crimesXml(levelXml(3, 2, stages, 1000));
 }
 
-// The open and completed scenes of a save against the case file it is continued with: what the
-// case lacks, and a case whose open scenes cannot hand out the clues left, is never continued.
-TEST_F(Investigation, ASaveWhoseScenesTheCaseCannotPlayIsSetAside) {
+// The open and completed scenes of a save against the case file it is continued with: a case
+// that lacks them, or whose open scenes cannot hand out the clues left, starts again.
+TEST_F(Investigation, ASaveWhoseScenesTheCaseCannotPlayStartsItsCaseAgain) {
   struct tSceneDamage {
     const char* what;
     std::function<void(tSavedCampaign&)> damage;
@@ -353,7 +417,9 @@ TEST_F(Investigation, ASaveWhoseScenesTheCaseCannotPlayIsSetAside) {
     currentPlayer = std::make_shared<tPlayerProfile>();
     currentPlayer->filename = code;
     currentPlayer->currentLevel = 3;
+    giveCareer();
     crimeHandler->startNewInvestigation(1);
+    currentPlayer->cash = 3434;
     ASSERT_EQ(crimeHandler->clueCache->clueCount, 3);
     // Deck 2 played: stage 1 opens.
     const tCrimeScenePtr played = crimeScenes->findScene(3, 0, 2);
@@ -368,18 +434,164 @@ TEST_F(Investigation, ASaveWhoseScenesTheCaseCannotPlayIsSetAside) {
     damage.damage(*saved);
     writeBytes(savedCampaign(), encodeSavedCampaign(*saved));
 
+    const tCareer career = careerOf(*currentPlayer);
     crimesText = damage.caseFileOnContinue;
+    bool continued = false;
+    const std::string said = continueFromFiles(continued);
+    EXPECT_TRUE(continued) << said;
+    if (damage.continues) {
+      EXPECT_EQ(said, "");
+      EXPECT_EQ(crimeHandler->clueCache->clueCount + currentPlayer->clueCount, 3);
+      EXPECT_EQ(currentPlayer->completedLevels, saved->completedLevels);
+    } else {
+      expectStartedAgain(career, said, standardLocale());
+      for (const tCompletedLevel& record : currentPlayer->completedLevels)
+        EXPECT_NE(record.level, 3) << "no scene of the new case is played yet";
+    }
+  }
+}
+
+// Case 3's four suspects as saved, the culprit among them, and their clues: every clue is still
+// to find, each suspect clue before the culprit clue about the same suspect.
+struct tSavedPeople {
+  tSavedCampaign& s;
+
+  std::size_t culprit() const {
+    for (std::size_t i = 0; i < s.suspects.size(); ++i)
+      if (s.suspects[i]._idxFirstname == s.killer->_idxFirstname && s.suspects[i]._idxSurname == s.killer->_idxSurname &&
+          s.suspects[i].features == s.killer->features)
+        return i;
+    return s.suspects.size();
+  }
+  // The k-th suspect other than the culprit.
+  tCharacterProfile& other(int k) const {
+    for (std::size_t i = 0; i < s.suspects.size(); ++i)
+      if (i != culprit() && k-- == 0) return s.suspects[i];
+    throw std::out_of_range("no such suspect");
+  }
+  std::vector<tClue>::iterator clueAbout(int about, int traitID) const {
+    return std::find_if(s.clueCache.begin(), s.clueCache.end(),
+                        [&](const tClue& c) { return c.about == about && c.traitID == traitID; });
+  }
+  // A trait of the table that no suspect has.
+  int unusedTrait() const {
+    for (int t = 0;; ++t)
+      if (std::none_of(s.suspects.begin(), s.suspects.end(), [t](const tCharacterProfile& p) { return p.traitID == t; }))
+        return t;
+  }
+  void holdCulpritClueAbout(int k) const {
+    auto clue = clueAbout(1, other(k).traitID);
+    s.clues.push_back(*clue);
+    s.clueCache.erase(clue);
+  }
+  // One more suspect with a trait of its own, its clue and the culprit clue that rules it out.
+  void addSuspect() const {
+    tCharacterProfile added = other(0);
+    added.traitID = unusedTrait();
+    s.suspects.push_back(added);
+    s.clues.push_back({u"", 2, added.traitID, added.traitSide, 0, added._idxFirstname, added._idxSurname});
+    s.clues.push_back({u"", 1, added.traitID, 3 - added.traitSide, 0, 0, 0});
+  }
+};
+
+// The police computer charges the one suspect its clues leave in the running. A save whose clues,
+// held or still to find, can never bring it there starts its case again; one that still can goes
+// on as it was.
+TEST_F(Investigation, ASaveWhoseCluesCannotLeadToTheWarrantStartsItsCaseAgain) {
+  struct tClueDamage {
+    const char* what;
+    std::function<void(const tSavedPeople&)> damage;
+    bool continues;
+  };
+  const tClueDamage damages[] = {
+      {"as saved", [](const tSavedPeople&) {}, true},
+      {"a held culprit clue about a trait no suspect has",
+       [](const tSavedPeople& p) {
+         p.holdCulpritClueAbout(0);
+         p.s.clues.back().traitID = p.unusedTrait();
+       },
+       false},
+      {"a culprit clue to find about a trait no suspect has",
+       [](const tSavedPeople& p) { p.clueAbout(1, p.other(1).traitID)->traitID = p.unusedTrait(); }, false},
+      {"a culprit clue about the culprit's own trait",
+       [](const tSavedPeople& p) { p.clueAbout(1, p.other(1).traitID)->traitID = p.s.suspects[p.culprit()].traitID; },
+       false},
+      {"every suspect ruled out",
+       [](const tSavedPeople& p) {
+         for (auto& suspect : p.s.suspects) suspect.Status = 2;
+       },
+       false},
+      {"the culprit ruled out", [](const tSavedPeople& p) { p.s.suspects[p.culprit()].Status = 2; }, false},
+      {"two identical suspects",
+       [](const tSavedPeople& p) {
+         p.s.clueCache.erase(p.clueAbout(1, p.other(1).traitID));
+         p.s.clueCache.erase(p.clueAbout(2, p.other(1).traitID));
+         p.other(1) = p.other(0);
+       },
+       false},
+      {"two culprit clues about one suspect",
+       [](const tSavedPeople& p) { p.clueAbout(1, p.other(1).traitID)->traitID = p.other(0).traitID; }, false},
+      {"a suspect no culprit clue rules out",
+       [](const tSavedPeople& p) { p.s.clueCache.erase(p.clueAbout(1, p.other(2).traitID)); }, false},
+      {"a suspect in the running whose clue is nowhere",
+       [](const tSavedPeople& p) { p.s.clueCache.erase(p.clueAbout(2, p.other(2).traitID)); }, false},
+      {"a ruled-out suspect whose clue is nowhere, its culprit clue held",
+       [](const tSavedPeople& p) {
+         p.holdCulpritClueAbout(2);
+         p.other(2).Status = 2;
+         p.s.clueCache.erase(p.clueAbout(2, p.other(2).traitID));
+       },
+       true},
+      // The computer matches a culprit clue to a suspect by the trait alone.
+      {"a culprit clue with the side flipped",
+       [](const tSavedPeople& p) {
+         auto clue = p.clueAbout(1, p.other(0).traitID);
+         clue->traitSide = 3 - clue->traitSide;
+       },
+       true},
+      {"seven suspects, six culprit clues: every row in use",
+       [](const tSavedPeople& p) {
+         for (int i = 0; i < 3; ++i) p.addSuspect();
+       },
+       true},
+      {"eight suspects, seven culprit clues: one more than the rows",
+       [](const tSavedPeople& p) {
+         for (int i = 0; i < 4; ++i) p.addSuspect();
+       },
+       false},
+  };
+  for (const tClueDamage& damage : damages) {
+    SCOPED_TRACE(damage.what);
+    useLocale(standardLocale());
     currentPlayer = std::make_shared<tPlayerProfile>();
-    currentPlayer->setCurrentPlayer(code);
-    testing::internal::CaptureStderr();
-    const bool continued = continueGame();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(continued, damage.continues) << said;
-    EXPECT_EQ(fs::exists(savedCampaign().string() + ".damaged-1"), !damage.continues);
-    if (!damage.continues) {
-      EXPECT_NE(said.find("does not fit"), std::string::npos) << said;
-      EXPECT_EQ(currentPlayer->hasSavedGame, 0);
-      fs::remove(savedCampaign().string() + ".damaged-1");
+    currentPlayer->filename = code;
+    currentPlayer->currentLevel = 3;
+    giveCareer();
+    crimeHandler->startNewInvestigation(1);
+    currentPlayer->cash = 3434;
+    saveCase();
+    std::optional<tSavedCampaign> saved = decodeSavedCampaign(readWholeFile(savedCampaign()).bytes);
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(saved->suspects.size(), 4u);
+    const tSavedPeople people{*saved};
+    ASSERT_LT(people.culprit(), saved->suspects.size());
+    damage.damage(people);
+    writeBytes(savedCampaign(), encodeSavedCampaign(*saved));
+    const tCareer career = careerOf(*currentPlayer);
+
+    bool continued = false;
+    const std::string said = continueFromFiles(continued);
+    EXPECT_TRUE(continued) << said;
+    if (damage.continues) {
+      EXPECT_EQ(said, "");
+      ASSERT_EQ(crimeHandler->suspects->List.size(), saved->suspects.size());
+      for (std::size_t i = 0; i < saved->suspects.size(); ++i)
+        EXPECT_EQ(static_cast<const tCharacterRecord&>(*crimeHandler->suspects->List[i]),
+                  static_cast<const tCharacterRecord&>(saved->suspects[i]));
+      EXPECT_EQ(currentPlayer->clueCount, int(saved->clues.size()));
+      EXPECT_TRUE(careerOf(*currentPlayer) == career);
+    } else {
+      expectStartedAgain(career, said, standardLocale());
     }
   }
 }

@@ -1,6 +1,6 @@
 // The campaign through the real start-up and screen loop, played with the pointer: a new game opens
 // case 1 and plays its first open scene into the player's files; a later run of the game
-// continues the same case; a saved case that no longer fits the game's data is no saved game.
+// continues the same case; a saved case the case file no longer plays starts again, the career kept.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -31,6 +31,7 @@ namespace {
 constexpr int kFrameLimit = 40000;
 constexpr int kLeaveLevelPage = 23;
 constexpr int kLeaveWithoutAsking = 3673;
+constexpr int kCloseNewspaper = 3620;
 
 using tClueFields = std::tuple<int, int, int, int, int>;
 
@@ -240,16 +241,29 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
   EXPECT_EQ(savedAfterQuit.completedLevels.size(), 1u);
 }
 
-TEST_F(CampaignRun, ASavedCaseThatNoLongerFitsIsNoSavedGameAndLeadsBackToTheFrontEnd) {
+// A save whose open scene the case file no longer holds (a later case file renumbered it) goes on
+// with its case started again: the newspaper opens a new case of the same number, and the day,
+// cash, rank and awards around it stay.
+TEST_F(CampaignRun, ASavedCaseTheCaseFileNoLongerPlaysStartsAgainWithTheCareerKept) {
   const std::string code = playerIndex->addPlayerToIndex(u"Ada Quill");
   currentPlayer->setCurrentPlayer(code);
   gamePrefs->savePrefs();
   currentPlayer->Reset();
+  currentPlayer->currentLevel = 6;
+  currentPlayer->currentDay = 30;
   crimeHandler->startNewInvestigation(1);
-  // A first name the name lists do not hold, as a save from a longer locale would carry.
-  crimeHandler->suspects->List.front()->_idxFirstname = 1 << 20;
+  crimeScenes->populateMapNodes();
+  currentPlayer->cash = 3434;
+  currentPlayer->rank = 2;
+  currentPlayer->awards = 0x801;
   currentPlayer->hasSavedGame = 1;
   currentPlayer->savePlayer();
+  std::vector<tCharacterRecord> oldSuspects;
+  for (const auto& suspect : crimeHandler->suspects->List) oldSuspects.push_back(*suspect);
+  tSavedCampaign saved = playersFiles().second;
+  ASSERT_FALSE(saved.savedNodes.empty());
+  saved.savedNodes.front().deckID = 99999;
+  ASSERT_TRUE(writeFileAtomically(currentPlayer->savedCampaignPath(), encodeSavedCampaign(saved)));
 
   runStartUp();
   ASSERT_EQ(currentPlayer->name, u"Ada Quill");
@@ -258,14 +272,34 @@ TEST_F(CampaignRun, ASavedCaseThatNoLongerFitsIsNoSavedGameAndLeadsBackToTheFron
   player.drawNothing = true;
   guard(player);
   answerWithContinue(player);
+  player.onPage[PAGE_NEWSPAPER] = [&player] { player.clickGadget(kCloseNewspaper); };
+  player.playCards = false;
+  player.onLevelFrame = [] {
+    if (solitaire->fader) solitaire->requestBackToMap();
+  };
+  testing::internal::CaptureStderr();
   runScreenLoopPass();
+  const std::string said = testing::internal::GetCapturedStderr();
 
   EXPECT_TRUE(player.pagesSeen.count(PAGE_SAVED_GAME)) << "continue was offered";
-  EXPECT_TRUE(played.empty()) << "no level of the misfit case";
-  EXPECT_EQ(currentScreen, SCREEN_FRONTEND) << "straight back to the front end";
-  EXPECT_EQ(currentPlayer->hasSavedGame, 0);
-  EXPECT_TRUE(crimeHandler->suspects->List.empty());
-  EXPECT_FALSE(pathExists(currentPlayer->savedCampaignPath())) << "the saved campaign is set aside";
+  EXPECT_NE(said.find("The saved case 6 of player " + code + " cannot be played on (an open scene is not in its case"),
+            std::string::npos)
+      << said;
+  EXPECT_TRUE(player.pagesSeen.count(PAGE_NEWSPAPER)) << "the new case opens with its newspaper";
+  ASSERT_EQ(played.size(), 1u) << "a scene of the new case was played";
+  EXPECT_EQ(played[0]->parentLevel, 6);
+  std::vector<tCharacterRecord> newSuspects;
+  for (const auto& suspect : crimeHandler->suspects->List) newSuspects.push_back(*suspect);
+  EXPECT_NE(newSuspects, oldSuspects) << "new people";
+  const auto [record, campaign] = playersFiles();
+  EXPECT_EQ(record.hasSavedGame, 1);
+  EXPECT_EQ(record.currentLevel, 6);
+  EXPECT_EQ(record.currentDay, 31) << "the level left costs its day";
+  EXPECT_EQ(campaign.investigationStartDay, 30);
+  EXPECT_EQ(record.cash, 3434);
+  EXPECT_EQ(campaign.rank, 2);
+  EXPECT_EQ(campaign.awards, 0x801);
+  EXPECT_FALSE(pathExists(currentPlayer->savedCampaignPath() + ".damaged-1")) << "nothing set aside";
 }
 
 }  // namespace

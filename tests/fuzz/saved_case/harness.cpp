@@ -4,9 +4,12 @@
 // (player record, then saved campaign): every three bytes name an offset into the two (two bytes,
 // little-endian) and the bits to flip there. So each real save is the input of one byte, and any
 // flipped bit of it one short step away; the late saves, with one or two scenes left open, are
-// those a single flip can leave without a scene to play. Each real save as written continues; a
-// save the check lets through must name people and traits the lists hold, and its case must still
-// be able to hand out every clue it has yet to give when its open scenes are played.
+// those a single flip can leave without a scene to play. Each real save as written continues as it
+// is. Whatever the check says, the game continued from the save keeps its case number, day, cash,
+// rank and awards, names people and traits the lists hold, hands out every clue it has yet to give
+// when its open scenes are played, and then brings the police computer to the culprit's warrant:
+// the computer is played here visit after visit with its automatic button, as a player would.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -66,6 +69,61 @@ std::string archiveEntry(const std::string& archive, const std::string& entry) {
     std::exit(1);
   }
   return std::string(file.bytes.begin(), file.bytes.end());
+}
+
+// The game's people from the locale alone: each input starts from it, so a case started again
+// does not grow the pool input after input.
+std::shared_ptr<const tCharacterPool> namesOnly;
+
+// What continuing must keep, whether the open case goes on or starts again.
+struct tCareer {
+  int level, day, cash, rank;
+  std::int64_t awards;
+  bool operator==(const tCareer&) const = default;
+};
+tCareer careerOf(const tPlayerProfile& p) { return {p.currentLevel, p.currentDay, p.cash, p.rank, p.awards}; }
+
+bool sameAsCulprit(const tCharacterProfile& suspect, const tCharacterProfile& culprit) {
+  return suspect._idxFirstname == culprit._idxFirstname && suspect._idxSurname == culprit._idxSurname &&
+         suspect.gender == culprit.gender && suspect.features == culprit.features;
+}
+
+bool holdsClueOf(const tPlayerProfile& player, const tCharacterProfile& suspect) {
+  for (const auto& clue : player.clues)
+    if (clue->traitID == suspect.traitID && clue->traitSide == suspect.traitSide) return true;
+  return false;
+}
+
+// The police computer opened again and again, each time listing the first six culprit clues held
+// less those of suspects already ruled out, and its automatic button pressed, until a visit rules
+// no one out; the one suspect then left in the running is charged, or nobody.
+const tCharacterProfile* felonOnTheComputer(const std::vector<tCharacterProfilePtr>& suspects,
+                                            const tPlayerProfile& player) {
+  constexpr std::size_t kRows = 6;
+  for (bool matched = true; matched;) {
+    std::vector<int> rows;
+    for (const auto& clue : player.clues)
+      if (clue->about == 1 && rows.size() < kRows) rows.push_back(clue->traitID);
+    std::erase_if(rows, [&](int trait) {
+      return std::any_of(suspects.begin(), suspects.end(),
+                         [trait](const auto& s) { return s->traitID == trait && s->Status == 2; });
+    });
+    matched = false;
+    for (const auto& suspect : suspects) {
+      auto row = std::find(rows.begin(), rows.end(), suspect->traitID);
+      if (row == rows.end() || !holdsClueOf(player, *suspect)) continue;
+      suspect->Status = 2;
+      rows.erase(row);
+      matched = true;
+    }
+  }
+  const tCharacterProfile* left = nullptr;
+  for (const auto& suspect : suspects) {
+    if (suspect->Status != 1) continue;
+    if (left) return nullptr;
+    left = suspect.get();
+  }
+  return left;
 }
 
 std::optional<tMapSpot> anySpot(int) { return tMapSpot{}; }
@@ -128,6 +186,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   crimeHandler = std::make_shared<tCrimehandler>(localeDocument.get(), folder + "/");
   crimeHandler->characterPool = std::make_shared<tCharacterPool>(localeDocument.get());
   shippedCases = std::make_shared<const tCrimeScenes>(crimesText);
+  namesOnly = std::make_shared<const tCharacterPool>(*crimeHandler->characterPool);
   makeRealSaves();
   std::cerr.rdbuf(discarded.rdbuf());  // "set aside" lines, one per refused save
   return 0;
@@ -153,34 +212,45 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   currentPlayer = std::make_shared<tPlayerProfile>();
   currentPlayer->filename = kCode;
   crimeScenes = freshCases();
+  crimeHandler->characterPool = std::make_shared<tCharacterPool>(*namesOnly);
   currentPlayer->loadPlayer();
+  tPlayerProfile& player = *currentPlayer;
   const tCharacterPool& pool = *crimeHandler->characterPool;
   const tCharacterTraits& traits = *crimeHandler->traits;
-  const bool fits = currentPlayer->hasSavedGame == 1 && !savedCaseMisfit(*currentPlayer, *crimeScenes, pool, traits);
-  // An input of one byte flips nothing: a save as the game wrote it always continues.
+  const bool loaded = player.hasSavedGame == 1;
+  const bool fits = loaded && !savedCaseMisfit(player, *crimeScenes, pool, traits);
+  // An input of one byte flips nothing: a save as the game wrote it always continues as it is.
   if (size <= 1) fuzzCheck(fits, "a real save continues");
-  if (!fits) return 0;
+  const tCareer career = careerOf(player);
+  const bool caseKnown = crimeScenes->findLevel(player.currentLevel) != nullptr;
+  const bool continued = crimeHandler->resumeInvestigation();
+  fuzzCheck(continued == (loaded && caseKnown), "a loaded save with a case of the case file continues");
+  if (!continued) return 0;
+  fuzzCheck(careerOf(player) == career, "continuing keeps case number, day, cash, rank and awards");
 
-  tPlayerProfile& player = *currentPlayer;
-  for (const auto& person : *player.savedSuspects) {
+  const auto& suspects = crimeHandler->suspects->List;
+  for (const auto& person : suspects) {
     fuzzCheck(!pool.firstnameAt(person->gender, person->_idxFirstname).empty() &&
                   !pool.surnameAt(person->_idxSurname).empty(),
               "a continued suspect has a name from the lists");
     fuzzCheck(traits.find(person->traitID) != nullptr, "a continued suspect has a trait of the table");
   }
-  fuzzCheck(!pool.firstnameAt(player.savedKiller->gender, player.savedKiller->_idxFirstname).empty(),
+  const tCharacterProfile& culprit = *crimeHandler->killer->killer;
+  fuzzCheck(!pool.firstnameAt(culprit.gender, culprit._idxFirstname).empty(),
             "the continued culprit has a name from the lists");
   for (const auto& clue : player.clues) fuzzCheck(traits.find(clue->traitID) != nullptr, "a held clue has a trait");
 
   // Played on as the map would: every clue still to be found comes out of some scene.
-  std::size_t cluesLeft = player.savedClueCache ? player.savedClueCache->size() : 0;
   crimeScenes->populateMapNodes();
   crimeScenes->updateCompletedLevels();
   crimeScenes->updateClickableScenes(anySpot);
   const int scenes = crimeScenes->findLevel(player.currentLevel)->sceneCount();
-  for (int played = 0; played <= scenes && cluesLeft > 0; ++played) {
-    if (!playFirstOpenScene([&] { --cluesLeft; })) break;
+  for (int played = 0; played <= scenes && crimeHandler->clueCache->clueCount > 0; ++played) {
+    if (!playFirstOpenScene([] { crimeHandler->clueCache->awardClueToPlayer(); })) break;
   }
-  fuzzCheck(cluesLeft == 0, "a continued case can still hand out every clue it has yet to give");
+  fuzzCheck(crimeHandler->clueCache->clueCount == 0, "a continued case can still hand out every clue it has yet to give");
+  const tCharacterProfile* felon = felonOnTheComputer(suspects, player);
+  fuzzCheck(felon != nullptr, "the computer leaves one suspect of a continued case to charge");
+  fuzzCheck(felon == nullptr || sameAsCulprit(*felon, culprit), "the suspect the computer charges is the culprit");
   return 0;
 }
