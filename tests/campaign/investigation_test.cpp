@@ -112,9 +112,20 @@ class Investigation : public tPeopleTest {
     currentPlayer->awards = 0x801;
   }
 
+  // A new run of the game's people; the case handler and its portrait sheets are only made again
+  // for another locale, as they are the slow part.
+  void startRun(const std::string& localeXml) {
+    if (localeXml == runLocale_) {
+      crimeHandler->characterPool = std::make_shared<tCharacterPool>(locale->xmldoc.get());
+      return;
+    }
+    useLocale(localeXml);
+    runLocale_ = localeXml;
+  }
+
   // A new run of the game continues from the player's files; what it said on standard error.
   std::string continueFromFiles(bool& continued, const std::string& localeXml = standardLocale()) {
-    useLocale(localeXml);
+    startRun(localeXml);
     currentPlayer = std::make_shared<tPlayerProfile>();
     currentPlayer->setCurrentPlayer(code);
     testing::internal::CaptureStderr();
@@ -156,6 +167,7 @@ class Investigation : public tPeopleTest {
 
  private:
   std::string savedDataHome_;
+  std::string runLocale_;
 };
 
 }  // namespace
@@ -333,7 +345,7 @@ TEST_F(Investigation, ASaveThatNoLongerFitsTheGameStartsItsCaseAgainWithTheCaree
   };
   for (const tDamage& damage : damages) {
     SCOPED_TRACE(damage.what);
-    useLocale(standardLocale());
+    startRun(standardLocale());
     currentPlayer = std::make_shared<tPlayerProfile>();
     currentPlayer->filename = code;
     currentPlayer->currentLevel = 3;
@@ -413,7 +425,7 @@ TEST_F(Investigation, ASaveWhoseScenesTheCaseCannotPlayStartsItsCaseAgain) {
   for (const tSceneDamage& damage : damages) {
     SCOPED_TRACE(damage.what);
     crimesText = stagedCaseFile();
-    useLocale(standardLocale());
+    startRun(standardLocale());
     currentPlayer = std::make_shared<tPlayerProfile>();
     currentPlayer->filename = code;
     currentPlayer->currentLevel = 3;
@@ -562,7 +574,7 @@ TEST_F(Investigation, ASaveWhoseCluesCannotLeadToTheWarrantStartsItsCaseAgain) {
   };
   for (const tClueDamage& damage : damages) {
     SCOPED_TRACE(damage.what);
-    useLocale(standardLocale());
+    startRun(standardLocale());
     currentPlayer = std::make_shared<tPlayerProfile>();
     currentPlayer->filename = code;
     currentPlayer->currentLevel = 3;

@@ -31,7 +31,7 @@ namespace {
 constexpr int kFrameLimit = 40000;
 constexpr int kLeaveLevelPage = 23;
 constexpr int kLeaveWithoutAsking = 3673;
-constexpr int kCloseNewspaper = 3620;
+constexpr int kNewspaperContinue = 3620;
 
 using tClueFields = std::tuple<int, int, int, int, int>;
 
@@ -272,7 +272,7 @@ TEST_F(CampaignRun, ASavedCaseTheCaseFileNoLongerPlaysStartsAgainWithTheCareerKe
   player.drawNothing = true;
   guard(player);
   answerWithContinue(player);
-  player.onPage[PAGE_NEWSPAPER] = [&player] { player.clickGadget(kCloseNewspaper); };
+  player.onPage[PAGE_NEWSPAPER] = [&player] { player.clickGadget(kNewspaperContinue); };
   player.playCards = false;
   player.onLevelFrame = [] {
     if (solitaire->fader) solitaire->requestBackToMap();
