@@ -10,6 +10,7 @@
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
+#include "campaign/newspaper_wiring.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
 #include "gui/front_end.h"
@@ -268,6 +269,7 @@ TEST_F(CampaignRun, ASavedCaseTheCaseFileNoLongerPlaysStartsAgainWithTheCareerKe
   runStartUp();
   ASSERT_EQ(currentPlayer->name, u"Ada Quill");
   ASSERT_EQ(currentPlayer->hasSavedGame, 1) << "the files themselves read";
+  installNewspaper(screenLoopScreens());
   tScriptedPlayer player;
   player.drawNothing = true;
   guard(player);
