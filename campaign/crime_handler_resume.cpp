@@ -73,8 +73,10 @@ bool tCrimehandler::resumeInvestigation() {
   clueCache = std::make_shared<tClueCache>();
   suspects = std::make_shared<tSuspects>();
   killer.reset();
-  // Nothing to continue when loading found no saved campaign or set a damaged one aside.
-  bool resumed = player.hasSavedGame != 0;
+  // Nothing to continue when loading found no saved campaign or set a damaged one aside. Loading
+  // reads the saved campaign for the value 1 only, and a case must never be started again, and
+  // saved, over a campaign that was not read.
+  bool resumed = player.hasSavedGame == 1;
   std::optional<std::string> misfit;
   if (resumed && !(crimeScenes && crimeScenes->findLevel(player.currentLevel))) {
     // No case to start again either: the case number itself is what cannot be used.

@@ -378,6 +378,24 @@ TEST_F(Investigation, ASaveWhoseCaseTheCaseFileLacksIsSetAsideSayingSo) {
   EXPECT_TRUE(crimeHandler->suspects->List.empty());
 }
 
+// A record whose saved-game byte is neither 0 nor 1 leaves the saved campaign unread: the case
+// is not started again over it, so the career the campaign holds is never written over.
+TEST_F(Investigation, ASavedCampaignLoadingDidNotReadIsNeverStartedAgainOver) {
+  crimeHandler->startNewInvestigation(1);
+  giveCareer();
+  saveCase();
+  const fs::path recordPath = savedCampaign().string() + ".prefs";
+  std::vector<std::uint8_t> record = readWholeFile(recordPath).bytes;
+  const std::vector<std::uint8_t> campaign = readWholeFile(savedCampaign()).bytes;
+  ASSERT_FALSE(record.empty());
+  record[0] = 2;
+  writeBytes(recordPath, record);
+  bool continued = true;
+  continueFromFiles(continued);
+  EXPECT_FALSE(continued);
+  EXPECT_EQ(readWholeFile(savedCampaign()).bytes, campaign);
+}
+
 // Case 3 with two suspects in two stages: deck 2 holds no clue and opens stage 1.
 std::string stagedCaseFile(int lastDeck = 6) {
   const std::string stages = stageXml(0, deckXml(1, "1") + deckXml(2, "", {"1"})) +
