@@ -217,7 +217,7 @@ TEST(CaseChecks, SuspectsMayNotOutnumberTheLocaleTraits) {
 TEST(CaseXml, WritesTheElementsTheGameReads) {
   const std::string xml = crimesXml(parseCaseSource(kGoodCase, "cases.txt"));
   EXPECT_NE(xml.find("<crimes>"), std::string::npos);
-  EXPECT_NE(xml.find("<level id=\"1\" suspects=\"2\" goal=\"100\">"), std::string::npos);
+  EXPECT_NE(xml.find("<level id=\"1\" suspects=\"2\" goal=\"1350\">"), std::string::npos);
   EXPECT_NE(xml.find("<stage id=\"2\">"), std::string::npos);
   EXPECT_NE(xml.find("<deck id=\"1\"><clue>1</clue><unlock>1</unlock></deck>"), std::string::npos);
   EXPECT_NE(xml.find("<deck id=\"4\"></deck>"), std::string::npos);

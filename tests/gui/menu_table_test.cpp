@@ -28,20 +28,23 @@ struct tBox {
   float left, top, right, bottom;
 };
 
-// What a gadget covers when drawn: three-part gadgets put their caps outside x to x + width.
+// What a gadget covers when drawn, its own label beside a checkbox or slider included; the caps
+// of a three-part gadget are left to the art.
 tBox drawnBox(const tGUIGadget& g) {
-  const float cap = 32 * g.scale;
+  const float side = 32 * g.scale, label = float(g.labelWidth);
+  const bool labelBeside = (g.gadgetType == GADGET_CHECKBOX || g.gadgetType == GADGET_SLIDER) && g.justify != 1;
+  const float labelLeft = labelBeside && g.justify == 0 ? label + 8 : 0;
+  const float labelRight = labelBeside && g.justify != 0 ? label + 8 : 0;
   switch (g.gadgetType) {
     case GADGET_BUTTON:
     case GADGET_TEXTBOX:
-    case GADGET_SLIDER: return {g.x - cap, float(g.y), g.x + g.width + cap, g.y + cap};
-    case GADGET_CHECKBOX: return {float(g.x), float(g.y), g.x + cap, g.y + cap};
+    case GADGET_SLIDER: return {g.x - labelLeft, float(g.y), g.x + g.width + labelRight, g.y + side};
+    case GADGET_CHECKBOX: return {g.x - labelLeft, float(g.y), g.x + side + labelRight, g.y + side};
     case GADGET_PANEL: return {float(g.x), float(g.y), float(g.x + g.width), float(g.y + g.Height)};
     case GADGET_LABEL: {
-      const float w = float(g.labelWidth);
-      const float left = g.justify == 1 ? g.x - w / 2 : g.justify == 2 ? g.x - w : float(g.x);
+      const float left = g.justify == 1 ? g.x - label / 2 : g.justify == 2 ? g.x - label : float(g.x);
       const float half = float(uiFont->GetFontHeight()) * g.fontScale / 2;
-      return {left, g._centreY - half, left + w, g._centreY + half};
+      return {left, g.y - half, left + label, g.y + half};
     }
     default: return {float(g.x), float(g.y), float(g.x), float(g.y)};
   }
