@@ -94,7 +94,6 @@ void tMessageQueue::Clear(int all) {
   currentLine = 0;
 }
 
-int tMessageQueue::currentLineCount() const { return int(linesOf(currentMessage).size()); }
 
 void tMessageQueue::finishTyping() {
   charsUpdating = 0;

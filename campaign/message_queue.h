@@ -58,7 +58,6 @@ class tMessageQueue {
 
  private:
   void queueResultMessages(int lastResult);
-  int currentLineCount() const;
   void typingEnded();
 };
 

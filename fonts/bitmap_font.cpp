@@ -58,10 +58,7 @@ std::int32_t TBitmapFont::GetFontHeight() const {
 }
 
 TImagePtr TBitmapFont::GetFaceImage(std::uint8_t code) const { return imageOf(PrivateData->Face, code); }
-TImagePtr TBitmapFont::GetBorderImage(std::uint8_t code) const { return imageOf(PrivateData->Border, code); }
-TImagePtr TBitmapFont::GetShadowImage(std::uint8_t code) const { return imageOf(PrivateData->Shadow, code); }
 
-std::optional<TRectangle> TBitmapFont::GetFaceInfo(std::uint8_t code) const { return infoOf(PrivateData->Face, code); }
 std::optional<TRectangle> TBitmapFont::GetBorderInfo(std::uint8_t code) const {
   return infoOf(PrivateData->Border, code);
 }

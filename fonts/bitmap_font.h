@@ -92,9 +92,6 @@ class TBitmapFont {
   std::int32_t GetFontHeight() const;
 
   TImagePtr GetFaceImage(std::uint8_t code) const;
-  TImagePtr GetBorderImage(std::uint8_t code) const;
-  TImagePtr GetShadowImage(std::uint8_t code) const;
-  std::optional<TRectangle> GetFaceInfo(std::uint8_t code) const;
   std::optional<TRectangle> GetBorderInfo(std::uint8_t code) const;
   std::optional<TRectangle> GetShadowInfo(std::uint8_t code) const;
   std::int32_t GetCharOffset(std::uint8_t code) const;

@@ -279,6 +279,12 @@ void handleGUIEvent() {
   actOnPlayerList(id);
 }
 
+std::vector<int> gadgetsWithActions() {
+  std::vector<int> ids;
+  for (const tGadgetAction& action : kActions) ids.push_back(action.id);
+  return ids;
+}
+
 void quitGame() {
   musicHandler::stopAll(1);
   ShutdownAudio();

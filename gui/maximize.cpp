@@ -94,5 +94,3 @@ void checkMaximisedWindow(tGUI& gui) {
   gamePrefs->setDisplay(1, 1);
   gui.refreshCollisionLayer();
 }
-
-void addMaximizeBox() { SetWindowMaximisable(true); }

@@ -26,5 +26,3 @@ class tMaximize {
 void answerCloseRequest(tGUI& gui);
 // A maximised window switches the game to full screen.
 void checkMaximisedWindow(tGUI& gui);
-// Gives the window its maximise box; the display set-up calls it for every window it opens.
-void addMaximizeBox();

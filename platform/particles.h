@@ -33,7 +33,6 @@ using TParticleManagerPtr = std::shared_ptr<TParticleManager>;
 
 // Updates per second that every effect's timing assumes (60 unless set).
 void SetParticleUpdateFrequency(float updatesPerSecond);
-float GetParticleUpdateFrequency();
 
 // Null, with the reason on standard error, when the archive or its description cannot be read.
 TEffectsLibraryPtr LoadEffectsLibrary(const std::string& url);

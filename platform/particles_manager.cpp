@@ -52,7 +52,6 @@ void SetParticleUpdateFrequency(float updatesPerSecond) {
   if (updatesPerSecond > 0 && std::isfinite(updatesPerSecond)) updateFrequency = updatesPerSecond;
 }
 
-float GetParticleUpdateFrequency() { return updateFrequency; }
 
 TEffectsLibrary::TEffectsLibrary(std::vector<tEffectDef> effects) {
   for (tEffectDef& effect : effects) {

@@ -4,12 +4,6 @@
 
 #include "platform/graphics.h"
 
-std::shared_ptr<tBackgroundImage> tBackgroundImage::loadBKG(const std::string& url, int flags) {
-  auto pixmap = LoadPixmap(url);
-  if (!pixmap) return nullptr;
-  return loadBKGFromExistingPixmap(*pixmap, flags);
-}
-
 std::shared_ptr<tBackgroundImage> tBackgroundImage::loadBKGFromExistingPixmap(const TPixmap& pixmap, int flags) {
   auto b = std::make_shared<tBackgroundImage>();
   b->width = pixmap.width();

@@ -9,8 +9,6 @@
 
 class tBackgroundImage {
  public:
-  // Null when the picture cannot be loaded.
-  static std::shared_ptr<tBackgroundImage> loadBKG(const std::string& url, int flags);
   static std::shared_ptr<tBackgroundImage> loadBKGFromExistingPixmap(const TPixmap& pixmap, int flags);
 
   void draw();

@@ -99,7 +99,9 @@ void expectLoadsAsItsFrames(const tArtStrip& strip, int blankFrame) {
   ASSERT_TRUE(image);
   EXPECT_EQ(image->frameCount(), strip.frames);
   for (int f = 0; f < strip.frames; ++f)
-    if (f != blankFrame) EXPECT_GT(opaquePixelCount(image->frame(f)), 0) << "frame " << f;
+    if (f != blankFrame) {
+      EXPECT_GT(opaquePixelCount(image->frame(f)), 0) << "frame " << f;
+    }
 }
 
 void expectGameFolderHoldsAsDrawn(const std::vector<art::tInterfaceImage>& images) {

@@ -11,9 +11,9 @@
 namespace {
 
 // Two cases for the tests' rules; case 1 grows a stage 1 and a stage 2 through unlocks.
-const std::string kCaseTwo = "case 2 suspects 1 goal 50\n stage 0\n  deck 5 clue\n";
+const std::string kCaseTwo = "case 2 suspects 1 goal 450\n stage 0\n  deck 5 clue\n";
 const std::string kGoodCase =
-    "case 1 suspects 2 goal 100\n"
+    "case 1 suspects 2 goal 1350\n"
     "  stage 0\n"
     "    deck 1 clue unlock 1\n"
     "    deck 2 clue\n"
@@ -52,7 +52,7 @@ TEST(CaseSource, ReadsCasesStagesDecksCluesAndUnlocks) {
   const tCaseSource& first = cases[0];
   EXPECT_EQ(first.id, 1);
   EXPECT_EQ(first.suspects, 2);
-  EXPECT_EQ(first.goal, 100);
+  EXPECT_EQ(first.goal, 1350);
   ASSERT_EQ(first.stages.size(), 3u);
   EXPECT_EQ(first.sceneCount(), 4);
   EXPECT_EQ(first.clueCount(), 3);
@@ -107,9 +107,6 @@ TEST(CaseChecks, BrokenSourcesAreRefusedNamingCaseStageAndDeck) {
       {"no suspects", "case 2 suspects 0 goal 50\n stage 0\n  deck 5\n" + kGoodCase, "case 2: 0 suspects, outside 1 to 6"},
       {"seven suspects", "case 2 suspects 7 goal 50\n stage 0\n" + manyDecks(1, 13, " clue"),
        "case 2: 7 suspects, outside 1 to 6"},
-      {"goal zero", "case 2 suspects 1 goal 0\n stage 0\n  deck 5 clue\n" + kGoodCase, "case 2: goal 0 is not above 0"},
-      {"goal negative", "case 2 suspects 1 goal -5\n stage 0\n  deck 5 clue\n" + kGoodCase,
-       "case 2: goal -5 is not above 0"},
       {"clue missing", stage0 + "    deck 1 clue\n    deck 2 clue\n" + kCaseTwo, "case 1: 2 scenes with a clue, 2 suspects need 3"},
       {"clue too many", kCaseTwo + "case 1 suspects 1 goal 9\n stage 0\n  deck 1 clue\n  deck 2 clue\n",
        "case 1: 2 scenes with a clue, 1 suspects need 1"},
@@ -150,18 +147,55 @@ TEST(CaseChecks, BrokenSourcesAreRefusedNamingCaseStageAndDeck) {
     EXPECT_NE(message.find(row.message), std::string::npos) << message;
   }
   // The edges that pass: six scenes opened at once, 117 scenes in a case.
-  EXPECT_EQ(refusal(kCaseTwo + "case 1 suspects 1 goal 9\n stage 0\n  deck 1 clue unlock 1\n stage 1\n" + manyDecks(2, 7)), "");
-  EXPECT_EQ(refusal(kCaseTwo + "case 1 suspects 1 goal 9\n stage 0\n  deck 1 clue\n" + manyDecks(2, 117)), "");
+  EXPECT_EQ(refusal(kCaseTwo + "case 1 suspects 1 goal 2250\n stage 0\n  deck 1 clue unlock 1\n stage 1\n" + manyDecks(2, 7)), "");
+  EXPECT_EQ(refusal(kCaseTwo + "case 1 suspects 1 goal 32000\n stage 0\n  deck 1 clue\n" + manyDecks(2, 117)), "");
+}
+
+// The goal rule: three fifths of the scenes rounded up, at the cash per scene, rounded down to 50.
+TEST(CaseChecks, AGoalOffTheRuleIsRefusedByOneStep) {
+  const struct {
+    int scenes;
+    int cashPerScene;
+    int goal;
+  } rows[] = {
+      {1, 451, 450},     // one scene is asked for whole
+      {5, 451, 1350},    // three fifths of five is three
+      {6, 451, 1800},    // 3.6 rounds up to four scenes
+      {7, 451, 2250},    // five scenes, 2255 rounded down
+      {40, 451, 10800},  // 24 scenes, 10824 rounded down
+      {5, 500, 1500},    // the rule's cash per scene is the rules' own
+      {4, 60, 150},      // 180 rounded down, not to the nearest
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE("scenes " + std::to_string(row.scenes) + " at " + std::to_string(row.cashPerScene));
+    EXPECT_EQ(caseGoalFor(row.scenes, row.cashPerScene), row.goal);
+    tCaseRules rules = testRules();
+    rules.cashPerScene = row.cashPerScene;
+    const std::string ownCaseTwo =
+        "case 2 suspects 1 goal " + std::to_string(caseGoalFor(1, row.cashPerScene)) + "\n stage 0\n  deck 5 clue\n";
+    const auto caseOne = [&](int goal) {
+      return ownCaseTwo + "case 1 suspects 1 goal " + std::to_string(goal) + "\n stage 0\n" +
+             manyDecks(1, row.scenes, " clue");
+    };
+    EXPECT_EQ(refusal(caseOne(row.goal), rules), "");
+    for (int off : {-50, 50}) {
+      const std::string message = refusal(caseOne(row.goal + off), rules);
+      EXPECT_NE(message.find("case 1: goal " + std::to_string(row.goal + off) + ", the goal rule gives " +
+                             std::to_string(row.goal) + " for " + std::to_string(row.scenes) + " scenes"),
+                std::string::npos)
+          << message;
+    }
+  }
 }
 
 TEST(CaseChecks, ACaseTakesNoLayoutTwiceWhileOthersLieUnused) {
   tCaseRules rules = testRules();
   rules.layoutIds = {1, 2, 3, 4, 5};
-  const std::string twice = "case 1 suspects 2 goal 100\n"
+  const std::string twice = "case 1 suspects 2 goal 1350\n"
                             "  stage 0\n    deck 1 clue unlock 1\n    deck 2 clue\n"
                             "  stage 1\n    deck 3 clue unlock 2\n"
                             "  stage 2\n    deck 1\n"
-                            "case 2 suspects 1 goal 50\n  stage 0\n    deck 2 clue\n";
+                            "case 2 suspects 1 goal 450\n  stage 0\n    deck 2 clue\n";
   EXPECT_NE(refusal(twice, rules).find("case 1, stage 2, deck 1: takes the layout of stage 0 again, with 5 layouts for 4 scenes"),
             std::string::npos)
       << refusal(twice, rules);
@@ -183,7 +217,7 @@ TEST(CaseChecks, SuspectsMayNotOutnumberTheLocaleTraits) {
 TEST(CaseXml, WritesTheElementsTheGameReads) {
   const std::string xml = crimesXml(parseCaseSource(kGoodCase, "cases.txt"));
   EXPECT_NE(xml.find("<crimes>"), std::string::npos);
-  EXPECT_NE(xml.find("<level id=\"1\" suspects=\"2\" goal=\"100\">"), std::string::npos);
+  EXPECT_NE(xml.find("<level id=\"1\" suspects=\"2\" goal=\"1350\">"), std::string::npos);
   EXPECT_NE(xml.find("<stage id=\"2\">"), std::string::npos);
   EXPECT_NE(xml.find("<deck id=\"1\"><clue>1</clue><unlock>1</unlock></deck>"), std::string::npos);
   EXPECT_NE(xml.find("<deck id=\"4\"></deck>"), std::string::npos);

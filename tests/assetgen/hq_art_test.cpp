@@ -279,14 +279,18 @@ TEST(HqArt, FanBandsJoinAndMeetTheOfficeRod) {
       EXPECT_EQ(pixelAlpha(fan.ReadPixel(s * kFanWindowWidth + x, kFanWindowHeight - 1)), 0);
     // The rod above the motor is the same in every step; the blades turn.
     EXPECT_TRUE(samePixels(fan.Window(s * kFanWindowWidth, 0, kFanWindowWidth, 6), fan.Window(0, 0, kFanWindowWidth, 6)));
-    if (s > 0) EXPECT_FALSE(samePixels(bands->frame(s * kFanFrames), bands->frame(0)));
+    if (s > 0) {
+      EXPECT_FALSE(samePixels(bands->frame(s * kFanFrames), bands->frame(0)));
+    }
   }
   // Across the window's top edge the rod carries on from the office's rod, pixel for pixel.
   for (int dx = -int(kFanRodHalfWidth) - 2; dx <= int(kFanRodHalfWidth) + 2; ++dx) {
     const tPixel above = office.ReadPixel(kFanRodX + dx, kFanY - 1);
     const tPixel below = fan.ReadPixel(rodX + dx, 0);
     EXPECT_EQ(isOpaque(below), dx >= -kFanRodHalfWidth && dx < kFanRodHalfWidth) << dx;
-    if (isOpaque(below) && pixelAlpha(below) == 255) EXPECT_LE(channelGap(above, below), 3) << dx;
+    if (isOpaque(below) && pixelAlpha(below) == 255) {
+      EXPECT_LE(channelGap(above, below), 3) << dx;
+    }
   }
 }
 

@@ -80,10 +80,11 @@ TEST(PortraitSheets, HairLeavesTheFaceOpenAndCoversOrFreesTheEarsByStyle) {
           for (int x = 0; x < kCell; x += 4) covered += s.alphaAt(cell, x, y) > 128;
         EXPECT_GT(covered, 25);
         const int atEar = s.alphaAt(cell, kLeftEarX, portraits::kEarY);
-        if (hidesEars(g, style))
+        if (hidesEars(g, style)) {
           EXPECT_EQ(atEar, 255);
-        else if (g == tGender::man && style <= 1)
+        } else if (g == tGender::man && style <= 1) {
           EXPECT_EQ(atEar, 0);  // short hair stops above the ears drawn under it
+        }
       }
     }
   }

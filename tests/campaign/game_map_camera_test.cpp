@@ -67,7 +67,9 @@ TEST_F(GameMapCamera, TheGlideSpeedsUpToThirtyTwoAndSlowsOverTheLastThreeHundred
     gameMap->updateMapPosition();
     speeds.push_back(gameMap->moveSpeed);
     const double after = std::hypot(1248 - gameMap->mapX, 980 - gameMap->mapY);
-    if (gameMap->moveSpeed != 0) EXPECT_NEAR(before - after, gameMap->moveSpeed, 1e-6) << "step " << step;
+    if (gameMap->moveSpeed != 0) {
+      EXPECT_NEAR(before - after, gameMap->moveSpeed, 1e-6) << "step " << step;
+    }
   }
   ASSERT_EQ(gameMap->mapX, 1248) << "arrives and snaps";
   EXPECT_EQ(gameMap->mapY, 980);

@@ -191,7 +191,9 @@ TEST_F(MapPins, OnTheWayOutPinsAndPointersNoLongerAnswer) {
     crimeScenes->nodePointerClickCheck();
     EXPECT_EQ(gameMap->mapXTarget, 0) << way;
     EXPECT_EQ(gameMap->mapYTarget, 0) << way;
-    if (way == ENTERING_HQ || way == TO_COMPUTER) EXPECT_EQ(gameMap->fader.fadeStatus, 0) << "no second fade";
+    if (way == ENTERING_HQ || way == TO_COMPUTER) {
+      EXPECT_EQ(gameMap->fader.fadeStatus, 0) << "no second fade";
+    }
   }
 }
 

@@ -33,7 +33,9 @@ class IntroOutro : public SequenceTest {
  protected:
   void SetUp() override {
     SequenceTest::SetUp();
-    if (!HasFatalFailure()) ASSERT_TRUE(hideWindowUndrawn());
+    if (!HasFatalFailure()) {
+      ASSERT_TRUE(hideWindowUndrawn());
+    }
   }
 };
 

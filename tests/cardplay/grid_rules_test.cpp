@@ -285,11 +285,15 @@ TEST_F(GridRulesTest, BonusTokenFallsOnlyInsideItsWindow) {
       log.bonusTokens = 0;
       grid().removeCard(card(4));
       tokens += log.bonusTokens;
-      if (log.bonusTokens) EXPECT_TRUE(table->flags.bonusGiven);
+      if (log.bonusTokens) {
+        EXPECT_TRUE(table->flags.bonusGiven);
+      }
     }
     // One chance in 25 per removal: 200 tries find it when it may fall.
     EXPECT_EQ(tokens > 0, c.may) << "cards out " << c.cardsOut;
-    if (c.may) EXPECT_LT(tokens, 40);
+    if (c.may) {
+      EXPECT_LT(tokens, 40);
+    }
   }
 }
 

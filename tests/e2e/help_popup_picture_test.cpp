@@ -34,7 +34,8 @@ TEST(HelpPopUpPicture, AMapTipWithItsIconBetweenTheStars) {
   gui->GUIShowPage(7, 1, 1, 0);
 
   helpSystem->fireEvent(1001);
-  const tScreenParts mapParts{eScreenKind::MAP};
+  tScreenParts mapParts;
+  mapParts.kind = eScreenKind::MAP;
   for (int i = 0; i < 40; ++i) runScreenStep(mapParts);
   ASSERT_TRUE(helpSystem->currentItem);
   EXPECT_TRUE(paused);

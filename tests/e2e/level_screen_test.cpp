@@ -282,7 +282,9 @@ TEST_F(LevelScreen, NeitherAPausedMinuteNorAnOpenWheelCountsAsTimeTaken) {
           }
           break;
         case 2:
-          if (!wheel) EXPECT_LE(tickClock->Ticks() - ticksBefore, 2) << "the tick count stood still";
+          if (!wheel) {
+            EXPECT_LE(tickClock->Ticks() - ticksBefore, 2) << "the tick count stood still";
+          }
           table.flags.EXITCARDHIT = true;
           break;
         default:
@@ -321,7 +323,9 @@ TEST_F(LevelScreen, ASuspendedLevelPausesWhileRunningAndStandsStillOnceDecided) 
           EXPECT_EQ(level.isPaused(), !decided) << (decided ? "decided" : "running");
           EXPECT_EQ(gui->isPageVisible(PAGE_PAUSE_MENU) != 0, !decided);
           EXPECT_EQ(gui->findPage(PAGE_LEVEL_MENU)->enabled, 0) << "disabled by the pause or by the level's end";
-          if (decided) EXPECT_EQ(level.fireworks->Alpha, skyBefore) << "the level is not updated";
+          if (decided) {
+            EXPECT_EQ(level.fireworks->Alpha, skyBefore) << "the level is not updated";
+          }
           ScriptFocusChange(true);
           PollSystem();
           if (!decided) {
@@ -331,8 +335,12 @@ TEST_F(LevelScreen, ASuspendedLevelPausesWhileRunningAndStandsStillOnceDecided) 
           phase = 2;
           return;
         case 2:
-          if (!decided) EXPECT_LE(tickClock->Ticks() - ticksBefore, 2) << "the tick count stood still";
-          if (decided) EXPECT_GT(level.fireworks->Alpha, skyBefore) << "the level moves on once back";
+          if (!decided) {
+            EXPECT_LE(tickClock->Ticks() - ticksBefore, 2) << "the tick count stood still";
+          }
+          if (decided) {
+            EXPECT_GT(level.fireworks->Alpha, skyBefore) << "the level moves on once back";
+          }
           table.flags.EXITCARDHIT = true;
           phase = 3;
           return;

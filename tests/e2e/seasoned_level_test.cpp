@@ -243,7 +243,7 @@ TEST_F(SeasonedRun, EveryToolOfTheBarThenARetryAndAQuitFromThePausePage) {
   int nextActAt = 0;
   player.onLevelFrame = [&] {
     tSolitaire& level = *solitaire;
-    if (next >= moves.size() || level.fader->fadeStatus != 0 && level.levelStatus() == LEVEL_RUNNING) return;
+    if (next >= moves.size() || (level.fader->fadeStatus != 0 && level.levelStatus() == LEVEL_RUNNING)) return;
     if (player.frames() > kSeasonedFrameLimit) {
       ADD_FAILURE() << "stuck at " << moves[next].name;
       next = moves.size();

@@ -211,7 +211,9 @@ TEST_F(HelpPopUp, DrawsTheIconBetweenTurningStarsAndTheTextBeside) {
   EXPECT_FLOAT_EQ(helpSystem->starAngle2, 0.35f * 11);
   SetClsColour(0, 0, 0);
   Cls();
-  drawScreenOverlays({eScreenKind::CARD_LEVEL});
+  tScreenParts level;
+  level.kind = eScreenKind::CARD_LEVEL;
+  drawScreenOverlays(level);
   auto at = [](int x, int y) { return GrabBackBuffer(x, y, 1, 1).ReadPixel(0, 0); };
   EXPECT_EQ(pixelRed(at(240, 300)), 200) << "the event's own icon in the middle";
   // The larger star reaches 48 pixels out, beyond the 20 of the icon.

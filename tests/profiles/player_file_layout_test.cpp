@@ -219,7 +219,7 @@ TEST(SavedCampaignLayout, ValuesTheGameCannotHoldAreRefused) {
       {[](tSavedCampaign& s) { s.suspects[1].traitSide = 0; }, "trait side"},
       {[](tSavedCampaign& s) { s.suspects[1]._idxSurname = -1; }, "negative name index"},
       {[](tSavedCampaign& s) { s.suspects[0].features.hairStyle = 7; }, "hair style"},
-      {[](tSavedCampaign& s) { s.suspects[0].Height = std::u16string(65, u'9'); }, "height text"},
+      {[](tSavedCampaign& s) { s.suspects[0].Height.assign(65, u'9'); }, "height text"},
       {[](tSavedCampaign& s) { s.clueCache[0].about = 3; }, "clue about"},
       {[](tSavedCampaign& s) { s.clues[0].traitID = -1; }, "clue trait"},
       {[](tSavedCampaign& s) { s.killer->features.skinColor = 3; }, "culprit skin"},

@@ -130,12 +130,13 @@ TEST(ScreenStepOrder, SharedServicesRunInEachScreensOrder) {
   EXPECT_EQ(log, (std::vector<std::string>{"pointer", "help", "own", "music", "gui", "click", "events"}));
 
   log.clear();
-  tScreenParts computer{eScreenKind::COMPUTER, [&] { log.push_back("own"); }};
+  tScreenParts computer{eScreenKind::COMPUTER, [&] { log.push_back("own"); }, nullptr, nullptr, nullptr};
   runScreenStep(computer);
   EXPECT_EQ(log, (std::vector<std::string>{"tooltip", "pointer", "help", "gui", "click", "events", "own", "music"}));
 
   log.clear();
-  tScreenParts intro{eScreenKind::INTRO_OUTRO, [&] { log.push_back("own"); }, [&] { log.push_back("suspend"); }};
+  tScreenParts intro{eScreenKind::INTRO_OUTRO, [&] { log.push_back("own"); }, [&] { log.push_back("suspend"); }, nullptr,
+                     nullptr};
   runScreenStep(intro);
   EXPECT_EQ(log, (std::vector<std::string>{"pointer", "gui", "click", "events", "suspend", "own", "music"}));
   s = saved;
@@ -159,7 +160,9 @@ TEST(ScreenOverlays, FaderCoversPagesOnlyOnTheFirstScreens) {
   };
   for (const auto& [kind, expected] : cases) {
     log.clear();
-    drawScreenOverlays(tScreenParts{kind});
+    tScreenParts parts;
+    parts.kind = kind;
+    drawScreenOverlays(parts);
     EXPECT_EQ(log, expected);
   }
   const auto newspaper = overlayOrder(eScreenKind::NEWSPAPER);

@@ -16,6 +16,7 @@
 
 #include "cardplay/deck_file.h"
 #include "tools/assetgen/cards/layout_library.h"
+#include "tools/assetgen/cases/case_checks.h"
 #include "tools/assetgen/cases/case_source.h"
 #include "tools/assetgen/locale/locale_sources.h"
 #include "tools/layout_stats/greedy_play.h"
@@ -74,9 +75,6 @@ tCaseCash caseCash(const tCaseSource& c, const tDealCash& cash) {
   return result;
 }
 
-// The goal the cases' rule gives a case of this many scenes at this cash per scene.
-int ruleGoal(int scenes, int cashPerScene) { return (scenes * 3 + 4) / 5 * cashPerScene / 50 * 50; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,7 +91,7 @@ int main(int argc, char** argv) {
   for (const auto& c : cases) {
     const tCaseCash easy = caseCash(c, cash[0]);
     const tCaseCash hard = caseCash(c, cash[1]);
-    const int rule = cashPerScene ? ruleGoal(c.sceneCount(), cashPerScene) : 0;
+    const int rule = cashPerScene ? caseGoalFor(c.sceneCount(), cashPerScene) : 0;
     offRule += cashPerScene && rule != c.goal;
     std::printf("%4d %3d %6d %6d %6d | %7.0f %6d | %7.0f %6d | %6d%s\n", c.id, c.suspects, c.sceneCount(), c.goal,
                 c.goal * goalFactor(c.id), easy.mean, easy.low, hard.mean, hard.low, rule,

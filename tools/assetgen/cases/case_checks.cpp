@@ -29,7 +29,6 @@ void checkHeader(const tCaseSource& c, const tCaseRules& rules, std::set<int>& s
   if (c.suspects > rules.traitCount)
     fail(caseName(c), std::to_string(c.suspects) + " suspects, more than the " + std::to_string(rules.traitCount) +
                           " traits of the locale's clues");
-  if (c.goal <= 0) fail(caseName(c), "goal " + std::to_string(c.goal) + " is not above 0");
 }
 
 void checkStages(const tCaseSource& c, const tCaseRules& rules) {
@@ -118,7 +117,17 @@ void checkClues(const tCaseSource& c) {
                           " suspects need " + std::to_string(needed));
 }
 
+void checkGoal(const tCaseSource& c, const tCaseRules& rules) {
+  const int expected = caseGoalFor(c.sceneCount(), rules.cashPerScene);
+  if (c.goal != expected)
+    fail(caseName(c), "goal " + std::to_string(c.goal) + ", the goal rule gives " + std::to_string(expected) +
+                          " for " + std::to_string(c.sceneCount()) + " scenes at " +
+                          std::to_string(rules.cashPerScene) + " a scene");
+}
+
 }  // namespace
+
+int caseGoalFor(int scenes, int cashPerScene) { return (scenes * 3 + 4) / 5 * cashPerScene / 50 * 50; }
 
 void validateCases(const std::vector<tCaseSource>& cases, const tCaseRules& rules) {
   std::set<int> seen;
@@ -129,6 +138,7 @@ void validateCases(const std::vector<tCaseSource>& cases, const tCaseRules& rule
     checkUnlockTree(c);
     checkClues(c);
     checkLayoutVariety(c, rules);
+    checkGoal(c, rules);
   }
   for (int id = 1; id <= rules.caseCount; ++id)
     if (!seen.count(id)) throw std::runtime_error("cases: case " + std::to_string(id) + " is missing");

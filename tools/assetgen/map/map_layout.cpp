@@ -97,19 +97,6 @@ bool isPark(tBlock block) {
 
 tPt chimneyHouseFoot(const maptables::tPointRow& chimney) { return {chimney.x - 6.0, chimney.y + 34.0}; }
 
-double distanceToSegment(tPt p, tPt a, tPt b) {
-  const double dx = b.x - a.x, dy = b.y - a.y, lengthSquared = dx * dx + dy * dy;
-  double t = lengthSquared > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / lengthSquared : 0;
-  t = std::clamp(t, 0.0, 1.0);
-  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
-}
-
-double distanceToPolyline(tPt p, const std::vector<tPt>& line) {
-  double best = 1e9;
-  for (std::size_t i = 0; i + 1 < line.size(); ++i) best = std::min(best, distanceToSegment(p, line[i], line[i + 1]));
-  return best;
-}
-
 bool isBelowCoast(tPt p) {
   const std::vector<tPt>& coast = coastLine();
   for (std::size_t i = 0; i + 1 < coast.size(); ++i) {

@@ -63,8 +63,6 @@ inline constexpr tPt kSmokestackFoot{400, 778};
 // The fountain's square and headquarters' forecourt, kept free of other buildings.
 inline constexpr double kSquareRadius = 58;
 
-double distanceToSegment(tPt p, tPt a, tPt b);
-double distanceToPolyline(tPt p, const std::vector<tPt>& line);
 bool isBelowCoast(tPt p);
 
 }  // namespace mapart

@@ -30,14 +30,6 @@ struct tDusk {
   tColour nearBlock = palette::kNight.mixedWith(palette::kNightDeep, 0.35);
 };
 
-void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_scale(cr, rx, ry);
-  circle(cr, 0, 0, 1);
-  cairo_restore(cr);
-}
-
 // A soft round light: colour at the centre fading out to nothing at radius.
 void panoramaGlow(cairo_t* cr, double cx, double cy, double radius, tColour colour, double alpha) {
   cairo_pattern_t* light = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
