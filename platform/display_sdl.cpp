@@ -67,11 +67,7 @@ bool rasterisesOnTheProcessor(SDL_Renderer* renderer) {
   constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
   const unsigned char* raw = getString ? getString(GL_RENDERER_NAME) : nullptr;
   if (!raw) return false;
-  std::string name(reinterpret_cast<const char*>(raw));
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
-  for (const char* cpu : {"llvmpipe", "softpipe", "software rasterizer", "swrast"})
-    if (name.find(cpu) != std::string::npos) return true;
-  return false;
+  return NamesProcessorRasteriser(reinterpret_cast<const char*>(raw));
 }
 
 tRendererOffer rendererOffer() {
@@ -101,7 +97,7 @@ SDL_Renderer* createRenderer(SDL_Window* window, bool& software) {
   const tRendererOffer offer = rendererOffer();
   software = false;
   for (const std::string& name : RenderDriversToTry(offer)) {
-    if (name == "software") {
+    if (name == SOFTWARE_RENDER_DRIVER) {
       // The window surface would otherwise be presented through OpenGL, which where the software
       // renderer is the fallback is the processor again (or just failed).
       SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -4,7 +4,9 @@
 #include "platform/display_internal.h"
 #include "platform/draw_queue_hidden.h"
 #include "platform/draw_queue_light.h"
+#include "platform/processor_check.h"
 #include "platform/processor_copy.h"
+#include "platform/renderer_choice.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +144,7 @@ void runOne(SDL_Renderer* renderer, const tDrawCommand& c) {
 // does it write every pixel, and only on the processor is that sure to the pixel.
 bool placesCopiesByTruncation(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
-  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == "software";
+  return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name) == SOFTWARE_RENDER_DRIVER;
 }
 
 // What running a command comes to once the pictures drawn after it are known.
@@ -176,7 +178,7 @@ bool sourceInsideTexture(const tDrawCommand& c) {
 // any part of it comes out as it would drawn whole.
 bool addedUpOnProcessor(const tDrawCommand& c) {
   const std::optional<tPixelBox> box = landedBox(c);
-  return box && AddsUpOnProcessor(c, *box);
+  return box && AddsUpOnProcessor(c, *box) && ProcessorDrawsMatchSdl();
 }
 
 // Copied without blending, a picture replaces every pixel of its box whatever lay there.
@@ -562,7 +564,10 @@ bool copiedOnProcessor(SDL_Renderer* renderer, const tDrawCommand& c, const std:
   const std::optional<tPixelBox> box = landedBox(c);
   if (!box) return false;
   SDL_RenderFlush(renderer);
-  return CopyOnProcessor(back, c.texture.get(), c.source, SDL_Point{box->x, box->y}, c.blend, c.colour, parts);
+  if (!CopyOnProcessor(back, c.texture.get(), c.source, SDL_Point{box->x, box->y}, c.blend, c.colour, parts))
+    return false;
+  CountShortcut(EShortcut::COPIED);
+  return true;
 }
 
 // `within`: the part of the target being redrawn, when the frame is drawn in parts.
