@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The processor's blended and replacing copies against SDL's software renderer for one of every
 # source alpha, source channel and target channel under each kind of modulation (2^24 pixels each,
-# about 20 s and 500 MB): too dear for every test run, which checks every alpha over sampled
+# about 16 s and 470 MB): too dear for every test run, which checks every alpha over sampled
 # colours instead. Run after a change to platform/processor_blend.cpp or an SDL upgrade:
 #   scripts/blend-full-sweep.sh [build folder, default build]
 set -euo pipefail

@@ -3,7 +3,7 @@
 // under each kind of modulation, whichever step of a row blends it, rows of any length.
 //
 // The full sweep (one of every source alpha, source channel and target channel, 2^24 pixels per
-// modulation, about 20 s and 500 MB) stays out of the regular run; scripts/blend-full-sweep.sh
+// modulation, about 16 s and 470 MB) stays out of the regular run; scripts/blend-full-sweep.sh
 // runs it.
 #include <gtest/gtest.h>
 
