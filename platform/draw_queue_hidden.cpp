@@ -40,6 +40,7 @@ void CountShortcut(EShortcut taken) {
     case EShortcut::LEFT_OUT: ++counts.leftOut; break;
     case EShortcut::CUT: ++counts.cut; break;
     case EShortcut::ADDED_UP: ++counts.addedUp; break;
+    case EShortcut::COPIED: ++counts.copied; break;
   }
 }
 

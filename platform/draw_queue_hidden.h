@@ -71,15 +71,16 @@ void SetDrawingShortcuts(bool on);
 bool DrawingShortcuts();
 
 // Shortcuts taken, counted from the start: draws left out whole, draws cut to their showing
-// parts, runs of additive copies added up.
+// parts, runs of additive copies added up, 1:1 copies the processor drew itself.
 struct tShortcutCounts {
   long long leftOut = 0;
   long long cut = 0;
   long long addedUp = 0;
-  long long total() const { return leftOut + cut + addedUp; }
+  long long copied = 0;
+  long long total() const { return leftOut + cut + addedUp + copied; }
 };
 tShortcutCounts ShortcutCounts();
-enum class EShortcut { LEFT_OUT, CUT, ADDED_UP };
+enum class EShortcut { LEFT_OUT, CUT, ADDED_UP, COPIED };
 void CountShortcut(EShortcut taken);
 
 // While on, every frame drawn only where it changed is drawn whole once more on the side and the

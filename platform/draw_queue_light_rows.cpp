@@ -5,6 +5,7 @@
 #include "platform/draw_queue_light_rows.h"
 
 #include "platform/by255.h"
+#include "platform/processor_fault.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ bool lightRowsHaveAvx2() { return false; }
 
 void AddLightRow(tPixel* to, const tPixel* from, int count, tLightModulation mod) {
   for (int x = addFours(to, from, count, mod); x < count; ++x) {
-    const tPixel add = lightOf(from[x], mod);
+    const tPixel add = WithOneByOneFault(lightOf(from[x], mod), EOneByOneStep::LIGHT, pixelAlpha(from[x]));
     if (add) to[x] = addedTo(to[x], add);
   }
 }
@@ -202,7 +203,9 @@ void AddStretchedLightRow(tPixel* to, const std::uint16_t* mixed, int firstColum
   int x = lightRowsHaveAvx2() ? addStretchedEights(to, mixed, firstColumn, picks, count, mod) : 0;
   x += addStretchedFours(to + x, mixed, firstColumn, picks + x, count - x, mod);
   for (; x < count; ++x) {
-    const tPixel add = stretchedLightOf(mixed, picks[x].index - firstColumn, picks[x].frac, mod);
+    const int column = picks[x].index - firstColumn;
+    const tPixel add = WithOneByOneFault(stretchedLightOf(mixed, column, picks[x].frac, mod),
+                                         EOneByOneStep::STRETCHED_LIGHT, stretchedChannel(mixed, column, 3, picks[x].frac));
     if (add) to[x] = addedTo(to[x], add);
   }
 }

@@ -5,6 +5,7 @@
 #include "platform/processor_blend.h"
 
 #include "platform/by255.h"
+#include "platform/processor_fault.h"
 
 #include <algorithm>
 
@@ -170,12 +171,13 @@ void BlendRowAsSdl(tPixel* to, const tPixel* from, int count, tBlendModulation m
   if (mod.none()) {
     int x = wide ? pixelAlphaEights(to, from, count) : 0;
     x += pixelAlphaFours(to + x, from + x, count - x);
-    for (; x < count; ++x) to[x] = pixelAlphaBlend(to[x], from[x]);
+    for (; x < count; ++x) to[x] = WithOneByOneFault(pixelAlphaBlend(to[x], from[x]), EOneByOneStep::BLEND, from[x] >> 24);
     return;
   }
   int x = wide ? modulatedEights(to, from, count, mod) : 0;
   x += modulatedFours(to + x, from + x, count - x, mod);
-  for (; x < count; ++x) to[x] = modulatedBlend(to[x], from[x], mod);
+  for (; x < count; ++x)
+    to[x] = WithOneByOneFault(modulatedBlend(to[x], from[x], mod), EOneByOneStep::BLEND, from[x] >> 24);
 }
 
 void CopyRowAsSdl(tPixel* to, const tPixel* from, int count, ECopyBlend blend, tBlendModulation mod) {

@@ -1,10 +1,9 @@
 // Blended pixels worked out on the processor to the bit as SDL's software blitters blend a 1:1
-// copy with SDL_BLENDMODE_BLEND of an ARGB8888 picture onto an RGB888 one, four at a time where
-// SDL goes one by one; and a check of that against the SDL the game runs on.
+// copy with SDL_BLENDMODE_BLEND of an ARGB8888 picture onto an RGB888 one, four or eight at a time
+// where SDL goes one by one.
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/pixmap.h"
 
@@ -25,13 +24,3 @@ enum class ECopyBlend { REPLACE, BLEND };
 
 // Copies `count` pixels of `from` onto `to` as SDL does with `blend` and `mod`.
 void CopyRowAsSdl(tPixel* to, const tPixel* from, int count, ECopyBlend blend, tBlendModulation mod);
-
-// How many of `targets` (a picture `width` pixels wide) end in another colour copied here than
-// SDL's software renderer gives them, each with the pixel of `sources` at its place copied over it
-// with `blend` and `mod`; -1 when SDL could not draw it.
-long long CopyDifferencesFromSdl(const std::vector<tPixel>& sources, const std::vector<tPixel>& targets, int width,
-                                 ECopyBlend blend, tBlendModulation mod);
-
-// Whether this SDL copies as CopyRowAsSdl does, asked once on a sample of every kind of copy and
-// modulation; where it does not, SDL draws every copy itself.
-bool ProcessorCopiesMatchSdl();

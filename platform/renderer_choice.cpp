@@ -3,12 +3,17 @@
 #include "platform/renderer_choice.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
 namespace {
-const char* const SOFTWARE = "software";
+const std::string SOFTWARE = SOFTWARE_RENDER_DRIVER;
+
+// Mesa's and others' OpenGL (and Vulkan) rasterisers that run on the processor.
+constexpr const char* kProcessorRasterisers[] = {"llvmpipe", "softpipe", "swrast", "swr", "lavapipe",
+                                                  "software rasterizer"};
 
 bool offered(const tRendererOffer& offer, const std::string& name) {
   return std::find(offer.drivers.begin(), offer.drivers.end(), name) != offer.drivers.end();
@@ -29,10 +34,16 @@ bool anyDeviceFile() {
 
 bool IsGlRenderDriver(const std::string& driver) { return driver.starts_with("opengl"); }
 
+bool NamesProcessorRasteriser(const std::string& name) {
+  std::string lower = name;
+  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return char(std::tolower(ch)); });
+  for (const char* cpu : kProcessorRasterisers)
+    if (lower.find(cpu) != std::string::npos) return true;
+  return false;
+}
+
 bool GlDrawsOnProcessor(const tGlFacts& facts) {
-  if (facts.forcedSoftware) return true;
-  for (const char* cpu : {"llvmpipe", "softpipe", "swr", "lavapipe"})
-    if (facts.galliumDriver == cpu) return true;
+  if (facts.forcedSoftware || NamesProcessorRasteriser(facts.galliumDriver)) return true;
   return !facts.graphicsDevice;
 }
 

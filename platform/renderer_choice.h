@@ -28,3 +28,9 @@ struct tRendererOffer {
 std::vector<std::string> RenderDriversToTry(const tRendererOffer& offer);
 // True for drivers that draw through OpenGL or OpenGL ES.
 bool IsGlRenderDriver(const std::string& driver);
+
+// SDL's own render driver that draws on the processor, the one that always works.
+inline constexpr const char* SOFTWARE_RENDER_DRIVER = "software";
+// True when `name`, a Gallium driver's name or the OpenGL renderer's (glGetString(GL_RENDERER),
+// any case, as "llvmpipe (LLVM 15.0.6, 256 bits)"), names a rasteriser that runs on the processor.
+bool NamesProcessorRasteriser(const std::string& name);

@@ -51,6 +51,24 @@ TEST(RendererChoice, WhenOpenGlDrawsOnTheProcessor) {
         << c.facts.forcedSoftware << " '" << c.facts.galliumDriver << "' " << c.facts.graphicsDevice;
 }
 
+TEST(RendererChoice, ProcessorRasterisersAreKnownByGalliumNameAndByOpenGlRendererText) {
+  const struct {
+    const char* name;
+    bool onProcessor;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"Software Rasterizer", true},
+      {"softpipe", true},
+      {"swrast", true},
+      {"lavapipe", true},
+      {"Mesa DRI Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},  // LLVM compiles, a card draws
+      {"radeonsi", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NamesProcessorRasteriser(c.name), c.onProcessor) << "'" << c.name << "'";
+}
+
 TEST(RendererChoice, EnvironmentForcingSoftwareIsRead) {
   const char* saved = std::getenv("LIBGL_ALWAYS_SOFTWARE");
   const std::string before = saved ? saved : "";
