@@ -4,6 +4,7 @@
 #include "platform/display_internal.h"
 #include "platform/draw_queue_hidden.h"
 #include "platform/draw_queue_light.h"
+#include "platform/draw_record.h"
 #include "platform/processor_copy.h"
 
 #include <algorithm>
@@ -693,7 +694,10 @@ void startNextFrame() {
 
 }  // namespace
 
-void QueueDraw(tDrawCommand command) { queue.current.push_back(std::move(command)); }
+void QueueDraw(tDrawCommand command) {
+  if (drawRecordingOn) return RecordDraw(command);
+  queue.current.push_back(std::move(command));
+}
 
 void RunQueuedDraws(SDL_Renderer* renderer) {
   if (queue.run == queue.current.size()) return;

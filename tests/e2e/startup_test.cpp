@@ -199,15 +199,17 @@ TEST_F(StartUp, MissingCaseFileEndsTheGameBeforeAnyWindow) {
 
 using StartUpDeathTest = StartUp;
 
-// Texts past what the game reads for them are refused for their size before they are parsed.
+// Texts past what the game reads for them are refused for their size before they are parsed; a
+// text one byte over says both sizes to the byte.
 TEST_F(StartUpDeathTest, TextsLargerThanTheGameReadsAreRefusedForTheirSize) {
-  const std::string padding(3 << 20, ' ');
   {
     tScratchGame game;
     game.enter();
-    std::ofstream(game.folder() / "delete_me.xml") << "<locale>" << padding << "</locale>";
+    const std::string open = "<locale>", close = "</locale>";
+    std::ofstream(game.folder() / "delete_me.xml")
+        << open << std::string(kMaxLocaleFileBytes + 1 - open.size() - close.size(), ' ') << close;
     EXPECT_EXIT(runStartUp(), ::testing::ExitedWithCode(255),
-                "^Could not read \"delete_me.xml\": the file holds 3.0 MiB, more than the 2.0 MiB the game reads for it\n");
+                "^Could not read \"delete_me.xml\": the file holds 2097153 bytes, more than the 2097152 allowed\n");
   }
   // The shipped data archive with a case file of the same cases padded past its bound.
   tScratchGame game(false);
@@ -218,7 +220,8 @@ TEST_F(StartUpDeathTest, TextsLargerThanTheGameReadsAreRefusedForTheirSize) {
   std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
   RegisterArchivePassword((data / "data.bin").string(), QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   const std::string cases = LoadText("zip::" + (data / "data.bin").string() + "//crimes/crimes.xml");
-  std::ofstream(game.folder() / "entries/crimes/crimes.xml") << cases << "<!--" << padding << "-->";
+  std::ofstream(game.folder() / "entries/crimes/crimes.xml") << cases << "<!--" << std::string(3 << 20, ' ') << "-->";
+  const std::uint64_t padded = cases.size() + 7 + (3 << 20);
   const std::string update = "cd '" + (game.folder() / "entries").string() + "' && zip -q -P '" +
                              QUARRENDEL_ARCHIVE_PASSWORD_SETTING + "' '" + (data / "data.bin").string() +
                              "' crimes/crimes.xml";
@@ -226,7 +229,7 @@ TEST_F(StartUpDeathTest, TextsLargerThanTheGameReadsAreRefusedForTheirSize) {
   game.enter();
   EXPECT_EXIT(runStartUp(), ::testing::ExitedWithCode(255),
               "^Could not read \"zip::data/data.bin//crimes/crimes.xml\": entry \"crimes/crimes.xml\" of archive "
-              "\"data/data.bin\" holds 3.0 MiB, more than the 2.0 MiB the game reads for it\n");
+              "\"data/data.bin\" holds " + std::to_string(padded) + " bytes, more than the 2097152 allowed\n");
 }
 
 TEST_F(StartUp, LogoShowsAfterItsFadeAndHoldsUntilAClick) {

@@ -269,12 +269,14 @@ TEST_F(ZipStreams, AnEntryOverTheArchiveEntryBudgetIsRefusedForItsSize) {
     for (std::uint64_t written = 0; written <= (64ULL << 20); written += line.size()) out << line;
   }
   const std::string zipName = (root_ / "large.zip").string();
+  const std::uintmax_t size = fs::file_size(tree / "crimes.xml");
   ASSERT_EQ(std::system(("cd '" + tree.string() + "' && zip -q -X -0 '" + zipName + "' crimes.xml").c_str()), 0);
   fs::remove_all(tree);
   const tStreamResult r = ReadWholeStream("zip::" + zipName + "//crimes.xml");
   fs::remove(zipName);
   EXPECT_FALSE(r.ok());
-  EXPECT_NE(r.error.find("more than the 64.0 MiB"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("holds " + std::to_string(size) + " bytes, more than the 67108864 allowed"), std::string::npos)
+      << r.error;
   EXPECT_EQ(r.error.find("damaged"), std::string::npos) << r.error;
 }
 
