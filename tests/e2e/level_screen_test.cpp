@@ -521,7 +521,11 @@ TEST_F(LevelScreen, OneFrameDrawsTheLevelBackToFront) {
     helpSystem->Update();
     helpParts = expectFrameDrawnBackToFront(level, "help pop-up");
 
+    // The award's cash would bring up help of its own, over a level left paused.
+    currentPlayer->showHelp = 0;
+    helpSystem->queue.clear();
     helpSystem->currentItem.reset();
+    helpSystem->screenPausedByHelp = 0;
     gui->GUIhidePage(PAGE_HELP);
     level.pause(0, 1);
     table.stack->fallingCards.clear();

@@ -11,6 +11,7 @@
 
 #include "app/game_main.h"
 #include "cardplay/card_graphics.h"
+#include "cardplay/deck_file.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 #include "gui/screen_registry.h"
@@ -195,6 +196,25 @@ TEST_F(StartUp, MissingCaseFileEndsTheGameBeforeAnyWindow) {
   std::string err;
   EXPECT_EQ(game.runExecutable(err), 255);
   EXPECT_NE(err.find("zip::data/data.bin//crimes/crimes.xml"), std::string::npos) << err;
+}
+
+// A scene whose card layout the archive lacks is played on an empty table, so the case file
+// naming it is no reason to refuse the start.
+TEST_F(StartUp, ACaseNamingALayoutTheArchiveLacksStillStarts) {
+  tScratchGame game(false);
+  const std::filesystem::path data = game.folder() / "data";
+  std::filesystem::create_directory(data);
+  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
+  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
+  RegisterArchivePassword((data / "data.bin").string(), QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  const tCrimeScenes cases(LoadText("zip::" + (data / "data.bin").string() + "//crimes/crimes.xml"));
+  const int opening = cases.findLevel(1)->stage(0)->begin()->second->deckID;
+  ASSERT_EQ(std::system(("zip -q -d '" + (data / "data.bin").string() + "' " + deckEntryPath(opening)).c_str()), 0);
+  game.enter();
+  runStartUp();
+  EXPECT_FALSE(StreamExists(deckURL(opening)));
+  ASSERT_TRUE(crimeScenes);
+  EXPECT_EQ(crimeScenes->findLevel(1)->stage(0)->begin()->second->deckID, opening);
 }
 
 using StartUpDeathTest = StartUp;
