@@ -39,6 +39,16 @@ class StartUp : public ::testing::Test {
   }
 };
 
+// The shipped data archive copied into a scratch game without data, to be changed there; the
+// splash archive is linked as it stands. Returns the data folder.
+std::filesystem::path copyShippedData(const tScratchGame& game) {
+  const std::filesystem::path data = game.folder() / "data";
+  std::filesystem::create_directory(data);
+  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
+  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
+  return data;
+}
+
 }  // namespace
 
 TEST_F(StartUp, LoadsEverythingBehindTheBarAndOpensTheDisplay) {
@@ -188,10 +198,7 @@ TEST_F(StartUp, MissingDataArchiveEndsTheGameBeforeAnyWindow) {
 TEST_F(StartUp, MissingCaseFileEndsTheGameBeforeAnyWindow) {
   // The shipped data archive without its case file; everything else stays.
   tScratchGame game(false);
-  const std::filesystem::path data = game.folder() / "data";
-  std::filesystem::create_directory(data);
-  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
-  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
+  const std::filesystem::path data = copyShippedData(game);
   ASSERT_EQ(std::system(("zip -q -d '" + (data / "data.bin").string() + "' crimes/crimes.xml").c_str()), 0);
   std::string err;
   EXPECT_EQ(game.runExecutable(err), 255);
@@ -202,10 +209,7 @@ TEST_F(StartUp, MissingCaseFileEndsTheGameBeforeAnyWindow) {
 // naming it is no reason to refuse the start.
 TEST_F(StartUp, ACaseNamingALayoutTheArchiveLacksStillStarts) {
   tScratchGame game(false);
-  const std::filesystem::path data = game.folder() / "data";
-  std::filesystem::create_directory(data);
-  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
-  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
+  const std::filesystem::path data = copyShippedData(game);
   RegisterArchivePassword((data / "data.bin").string(), QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   const tCrimeScenes cases(LoadText("zip::" + (data / "data.bin").string() + "//crimes/crimes.xml"));
   const int opening = cases.findLevel(1)->stage(0)->begin()->second->deckID;
@@ -233,11 +237,8 @@ TEST_F(StartUpDeathTest, TextsLargerThanTheGameReadsAreRefusedForTheirSize) {
   }
   // The shipped data archive with a case file of the same cases padded past its bound.
   tScratchGame game(false);
-  const std::filesystem::path data = game.folder() / "data";
+  const std::filesystem::path data = copyShippedData(game);
   std::filesystem::create_directories(game.folder() / "entries/crimes");
-  std::filesystem::create_directory(data);
-  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
-  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
   RegisterArchivePassword((data / "data.bin").string(), QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   const std::string cases = LoadText("zip::" + (data / "data.bin").string() + "//crimes/crimes.xml");
   std::ofstream(game.folder() / "entries/crimes/crimes.xml") << cases << "<!--" << std::string(3 << 20, ' ') << "-->";
