@@ -8,7 +8,6 @@
 #include "cardplay/case_links.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/solitaire.h"
-#include "platform/stream.h"
 #include "platform/text_number.h"
 #include "profiles/player_profile.h"
 
@@ -30,9 +29,7 @@ void createCampaign() {
   crimeHandler = std::make_shared<tCrimehandler>();
   crimeHandler->characterPool = std::make_shared<tCharacterPool>();
   crimeScenes = std::make_shared<tCrimeScenes>();
-  // Read the archive's names once: a case file may name thousands of layouts.
-  const std::set<std::string> entries = ArchiveEntryNames("data/data.bin");
-  crimeScenes->checkCampaign([&entries](int deckID) { return entries.count(deckEntryName(deckID)) > 0; });
+  crimeScenes->checkCampaign();
   crimeHandler->checkListsFitCases(*crimeScenes);
 }
 

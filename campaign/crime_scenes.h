@@ -48,9 +48,10 @@ class tCrimeScenes {
   // order, that the game cannot run.
   void validateData() const;
   // The start-up's check that a campaign can be played through: the root is "crimes", cases 1
-  // to 52 are all there, each opens with a scene in stage 0, and every scene's card layout is
-  // in the data archive. The first fault ends the game naming the case file.
-  void checkCampaign(const std::function<bool(int deckID)>& deckInArchive) const;
+  // to 52 are all there and each opens with a scene in stage 0. The first fault ends the game
+  // naming the case file. (A scene whose card layout is missing is still played, on an empty
+  // table.)
+  void checkCampaign() const;
   // Places the current case's scenes on map spots drawn from the player's seed.
   void populateMapNodes();
   // One map step: the glow rings of the pins turn.
@@ -95,5 +96,3 @@ extern std::shared_ptr<tCrimeScenes> crimeScenes;
 
 // Ends the game with the message as it stands and a second line naming the case file.
 [[noreturn]] void caseFileFault(const std::string& message, const std::string& detail);
-// The data archive's entry of a card layout: "decks/<id>.dat".
-std::string deckEntryName(int deckID);

@@ -114,7 +114,7 @@ void caseFileFault(const std::string& message, const std::string& detail) {
   FatalError(message + "\nThe case file " + kCaseFileUrl + " " + detail);
 }
 
-void tCrimeScenes::checkCampaign(const std::function<bool(int deckID)>& deckInArchive) const {
+void tCrimeScenes::checkCampaign() const {
   if (rootName != "crimes")
     caseFileFault("Could not open crimes file", "has the root element \"" + rootName + "\", not \"crimes\"");
   if (levels.empty()) caseFileFault("The case file holds no case", "has no \"level\" element in its root");
@@ -126,16 +126,5 @@ void tCrimeScenes::checkCampaign(const std::function<bool(int deckID)>& deckInAr
     const tCrimeLevel::tStage* opening = level->stage(0);
     if (!opening || opening->empty())
       caseFileFault(levelFault(id), cannotRun(id) + "no scene in stage 0, so none opens");
-    for (int stage = 0; stage < tCrimeLevel::kStageSlots; ++stage) {
-      const tCrimeLevel::tStage* scenes = level->stage(stage);
-      if (!scenes) continue;
-      for (const auto& [key, scene] : *scenes) {
-        if (deckInArchive(scene->deckID)) continue;
-        caseFileFault(levelFault(id), cannotRun(id) + "stage " + std::to_string(stage) + " needs the card layout " +
-                                          deckEntryName(scene->deckID) + ", which is not in the data archive");
-      }
-    }
   }
 }
-
-std::string deckEntryName(int deckID) { return "decks/" + std::to_string(deckID) + ".dat"; }

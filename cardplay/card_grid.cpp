@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "cardplay/card_graphics.h"
 #include "cardplay/card_stack.h"
 #include "shell/draw_routines.h"
 #include "cardplay/level_links.h"
 #include "platform/collision.h"
-#include "platform/fatal.h"
 #include "platform/graphics.h"
 #include "platform/stream.h"
 
@@ -44,9 +44,13 @@ tCardPtr cardFromRecord(const tDeckRecord& r) {
 }  // namespace
 
 std::shared_ptr<tCardGrid> tCardGrid::loadDeck(const std::string& path, int difficultyLevel) {
-  // The layouts are generated with the game: one that cannot be read means a broken build.
   const tStreamResult read = ReadWholeStream(path);
-  if (!read.ok()) FatalError("Cannot open card layout " + path + ": " + read.error);
+  if (!read.ok()) {
+    // The level is still played, on an empty table that counts as cleared at once.
+    std::fprintf(stderr, "The card layout %s cannot be opened, so its level has no cards (%s)\n", path.c_str(),
+                 read.error.c_str());
+    return fromDeckFile(tDeckFile{}, difficultyLevel);
+  }
   return fromDeckFile(parseDeckFile(read.bytes, path), difficultyLevel);
 }
 

@@ -37,7 +37,8 @@ class tCardGrid {
   // pixel test of the face image; tests may put a simpler outline in.
   std::function<bool(const tCard& a, const tCard& b)> cardsOverlap;
 
-  // Layout loading (deck_file.h gives the format).
+  // Layout loading (deck_file.h gives the format). A layout that cannot be opened gives a grid
+  // with no cards, told in one line on standard error; a damaged one ends the program.
   static std::shared_ptr<tCardGrid> loadDeck(const std::string& path, int difficultyLevel);
   static std::shared_ptr<tCardGrid> fromDeckFile(const tDeckFile& deck, int difficultyLevel);
   void buildCardIndices();

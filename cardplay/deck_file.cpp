@@ -99,7 +99,7 @@ namespace {
 
 tDeckFile readDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name) {
   if (bytes.size() < std::size_t(DECK_MAGIC_LENGTH) || std::memcmp(bytes.data(), DECK_MAGIC, DECK_MAGIC_LENGTH) != 0) {
-    throw tDeckFault{"Cannot load cached data!"};
+    throw tDeckFault{"Cannot load cached data!\nThe card layout " + name + " does not begin with " + DECK_MAGIC};
   }
   tByteReader in(bytes);
   in.seek(DECK_MAGIC_LENGTH);

@@ -34,7 +34,8 @@ struct tDeckParse {
   std::string error;  // names the layout and the fault when there is no deck
 };
 
-// Parses a layout; name is used in the error texts. A wrong magic gives "Cannot load cached data!".
+// Parses a layout; name is used in the error texts. A wrong magic gives "Cannot load cached data!"
+// with a second line naming the layout.
 // Refuses layouts whose cards cover themselves through any chain of cards, and positions far off
 // the table.
 tDeckParse tryParseDeckFile(const std::vector<std::uint8_t>& bytes, const std::string& name);

@@ -67,8 +67,6 @@ class tSolitaire {
   void freezeTimerForBonusWheel();
   void requestBackToMap();
   void drawScreen();
-  // Sees each step of the level's own drawing by name as it runs (the tests listen here).
-  inline static std::function<void(const char* step)> drawStepTap;
 
   // The grid, the piles, the statistics (the same object as the global gameStats), the flags
   // (LEVEL_STATUS among them) and the calls the rules make into the parts below.

@@ -22,48 +22,41 @@ namespace {
 
 // The level's own picture, back to front; the GUI pages, help, icon rows, tooltip, fader and
 // pointer follow as every screen draws them.
-struct tLevelDrawStep {
-  const char* name;
-  void (*draw)(tSolitaire& level);
-};
+using tLevelDrawStep = void (*)(tSolitaire& level);
 
 const tLevelDrawStep kLevelDrawSteps[] = {
     // Once the night sky covers the table, the scene's backdrop is no longer seen.
-    {"background",
-     [](tSolitaire& l) {
-       if (l.background && l.fireworks->Alpha < 1) l.background->Draw();
-     }},
-    {"grid", [](tSolitaire& l) { l.table.grid->Draw(); }},
-    {"deck frame", [](tSolitaire& l) { l.table.stack->drawDeckFrame(); }},
-    {"stack", [](tSolitaire& l) { l.table.stack->Draw(); }},
-    {"cards back to the stack", [](tSolitaire& l) { l.table.stack->drawMovingBackCards(); }},
-    {"fireworks", [](tSolitaire& l) { l.fireworks->Draw(); }},
-    {"scanner", [](tSolitaire& l) { l.scanner->Draw(); }},
-    {"run counter", [](tSolitaire& l) { l.runCounter->Draw(); }},
-    {"cards to the base pile", [](tSolitaire& l) { l.table.stack->drawFallingCards(); }},
-    {"falling bullets", [](tSolitaire& l) { l.gameHUD->clip->drawFallingBullets(); }},
-    {"falling wheel token", [](tSolitaire& l) { l.gameHUD->bonusWheel->drawFallingBonus(); }},
-    {"award pop-ups", [](tSolitaire& l) { l.awardFx->Draw(); }},
-    {"cash texts under the bars", [](tSolitaire& l) { l.cashText->Draw(0); }},
-    {"wheel overlay", [](tSolitaire& l) { l.bonusWheel->drawOverlay(); }},
-    {"top bar", [](tSolitaire& l) { l.topHUD->Draw(); }},
-    {"bottom bar", [](tSolitaire& l) { l.gameHUD->Draw(); }},
-    {"cash texts over the bars", [](tSolitaire& l) { l.cashText->Draw(1); }},
-    {"particles", [](tSolitaire& l) { DrawParticles(l.particleManager, 1.0f, -1); }},
-    {"prize wheel", [](tSolitaire& l) { l.bonusWheel->Draw(); }},
-    {"paused overlay",
-     [](tSolitaire& l) {
-       if (l.isPaused() || l.levelStatus() == LEVEL_QUIT) l.drawPausedOverlay();
-     }},
+    [](tSolitaire& l) {
+      if (l.background && l.fireworks->Alpha < 1) l.background->Draw();
+    },
+    [](tSolitaire& l) { l.table.grid->Draw(); },
+    [](tSolitaire& l) { l.table.stack->drawDeckFrame(); },
+    [](tSolitaire& l) { l.table.stack->Draw(); },
+    [](tSolitaire& l) { l.table.stack->drawMovingBackCards(); },
+    [](tSolitaire& l) { l.fireworks->Draw(); },
+    [](tSolitaire& l) { l.scanner->Draw(); },
+    [](tSolitaire& l) { l.runCounter->Draw(); },
+    [](tSolitaire& l) { l.table.stack->drawFallingCards(); },
+    [](tSolitaire& l) { l.gameHUD->clip->drawFallingBullets(); },
+    [](tSolitaire& l) { l.gameHUD->bonusWheel->drawFallingBonus(); },
+    [](tSolitaire& l) { l.awardFx->Draw(); },
+    [](tSolitaire& l) { l.cashText->Draw(0); },
+    [](tSolitaire& l) { l.bonusWheel->drawOverlay(); },
+    [](tSolitaire& l) { l.topHUD->Draw(); },
+    [](tSolitaire& l) { l.gameHUD->Draw(); },
+    [](tSolitaire& l) { l.cashText->Draw(1); },
+    [](tSolitaire& l) { DrawParticles(l.particleManager, 1.0f, -1); },
+    // The wheel over everything of the level, the bars included.
+    [](tSolitaire& l) { l.bonusWheel->Draw(); },
+    [](tSolitaire& l) {
+      if (l.isPaused() || l.levelStatus() == LEVEL_QUIT) l.drawPausedOverlay();
+    },
 };
 
 }  // namespace
 
 void tSolitaire::drawScreen() {
-  for (const tLevelDrawStep& step : kLevelDrawSteps) {
-    if (drawStepTap) drawStepTap(step.name);
-    step.draw(*this);
-  }
+  for (tLevelDrawStep step : kLevelDrawSteps) step(*this);
   tScreenParts screen;
   screen.kind = eScreenKind::CARD_LEVEL;
   screen.fader = fader.get();

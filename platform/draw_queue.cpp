@@ -8,6 +8,7 @@
 #include "platform/draw_queue_hidden.h"
 #include "platform/draw_queue_plan.h"
 #include "platform/draw_queue_run.h"
+#include "platform/draw_record.h"
 
 #include <optional>
 #include <utility>
@@ -109,7 +110,10 @@ void startNextFrame() {
 
 }  // namespace
 
-void QueueDraw(tDrawCommand command) { queue.current.push_back(std::move(command)); }
+void QueueDraw(tDrawCommand command) {
+  if (drawRecordingOn) return RecordDraw(command);
+  queue.current.push_back(std::move(command));
+}
 
 void RunQueuedDraws(SDL_Renderer* renderer) {
   if (queue.run == queue.current.size()) return;

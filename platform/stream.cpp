@@ -3,7 +3,6 @@
 #include "platform/stream.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,14 +120,6 @@ std::string LoadText(const std::string& url, std::uint64_t maxBytes) {
   tStreamResult result = ReadWholeStream(url, maxBytes);
   if (!result.ok()) FatalError(result.error);
   return std::string(result.bytes.begin(), result.bytes.end());
-}
-
-std::string describeByteCount(std::uint64_t bytes) {
-  constexpr std::uint64_t kMiB = 1ULL << 20;
-  if (bytes < kMiB) return std::to_string(bytes) + " bytes";
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f MiB", double(bytes) / double(kMiB));
-  return text;
 }
 
 bool PlainFileExists(const std::string& path) {

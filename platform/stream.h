@@ -30,8 +30,6 @@ tStreamResult ReadWholeStream(const std::string& url, std::uint64_t maxBytes);
 std::vector<std::uint8_t> LoadBank(const std::string& url);
 std::string LoadText(const std::string& url);  // bytes as they stand (UTF-8 or Latin-1 text)
 std::string LoadText(const std::string& url, std::uint64_t maxBytes);
-// "2.5 MiB" or "812 bytes", for messages that give a size.
-std::string describeByteCount(std::uint64_t bytes);
 bool StreamExists(const std::string& url);
 // The names of every entry of a ZIP archive, read once; none when it cannot be opened.
 std::set<std::string> ArchiveEntryNames(const std::string& archivePath);

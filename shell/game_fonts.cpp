@@ -25,6 +25,16 @@ void reportUndecodedGlyphs(const std::string& url, const std::vector<std::string
                glyphs.size(), named.c_str());
 }
 
+// An empty file loads as a font, but every text drawn with it would be blank.
+bool holdsAGlyphToDraw(const TPrivateBitmapFont& glyphs) {
+  for (const TGlyphArray* layer : {&glyphs.Face, &glyphs.Border, &glyphs.Shadow}) {
+    for (const auto& glyph : *layer) {
+      if (glyph && glyph->Image) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 TBitmapFontPtr loadGameFont(const std::string& file) {
@@ -38,6 +48,7 @@ TBitmapFontPtr loadGameFont(const std::string& file) {
     FatalError("Could not load font " + url + ": " + e.what());
   }
   if (!font) FatalError("Could not load font " + url);
+  if (!holdsAGlyphToDraw(*font->PrivateData)) FatalError("Could not load font " + url + ": the file holds no glyph to draw");
   reportUndecodedGlyphs(url, font->PrivateData->UndecodedGlyphs);
   return font;
 }

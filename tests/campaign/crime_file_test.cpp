@@ -189,14 +189,12 @@ TEST(CrimeFileDeathTest, CasesTheGameCannotRunAreRefused) {
 }
 
 // The start-up's check that the campaign can be played through, over a case file that every
-// reader accepts; decks 900 and above are not in the archive.
+// reader accepts.
 std::string campaignXml(const std::function<std::string(int id)>& levelOf) {
   std::string levels;
   for (int id = 1; id <= 52; ++id) levels += levelOf(id);
   return crimesXml(levels);
 }
-
-bool deckBelow900(int deckID) { return deckID < 900; }
 
 TEST(CrimeFileDeathTest, AStartThatCannotPlayThroughTheCampaignEndsNamingTheFileAndCase) {
   struct Case {
@@ -220,32 +218,24 @@ TEST(CrimeFileDeathTest, AStartThatCannotPlayThroughTheCampaignEndsNamingTheFile
        "^Error validating data for level 9\n.*cannot run case 9: no scene in stage 0"},
       {"empty stage 0", replacing(9, levelXml(9, 1, stageXml(0, "") + stageXml(1, deckXml(1, "1")))),
        "^Error validating data for level 9\n.*cannot run case 9: no scene in stage 0"},
-      {"deck not in the archive", replacing(30, levelXml(30, 1, stageXml(0, deckXml(1, "1")) +
-                                                                    stageXml(5, deckXml(2) + deckXml(901)))),
-       "^Error validating data for level 30\n.*cannot run case 30: stage 5 needs the card layout decks/901.dat, which "
-       "is not in the data archive"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.name);
-    EXPECT_EXIT(tCrimeScenes(c.text).checkCampaign(deckBelow900), ExitedWithCode(255), c.said);
-    EXPECT_EXIT(tCrimeScenes(c.text).checkCampaign(deckBelow900), ExitedWithCode(255), file);
+    EXPECT_EXIT(tCrimeScenes(c.text).checkCampaign(), ExitedWithCode(255), c.said);
+    EXPECT_EXIT(tCrimeScenes(c.text).checkCampaign(), ExitedWithCode(255), file);
   }
 }
 
 TEST(CrimeFile, ACampaignOfAllFiftyTwoCasesPassesTheStartUpCheckWhateverElseItHolds) {
-  // Cases past 52, stray elements, stages that open later and cases in any order are all the
-  // format allows; each case needs only one opening scene whose layout is in the archive.
+  // Cases past 52, stray elements, stages that open later, cases in any order and scenes whose
+  // layout no archive holds (played on an empty table) are all the format allows; each case
+  // needs only one opening scene.
   std::string levels = plainLevelXml(60) + "<note>any</note>";
   for (int id = 52; id >= 1; --id)
-    levels += levelXml(id, 2, stageXml(3, deckXml(7, "1") + deckXml(8, "1")) + stageXml(0, deckXml(899, "1")));
+    levels += levelXml(id, 2, stageXml(3, deckXml(7, "1") + deckXml(8, "1")) + stageXml(0, deckXml(90000 + id, "1")));
   const tCrimeScenes scenes(crimesXml(levels));
-  std::vector<int> asked;
-  scenes.checkCampaign([&asked](int deck) {
-    asked.push_back(deck);
-    return true;
-  });
-  EXPECT_EQ(asked.size(), 52u * 3u) << "every scene of cases 1 to 52 is looked up";
-  scenes.checkCampaign(deckBelow900);
+  scenes.checkCampaign();
+  EXPECT_EQ(scenes.findLevel(52)->sceneCount(), 3);
 }
 
 }  // namespace

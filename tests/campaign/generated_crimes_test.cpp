@@ -7,6 +7,7 @@
 
 #include "build_settings.h"
 #include "campaign/crime_scenes.h"
+#include "cardplay/deck_file.h"
 #include "crimes_fixture.h"
 #include "platform/stream.h"
 
@@ -21,10 +22,10 @@ TEST(GeneratedCrimesFile, HoldsFiftyTwoPlayableCasesEveryOneFullyReachable) {
   const std::string text(file.bytes.begin(), file.bytes.end());
   tCaseGlobals globals;
   tCrimeScenes scenes(text);  // a case the game cannot run would end the test here
-  // The start-up's check against the shipped archive's card layouts.
+  scenes.checkCampaign();
+  // The game plays a scene whose layout is missing on an empty table; the shipped cases have none.
   const std::set<std::string> entries = ArchiveEntryNames(archive);
   ASSERT_FALSE(entries.empty());
-  scenes.checkCampaign([&entries](int deck) { return entries.count(deckEntryName(deck)) > 0; });
   ASSERT_EQ(scenes.levels.size(), 52u);
   // A gentle first case with two suspects; from there the cases only grow.
   ASSERT_TRUE(scenes.findLevel(1) && scenes.findLevel(52));
@@ -42,7 +43,10 @@ TEST(GeneratedCrimesFile, HoldsFiftyTwoPlayableCasesEveryOneFullyReachable) {
     // Every case is smaller than the layout library, so none shows a table twice.
     std::multiset<int> decks;
     level->forEachScene([&](const tCrimeScene& scene) { decks.insert(scene.deckID); });
-    for (const int deck : decks) EXPECT_EQ(decks.count(deck), 1u) << "deck " << deck;
+    for (const int deck : decks) {
+      EXPECT_EQ(decks.count(deck), 1u) << "deck " << deck;
+      EXPECT_EQ(entries.count(deckEntryPath(deck)), 1u) << "deck " << deck << " is in the archive";
+    }
     // Completing every scene in turn, as the map would, opens every scene of the case.
     currentPlayer->currentLevel = id;
     currentPlayer->randomSeed = id * 7919;

@@ -1,6 +1,7 @@
 // Reading card layouts: the byte layout, the grid it builds, centring, and damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "card_table_fixture.h"
@@ -148,8 +149,10 @@ tRawDeck headerOnly() {
 INSTANTIATE_TEST_SUITE_P(
     Damage, DamagedDeckFile,
     ::testing::Values(
-        tDamage{"wrong magic", [](tRawDeck& r) { r.bytes[3] = 'X'; }, "Cannot load cached data!"},
-        tDamage{"shorter than the magic", [](tRawDeck& r) { r.bytes.resize(6); }, "Cannot load cached data!"},
+        tDamage{"wrong magic", [](tRawDeck& r) { r.bytes[3] = 'X'; },
+                "^Cannot load cached data!\nThe card layout decks/3.dat does not begin with MV_CARDDATA\n$"},
+        tDamage{"shorter than the magic", [](tRawDeck& r) { r.bytes.resize(6); },
+                "^Cannot load cached data!\nThe card layout decks/3.dat does not begin with MV_CARDDATA\n$"},
         tDamage{"no run length", [](tRawDeck& r) { r.bytes.resize(13); }, "decks/3.dat.*run length"},
         tDamage{"no cards", [](tRawDeck& r) { r = headerOnly(); }, "decks/3.dat.*no cards"},
         tDamage{"cut inside a record", [](tRawDeck& r) { r.bytes.resize(r.bytes.size() - 20); }, "record 2 is cut short"},
@@ -201,9 +204,20 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-TEST(DeckFileDeath, MissingDeckEntryNamesTheDeckAndWhy) {
-  EXPECT_EXIT(tCardGrid::loadDeck("zip::no/such/archive.bin//decks/77.dat", 0), ::testing::ExitedWithCode(255),
-              "Cannot open card layout zip::no/such/archive.bin//decks/77.dat.*archive .no/such/archive.bin. not found");
+// A layout that cannot be opened is no reason to end the game: its level is played on an empty
+// table, and one line says which layout and why.
+TEST(DeckFile, ALayoutThatCannotBeOpenedGivesAnEmptyGridAndSaysWhich) {
+  const char* const unopenable[] = {"zip::no/such/archive.bin//decks/77.dat", "no/such/folder/77.dat",
+                                    QUARRENDEL_TEST_BINARY_DIR};
+  for (const std::string path : unopenable) {
+    ::testing::internal::CaptureStderr();
+    const auto grid = tCardGrid::loadDeck(path, 0);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(grid->cardCount(), 0) << path;
+    EXPECT_EQ(grid->lowestLayer, 0) << path;
+    EXPECT_EQ(said.rfind("The card layout " + path + " cannot be opened, so its level has no cards (", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
 }
 
 TEST(DeckFile, ACoveredCardWithSeveralPathsUpIsNoRing) {

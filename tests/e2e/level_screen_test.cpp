@@ -3,38 +3,50 @@
 // and that neither a paused minute nor an open wheel counts as time taken.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <optional>
 
 #include "app/game_main.h"
-#include "cardplay/award_fx.h"
+#include "cardplay/ammo_clip.h"
 #include "cardplay/award_bits.h"
+#include "cardplay/award_fx.h"
 #include "cardplay/bonus_wheel.h"
+#include "cardplay/bonus_wheel_icon.h"
 #include "cardplay/card_graphics.h"
 #include "cardplay/card_grid.h"
 #include "cardplay/card_stack.h"
+#include "cardplay/cash_text.h"
 #include "cardplay/fireworks.h"
 #include "cardplay/game_hud.h"
 #include "cardplay/game_stats.h"
 #include "cardplay/power_ups.h"
-#include "shell/screen_fader.h"
 #include "cardplay/profile_card_player.h"
+#include "cardplay/scanner.h"
 #include "cardplay/sidebar.h"
 #include "cardplay/solitaire.h"
 #include "gui/gui.h"
+#include "gui/help_system.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/draw_queue_hidden.h"
+#include "platform/draw_record.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "profiles/player_profile.h"
 #include "scripted_player.h"
+#include "shell/background.h"
 #include "shell/current_screen.h"
 #include "shell/game_clock.h"
+#include "shell/level_end_icons.h"
+#include "shell/mouse_pointer.h"
 #include "shell/music_handler.h"
+#include "shell/screen_fader.h"
 #include "shell/screen_frame.h"
+#include "shell/tooltip.h"
+#include "shell/top_hud.h"
 #include "support/game_folder.h"
 
 namespace {
@@ -351,45 +363,190 @@ TEST_F(LevelScreen, ASuspendedLevelPausesWhileRunningAndStandsStillOnceDecided) 
   }
 }
 
-// One frame of the level recorded step by step, back to front: the prize wheel over the bars
-// and the particles, the bars over the table and its pop-ups, the menus and pointer over all.
-TEST_F(LevelScreen, OneFrameDrawsTheLevelBackToFront) {
-  std::vector<std::string> drawn;
-  tSharedServices& services = sharedServices();
-  std::optional<tSharedServices> saved;
-  const auto recordAs = [&](const char* name, std::function<void()>& service) {
-    service = [&drawn, name, original = service] {
-      drawn.emplace_back(name);
-      if (original) original();
-    };
-  };
-  int phase = 0;
-  play([&](tSolitaire& level) {
-    if (phase == 0) {
-      saved = services;
-      tSolitaire::drawStepTap = [&](const char* step) { drawn.emplace_back(step); };
-      recordAs("GUI pages", services.guiDrawPages);
-      recordAs("help", services.helpSystemDraw);
-      recordAs("level-end icons", services.levelEndIcons);
-      recordAs("tooltip", services.toolTipDraw);
-      recordAs("pointer", services.mousePointerDraw);
-      phase = 1;
-    } else if (phase == 1) {
-      tSolitaire::drawStepTap = nullptr;
-      services = *saved;
-      level.table.flags.EXITCARDHIT = true;
-      phase = 2;
-    } else if (level.levelStatus() == LEVEL_COMPLETE) {
-      level.BACKTOMAP = 1;
+// A scene whose layout the archive lacks is played on an empty table: cleared on its first step,
+// perfect, with speed play (no time for no cards) and the clean sweep, and one line naming the
+// layout.
+TEST_F(LevelScreen, ALayoutThatCannotBeOpenedIsAnEmptyTableClearedAtOnce) {
+  scene->deckID = 99999;
+  int runningFrames = 0, stepsBefore = -1;
+  bool perfect = false;
+  std::uint64_t awards = 0;
+  ::testing::internal::CaptureStderr();
+  const int result = play([&](tSolitaire& level) {
+    if (level.levelStatus() == LEVEL_RUNNING) {
+      ++runningFrames;
+      return;
     }
+    if (stepsBefore < 0) {
+      stepsBefore = runningFrames;
+      perfect = level.table.flags.gotPerfect;
+      awards = level.awards->awardsThisLevel;
+      EXPECT_EQ(level.table.grid->cardCount(), 0);
+    }
+    level.BACKTOMAP = 1;
   });
-  tSolitaire::drawStepTap = nullptr;
-  const std::vector<std::string> backToFront = {
-      "background", "grid", "deck frame", "stack", "cards back to the stack", "fireworks", "scanner",
-      "run counter", "cards to the base pile", "falling bullets", "falling wheel token", "award pop-ups",
-      "cash texts under the bars", "wheel overlay", "top bar", "bottom bar", "cash texts over the bars",
-      "particles", "prize wheel", "paused overlay", "GUI pages", "help", "level-end icons", "tooltip", "pointer"};
-  EXPECT_EQ(drawn, backToFront);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_LE(stepsBefore, 1) << "decided by the level's first step";
+  EXPECT_TRUE(perfect);
+  EXPECT_EQ(awards, AWARD_SPEEDPLAY | AWARD_CLEANSWEEP);
+  EXPECT_EQ(result, LEVEL_COMPLETE | RESULT_ONE_AWARD) << "the clean sweep counts toward no award flag";
+  const std::string line = "The card layout zip::data/data.bin//decks/99999.dat cannot be opened";
+  EXPECT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_EQ(said.find(line), said.rfind(line)) << "said once: " << said;
+}
+
+// The level's picture back to front, each part as the level draws it.
+struct tLevelPart {
+  const char* name;
+  std::function<void(tSolitaire&)> draw;
+};
+
+const tLevelPart kLevelBackToFront[] = {
+    {"background", [](tSolitaire& l) { l.background->Draw(); }},
+    {"grid", [](tSolitaire& l) { l.table.grid->Draw(); }},
+    {"deck frame", [](tSolitaire& l) { l.table.stack->drawDeckFrame(); }},
+    {"stack", [](tSolitaire& l) { l.table.stack->Draw(); }},
+    {"cards back to the stack", [](tSolitaire& l) { l.table.stack->drawMovingBackCards(); }},
+    {"fireworks", [](tSolitaire& l) { l.fireworks->Draw(); }},
+    {"scanner", [](tSolitaire& l) { l.scanner->Draw(); }},
+    {"run counter", [](tSolitaire& l) { l.runCounter->Draw(); }},
+    {"cards to the base pile", [](tSolitaire& l) { l.table.stack->drawFallingCards(); }},
+    {"falling bullets", [](tSolitaire& l) { l.gameHUD->clip->drawFallingBullets(); }},
+    {"falling wheel token", [](tSolitaire& l) { l.gameHUD->bonusWheel->drawFallingBonus(); }},
+    {"award pop-ups", [](tSolitaire& l) { l.awardFx->Draw(); }},
+    {"cash texts under the bars", [](tSolitaire& l) { l.cashText->Draw(0); }},
+    {"wheel overlay", [](tSolitaire& l) { l.bonusWheel->drawOverlay(); }},
+    {"top bar", [](tSolitaire& l) { l.topHUD->Draw(); }},
+    {"bottom bar", [](tSolitaire& l) { l.gameHUD->Draw(); }},
+    {"cash texts over the bars", [](tSolitaire& l) { l.cashText->Draw(1); }},
+    {"particles", [](tSolitaire& l) { DrawParticles(l.particleManager, 1.0f, -1); }},
+    {"prize wheel", [](tSolitaire& l) { l.bonusWheel->Draw(); }},
+    {"paused overlay", [](tSolitaire& l) { l.drawPausedOverlay(); }},
+    {"GUI pages", [](tSolitaire&) { gui->drawPages(); }},
+    {"help", [](tSolitaire&) { helpSystem->Draw(); }},
+    {"level-end icons",
+     [](tSolitaire& l) {
+       l.winIcons->Draw();
+       l.awardIcons->Draw();
+     }},
+    {"tooltip", [](tSolitaire&) { toolTip->Draw(); }},
+    {"fader", [](tSolitaire& l) { l.fader->Draw(); }},
+    {"pointer", [](tSolitaire&) { mousePointer->Draw(); }},
+};
+constexpr std::size_t kLevelParts = std::size(kLevelBackToFront);
+
+// The parts whose own drawing holds this draw.
+std::string partsDrawing(const tRecordedDraw& draw, const std::vector<std::vector<tRecordedDraw>>& parts) {
+  std::string names;
+  for (std::size_t p = 0; p < parts.size(); ++p) {
+    if (std::find(parts[p].begin(), parts[p].end(), draw) != parts[p].end())
+      names += std::string(names.empty() ? "" : ", ") + kLevelBackToFront[p].name;
+  }
+  return names.empty() ? "no part" : names;
+}
+
+// One frame of the level, drawn as the screen loop draws it, against each part drawn alone in
+// the order above at the same moment: the frame must be those draws and nothing else, in that
+// order. Returns what each part drew.
+std::vector<std::vector<tRecordedDraw>> expectFrameDrawnBackToFront(tSolitaire& level, const char* state) {
+  std::vector<tRecordedDraw> frame;
+  {
+    const tDrawRecording recording;
+    level.drawScreen();
+    frame = recording.draws();
+  }
+  std::vector<std::vector<tRecordedDraw>> parts;
+  std::vector<tRecordedDraw> backToFront;
+  for (const tLevelPart& part : kLevelBackToFront) {
+    const tDrawRecording recording;
+    part.draw(level);
+    parts.push_back(recording.draws());
+    backToFront.insert(backToFront.end(), parts.back().begin(), parts.back().end());
+  }
+  std::size_t at = 0;
+  while (at < frame.size() && at < backToFront.size() && frame[at] == backToFront[at]) ++at;
+  if (at < frame.size() || at < backToFront.size()) {
+    std::size_t part = 0;
+    for (std::size_t before = 0; part < parts.size() && before + parts[part].size() <= at; ++part)
+      before += parts[part].size();
+    ADD_FAILURE() << state << ": draw " << at << " of the frame should be drawn by "
+                  << (part < parts.size() ? kLevelBackToFront[part].name : "nothing") << ", but is drawn by "
+                  << (at < frame.size() ? partsDrawing(frame[at], parts) : "nothing");
+  }
+  return parts;
+}
+
+// Every part in a state where it draws something of its own: the frame's draws, picture by
+// picture, must come in the order of the parts, so a drawing moved to another part's place
+// shows. A help pop-up clears the tooltip, so the frame is taken twice: once with the
+// level-end page and a tooltip up, once with a help pop-up over the paused level.
+TEST_F(LevelScreen, OneFrameDrawsTheLevelBackToFront) {
+  scene->hasClue = 1;
+  currentPlayer->showHelp = 1;
+  std::vector<std::vector<tRecordedDraw>> endPageParts, helpParts;
+  int frames = 0;
+  play([&](tSolitaire& level) {
+    tCardTable& table = level.table;
+    ++frames;
+    if (frames == 1) {
+      level.bonusWheel->Show();
+      level.awardFx->add(AWARD_CHAIN5, 300, 300);
+      level.cashText->add(600, 560, 7, 1);
+    }
+    if (frames != 20) {
+      if (frames > 20 && level.levelStatus() == LEVEL_COMPLETE) level.BACKTOMAP = 1;
+      return;
+    }
+    // Pictures in flight, a sky coming up over the table and a fade under way.
+    const tCardPtr card = table.grid->allCards().front();
+    auto falling = std::make_shared<tCard>(*card), goingBack = std::make_shared<tCard>(*card);
+    falling->spinAlpha = 1;
+    goingBack->movingToStackScale = 0.5f;
+    table.stack->fallingCards.push_back(falling);
+    table.stack->backToStack.push_back(goingBack);
+    auto bullet = std::make_shared<tFallingBullet>();
+    bullet->val = 3;
+    bullet->x = bullet->y = 200;
+    level.gameHUD->clip->fallingBulletList.push_back(bullet);
+    level.gameHUD->bonusWheel->fallingBonus = std::make_shared<tFallingBonusWheel>();
+    level.gameHUD->bonusWheel->fallingBonus->x = level.gameHUD->bonusWheel->fallingBonus->y = 250;
+    level.fireworks->Alpha = 0.5f;
+    level.fader->Alpha = 0.25f;
+    level.pause(1, 1);
+
+    gui->GUIShowPage(LEVEL_PAGE_END, 0, 1, 0);
+    level.winIcons->start();
+    level.winIcons->visibleIcons = 1;
+    level.awardIcons->setIcons(std::int64_t(AWARD_CHAIN5));
+    level.awardIcons->start();
+    level.awardIcons->visibleIcons = 1;
+    mousePointer->inWindow = 1;
+    toolTip->Set(u"Tooltip", u"over the table");
+    endPageParts = expectFrameDrawnBackToFront(level, "level-end page and tooltip");
+
+    gui->GUIhidePage(LEVEL_PAGE_END);
+    helpSystem->fireEvent(2006);
+    helpSystem->Update();
+    helpParts = expectFrameDrawnBackToFront(level, "help pop-up");
+
+    // The award's cash would bring up help of its own, over a level left paused.
+    currentPlayer->showHelp = 0;
+    helpSystem->queue.clear();
+    helpSystem->currentItem.reset();
+    helpSystem->screenPausedByHelp = 0;
+    gui->GUIhidePage(PAGE_HELP);
+    level.pause(0, 1);
+    table.stack->fallingCards.clear();
+    table.stack->backToStack.clear();
+    level.gameHUD->clip->fallingBulletList.clear();
+    level.gameHUD->bonusWheel->fallingBonus.reset();
+    level.bonusWheel->State = WHEEL_HIDDEN;
+    table.flags.EXITCARDHIT = true;
+  });
+  ASSERT_EQ(endPageParts.size(), kLevelParts);
+  ASSERT_EQ(helpParts.size(), kLevelParts);
+  for (std::size_t p = 0; p < kLevelParts; ++p)
+    EXPECT_TRUE(!endPageParts[p].empty() || !helpParts[p].empty()) << kLevelBackToFront[p].name << " draws nothing";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "app/game_main.h"
 #include "cardplay/card_graphics.h"
+#include "cardplay/deck_file.h"
 #include "support/game_folder.h"
 #include "support/screen_stepper.h"
 #include "gui/screen_registry.h"
@@ -37,6 +38,16 @@ class StartUp : public ::testing::Test {
     if (!generatedGameExists()) GTEST_SKIP() << "the generated game folder is not built";
   }
 };
+
+// The shipped data archive copied into a scratch game without data, to be changed there; the
+// splash archive is linked as it stands. Returns the data folder.
+std::filesystem::path copyShippedData(const tScratchGame& game) {
+  const std::filesystem::path data = game.folder() / "data";
+  std::filesystem::create_directory(data);
+  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
+  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
+  return data;
+}
 
 }  // namespace
 
@@ -187,38 +198,51 @@ TEST_F(StartUp, MissingDataArchiveEndsTheGameBeforeAnyWindow) {
 TEST_F(StartUp, MissingCaseFileEndsTheGameBeforeAnyWindow) {
   // The shipped data archive without its case file; everything else stays.
   tScratchGame game(false);
-  const std::filesystem::path data = game.folder() / "data";
-  std::filesystem::create_directory(data);
-  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
-  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
+  const std::filesystem::path data = copyShippedData(game);
   ASSERT_EQ(std::system(("zip -q -d '" + (data / "data.bin").string() + "' crimes/crimes.xml").c_str()), 0);
   std::string err;
   EXPECT_EQ(game.runExecutable(err), 255);
   EXPECT_NE(err.find("zip::data/data.bin//crimes/crimes.xml"), std::string::npos) << err;
 }
 
+// A scene whose card layout the archive lacks is played on an empty table, so the case file
+// naming it is no reason to refuse the start.
+TEST_F(StartUp, ACaseNamingALayoutTheArchiveLacksStillStarts) {
+  tScratchGame game(false);
+  const std::filesystem::path data = copyShippedData(game);
+  RegisterArchivePassword((data / "data.bin").string(), QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  const tCrimeScenes cases(LoadText("zip::" + (data / "data.bin").string() + "//crimes/crimes.xml"));
+  const int opening = cases.findLevel(1)->stage(0)->begin()->second->deckID;
+  ASSERT_EQ(std::system(("zip -q -d '" + (data / "data.bin").string() + "' " + deckEntryPath(opening)).c_str()), 0);
+  game.enter();
+  runStartUp();
+  EXPECT_FALSE(StreamExists(deckURL(opening)));
+  ASSERT_TRUE(crimeScenes);
+  EXPECT_EQ(crimeScenes->findLevel(1)->stage(0)->begin()->second->deckID, opening);
+}
+
 using StartUpDeathTest = StartUp;
 
-// Texts past what the game reads for them are refused for their size before they are parsed.
+// Texts past what the game reads for them are refused for their size before they are parsed; a
+// text one byte over says both sizes to the byte.
 TEST_F(StartUpDeathTest, TextsLargerThanTheGameReadsAreRefusedForTheirSize) {
-  const std::string padding(3 << 20, ' ');
   {
     tScratchGame game;
     game.enter();
-    std::ofstream(game.folder() / "delete_me.xml") << "<locale>" << padding << "</locale>";
+    const std::string open = "<locale>", close = "</locale>";
+    std::ofstream(game.folder() / "delete_me.xml")
+        << open << std::string(kMaxLocaleFileBytes + 1 - open.size() - close.size(), ' ') << close;
     EXPECT_EXIT(runStartUp(), ::testing::ExitedWithCode(255),
-                "^Could not read \"delete_me.xml\": the file holds 3.0 MiB, more than the 2.0 MiB the game reads for it\n");
+                "^Could not read \"delete_me.xml\": the file holds 2097153 bytes, more than the 2097152 allowed\n");
   }
   // The shipped data archive with a case file of the same cases padded past its bound.
   tScratchGame game(false);
-  const std::filesystem::path data = game.folder() / "data";
+  const std::filesystem::path data = copyShippedData(game);
   std::filesystem::create_directories(game.folder() / "entries/crimes");
-  std::filesystem::create_directory(data);
-  std::filesystem::copy_file(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/data.bin", data / "data.bin");
-  std::filesystem::create_symlink(std::filesystem::path(QUARRENDEL_GAME_DIR) / "data/splash.bin", data / "splash.bin");
   RegisterArchivePassword((data / "data.bin").string(), QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   const std::string cases = LoadText("zip::" + (data / "data.bin").string() + "//crimes/crimes.xml");
-  std::ofstream(game.folder() / "entries/crimes/crimes.xml") << cases << "<!--" << padding << "-->";
+  std::ofstream(game.folder() / "entries/crimes/crimes.xml") << cases << "<!--" << std::string(3 << 20, ' ') << "-->";
+  const std::uint64_t padded = cases.size() + 7 + (3 << 20);
   const std::string update = "cd '" + (game.folder() / "entries").string() + "' && zip -q -P '" +
                              QUARRENDEL_ARCHIVE_PASSWORD_SETTING + "' '" + (data / "data.bin").string() +
                              "' crimes/crimes.xml";
@@ -226,7 +250,7 @@ TEST_F(StartUpDeathTest, TextsLargerThanTheGameReadsAreRefusedForTheirSize) {
   game.enter();
   EXPECT_EXIT(runStartUp(), ::testing::ExitedWithCode(255),
               "^Could not read \"zip::data/data.bin//crimes/crimes.xml\": entry \"crimes/crimes.xml\" of archive "
-              "\"data/data.bin\" holds 3.0 MiB, more than the 2.0 MiB the game reads for it\n");
+              "\"data/data.bin\" holds " + std::to_string(padded) + " bytes, more than the 2097152 allowed\n");
 }
 
 TEST_F(StartUp, LogoShowsAfterItsFadeAndHoldsUntilAClick) {

@@ -207,7 +207,7 @@ TEST_F(EffectsLibraryTest, LibrariesPastTheirBoundsAreRefusedNamingTheFile) {
        "effect \"busy\" has more than 16 emitters"},
       {"effects", {{"effects.xml", "<effects>" + manyEffects + "</effects>"}}, "it holds more than 256 effects"},
       {"description", {{"effects.xml", "<effects>" + std::string(256 * 1024, ' ') + "</effects>"}},
-       "more than the 262144 bytes"},
+       "holds 262163 bytes, more than the 262144 allowed"},
       {"images", {{"effects.xml", "<effects>" + bigImages + "</effects>"}, {"0.png", pngOf(2048, 2048)},
                   {"1.png", pngOf(1, 1)}},
        "its images hold more than 4194304 pixels"},

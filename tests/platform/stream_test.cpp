@@ -250,12 +250,12 @@ TEST_F(ZipStreams, AnEntryLargerThanItsReaderHoldsIsRefusedForItsSizeBeforeItIsR
     EXPECT_LT(watch.largest(), std::size_t(100000));
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.error.find("big.bin"), std::string::npos) << r.error;
-    EXPECT_NE(r.error.find("holds 120000 bytes, more than the 119999 bytes"), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find("holds 120000 bytes, more than the 119999 allowed"), std::string::npos) << r.error;
     EXPECT_EQ(r.error.find("damaged"), std::string::npos) << r.error;
     EXPECT_TRUE(ReadWholeStream(url(zipName, "big.bin"), 120000).ok());
   }
   EXPECT_EXIT(LoadText(url("plain.zip", "a.txt"), 10), ::testing::ExitedWithCode(255),
-              "a.txt\": entry \"a.txt\" of archive .* holds 25 bytes, more than the 10 bytes");
+              "a.txt\": entry \"a.txt\" of archive .* holds 25 bytes, more than the 10 allowed");
 }
 
 // An entry the size of a real oversized file, which its packed bytes can hold: its size is the
@@ -269,12 +269,14 @@ TEST_F(ZipStreams, AnEntryOverTheArchiveEntryBudgetIsRefusedForItsSize) {
     for (std::uint64_t written = 0; written <= (64ULL << 20); written += line.size()) out << line;
   }
   const std::string zipName = (root_ / "large.zip").string();
+  const std::uintmax_t size = fs::file_size(tree / "crimes.xml");
   ASSERT_EQ(std::system(("cd '" + tree.string() + "' && zip -q -X -0 '" + zipName + "' crimes.xml").c_str()), 0);
   fs::remove_all(tree);
   const tStreamResult r = ReadWholeStream("zip::" + zipName + "//crimes.xml");
   fs::remove(zipName);
   EXPECT_FALSE(r.ok());
-  EXPECT_NE(r.error.find("more than the 64.0 MiB"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("holds " + std::to_string(size) + " bytes, more than the 67108864 allowed"), std::string::npos)
+      << r.error;
   EXPECT_EQ(r.error.find("damaged"), std::string::npos) << r.error;
 }
 
@@ -432,7 +434,7 @@ TEST_F(PlainStreams, AFileLargerThanItsReaderHoldsIsRefusedForItsSize) {
   const tStreamResult r = ReadWholeStream(path, 2999);
   EXPECT_FALSE(r.ok());
   EXPECT_NE(r.error.find(path), std::string::npos) << r.error;
-  EXPECT_NE(r.error.find("holds 3000 bytes, more than the 2999 bytes"), std::string::npos) << r.error;
+  EXPECT_NE(r.error.find("holds 3000 bytes, more than the 2999 allowed"), std::string::npos) << r.error;
   EXPECT_EQ(ReadWholeStream(path, 3000).bytes.size(), 3000u);
   EXPECT_EQ(ReadWholeStream(path).bytes.size(), 3000u) << "without a budget a plain file is read as it stands";
 }

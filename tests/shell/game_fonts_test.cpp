@@ -1,11 +1,13 @@
 // The game's font files: a glyph picture that does not decode leaves its glyph without that
-// layer, and the file and glyphs are named on standard error.
+// layer, and the file and glyphs are named on standard error; a font that is missing or has
+// nothing to draw ends the game naming its file.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "shell/game_fonts.h"
 #include "shell/game_paths.h"
@@ -25,9 +27,10 @@ class GameFonts : public ::testing::Test {
     dataPath = savedDataPath_;
     std::filesystem::remove_all(folder_);
   }
-  void write(const tFmfBuilder& file) {
+  void write(const tFmfBuilder& file) { write(file.bytes()); }
+  void write(const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(folder_ / "graphics/fonts/uifont.fmf", std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.bytes().data()), std::streamsize(file.bytes().size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   }
   // What loading the font writes on standard error.
   std::string loadSaying() {
@@ -64,6 +67,34 @@ TEST_F(GameFonts, AFontWhoseGlyphsAllDecodeLoadsSilently) {
   EXPECT_EQ(loadSaying(), "");
   ASSERT_TRUE(font_);
   EXPECT_TRUE(font_->PrivateData->Face['B']->Image);
+}
+
+using GameFontsDeathTest = GameFonts;
+
+// Text drawn with a font that holds nothing to draw would be blank on every screen, as if the
+// font were missing, so both end the game the same way.
+TEST_F(GameFontsDeathTest, AFontMissingOrWithNothingToDrawEndsTheGameNamingIt) {
+  const std::string text = "not a picture";
+  const std::vector<std::uint8_t> bad(text.begin(), text.end());
+  struct Case {
+    const char* what;
+    std::optional<std::vector<std::uint8_t>> file;  // none: no file
+    const char* said;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, ": Could not read \".*uifont.fmf\": file not found\n"},
+      {"empty", std::vector<std::uint8_t>{}, ": the file holds no glyph to draw\n"},
+      {"no picture decodes", tFmfBuilder().record('A', "FACE", bad, kGlyph).record('A', "SHADOW", bad, kGlyph).bytes(),
+       ": the file holds no glyph to draw\n"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(folder_ / "graphics/fonts/uifont.fmf");
+    if (c.file) write(*c.file);
+    EXPECT_EXIT(loadGameFont("graphics/fonts/uifont.fmf"), ::testing::ExitedWithCode(255),
+                "^Could not load font " + dataPath +
+                    "graphics/fonts/uifont.fmf" + c.said + "$")
+        << c.what;
+  }
 }
 
 }  // namespace

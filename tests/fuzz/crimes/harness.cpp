@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   try {
-    scenes->checkCampaign([](int deckID) { return deckID >= 0 && deckID < 1000; });
+    scenes->checkCampaign();
   } catch (const tFatalError& refused) {
     fuzzCheck(startsWith(refused.text, "Could not open crimes file\n") ||
                   startsWith(refused.text, "The case file holds no case") ||
