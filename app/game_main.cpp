@@ -35,8 +35,6 @@
 #include "shell/splash.h"
 #include "shell/tooltip.h"
 
-tMapNodePtr currentMapNode;
-
 namespace {
 
 void fillPlayerGadgetIds() {
