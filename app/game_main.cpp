@@ -23,6 +23,7 @@
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
+#include "profiles/profile_limits.h"
 #include "shell/audio_cache.h"
 #include "gui/front_end.h"
 #include "shell/game_clock.h"
@@ -132,8 +133,6 @@ void runStartUp() {
 
 namespace {
 
-constexpr int kGameMainLastCase = 52;
-
 template <typename F, typename... Args>
 void gameMainCallIfSet(const F& f, Args&&... args) {
   if (f) f(std::forward<Args>(args)...);
@@ -143,8 +142,8 @@ void gameMainCallIfSet(const F& f, Args&&... args) {
 // loop goes back to the front end.
 bool afterClosedCase(tScreenLoopScreens& screens, int& lastResult) {
   const int r = screens.chargeSheet ? screens.chargeSheet() : 1;
-  if (r == 1 && currentPlayer->currentLevel <= kGameMainLastCase) return false;
-  if (currentPlayer->currentLevel > kGameMainLastCase) {
+  if (r == 1 && currentPlayer->currentLevel <= kLastCase) return false;
+  if (currentPlayer->currentLevel > kLastCase) {
     currentPlayer->Reset();
     currentPlayer->savePlayer();
     gameMainCallIfSet(screens.outro);

@@ -8,11 +8,11 @@
 #include "campaign/map_nodes.h"
 #include "campaign/message_queue.h"
 #include "profiles/player_profile.h"
+#include "profiles/profile_limits.h"
 #include "shell/locale.h"
 
 namespace {
 
-constexpr int kFinalCase = 52;
 constexpr int kPlaqueMessage = 2437;
 constexpr int kCaseSolvedMessage = 2420;
 constexpr std::int64_t kComputerVerdictNoPlaque = -1;
@@ -38,7 +38,7 @@ void tComputer::afterWarrant() {
   player.currentLevel += 1;
   player.getNewRandomSeed();
   player.clearClues();
-  const bool nextCase = player.currentLevel <= kFinalCase;
+  const bool nextCase = player.currentLevel <= kLastCase;
   if (nextCase) {
     crimeHandler->startNewInvestigation(1);
     crimeScenes->populateMapNodes();

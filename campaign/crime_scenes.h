@@ -26,7 +26,6 @@ class tCrimeScenes {
  public:
   static constexpr int kMapSpots = 117;  // map nodes 1 to 117; 999 is headquarters
   static constexpr int kMaxSuspects = 7;
-  static constexpr int kCampaignCases = 52;
 
   // Built from the global case text.
   tCrimeScenes();
@@ -48,7 +47,7 @@ class tCrimeScenes {
   // order, that the game cannot run.
   void validateData() const;
   // The start-up's check that a campaign can be played through: the root is "crimes", cases 1
-  // to 52 are all there, each opens with a scene in stage 0, and every scene's card layout is
+  // to kLastCase are all there, each opens with a scene in stage 0, and every scene's card layout is
   // in the data archive. The first fault ends the game naming the case file.
   void checkCampaign(const std::function<bool(int deckID)>& deckInArchive) const;
   // Places the current case's scenes on map spots drawn from the player's seed.
