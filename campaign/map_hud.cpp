@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kScreenMap = 2, kScreenHeadquarters = 4;
 constexpr float kScreenHeight = 600;
 constexpr int kDayLabel = 2003, kMapPinTip = 2010, kMagnifierTip = 2011;
 constexpr float kDayLabelX = 19, kDayLabelY = 17, kDayX = 48, kDayY = 36;
@@ -56,11 +55,11 @@ void tMapHud::updateHover() {
   hover = HOVER_NONE;
   // The map pin leads back to the map, so it only answers at headquarters.
   if (pointerOverButton(mapPinX)) {
-    if (currentScreen == kScreenHeadquarters) {
+    if (currentScreen == SCREEN_HQ) {
       hover = HOVER_MAP_PIN;
       callLink(links.setToolTip, fetchText(kMapPinTip), u"");
     }
-  } else if (pointerOverButton(magGlassX) && (currentScreen == kScreenMap || currentScreen == kScreenHeadquarters)) {
+  } else if (pointerOverButton(magGlassX) && (currentScreen == SCREEN_MAP || currentScreen == SCREEN_HQ)) {
     hover = HOVER_MAGNIFIER;
     callLink(links.setToolTip, fetchText(kMagnifierTip), u"");
   }
@@ -73,7 +72,7 @@ void tMapHud::clickCheck() {
     callLink(links.playHqSnd, "hq_exit", float(volume), float(rate));
     callLink(links.requestMap);
   } else if (hover == HOVER_MAGNIFIER && !askLink(links.computerRequested) && askLink(links.leftClick)) {
-    if (currentScreen == kScreenMap) callLink(links.playMapSnd, "map_enterhq", 1.0f, 1.0f, 0);
+    if (currentScreen == SCREEN_MAP) callLink(links.playMapSnd, "map_enterhq", 1.0f, 1.0f, 0);
     callLink(links.requestComputer);
   }
 }
