@@ -2,6 +2,8 @@
 // bars tell the screens apart by it.
 #pragma once
 
+#include <optional>
+
 enum {
   SCREEN_NONE = 0,
   SCREEN_FRONTEND = 1,
@@ -16,3 +18,10 @@ enum {
 };
 
 extern int currentScreen;
+
+struct tClearColour {
+  int red, green, blue;
+  bool operator==(const tClearColour&) const = default;
+};
+// The clear colour of a screen by its id; nothing for screens that keep the current one.
+std::optional<tClearColour> clearColourForScreen(int screen);
