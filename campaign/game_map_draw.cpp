@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kTileSize = 256;
-
 void call(const std::function<void()>& f) {
   if (f) f();
 }
@@ -58,6 +56,7 @@ void tGameMap::drawPausedOverlay() const {
 void tGameMap::drawMap() const {
   if (!mapGraphics || !mapGraphics->map) return;
   setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
+  using maptables::kTileSize;
   const double ox = std::fmod(mapX, kTileSize);
   const double oy = std::fmod(mapY, kTileSize);
   const int firstColumn = int(mapX / kTileSize);
