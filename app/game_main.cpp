@@ -1,6 +1,7 @@
 #include "app/game_main.h"
 
 #include "build_settings.h"
+#include "campaign/campaign_end.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/charge_sheet.h"
 #include "campaign/intro_outro_screens.h"
@@ -23,8 +24,8 @@
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
-#include "profiles/profile_limits.h"
 #include "shell/audio_cache.h"
+#include "shell/call_if_set.h"
 #include "gui/front_end.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
@@ -133,21 +134,14 @@ void runStartUp() {
 
 namespace {
 
-template <typename F, typename... Args>
-void gameMainCallIfSet(const F& f, Args&&... args) {
-  if (f) f(std::forward<Args>(args)...);
-}
-
 // A closed case: the charge sheet, then the outro after the last case. Returns false when the
 // loop goes back to the front end.
 bool afterClosedCase(tScreenLoopScreens& screens, int& lastResult) {
-  const int r = screens.chargeSheet ? screens.chargeSheet() : 1;
-  if (r == 1 && currentPlayer->currentLevel <= kLastCase) return false;
-  if (currentPlayer->currentLevel > kLastCase) {
-    currentPlayer->Reset();
-    currentPlayer->savePlayer();
-    gameMainCallIfSet(screens.outro);
-    return false;
+  const int r = screens.chargeSheet ? screens.chargeSheet() : kLeftForMenu;
+  switch (afterChargeSheet(r, *currentPlayer)) {
+    case eAfterChargeSheet::OUTRO: callIfSet(screens.outro); return false;
+    case eAfterChargeSheet::FRONT_END: return false;
+    case eAfterChargeSheet::NEXT_CASE: break;
   }
   lastResult = r;
   return true;
@@ -156,23 +150,23 @@ bool afterClosedCase(tScreenLoopScreens& screens, int& lastResult) {
 // One campaign cycle; returns false when the loop goes back to the front end.
 bool runCampaignCycle(tScreenLoopScreens& screens, int& lastResult) {
   gui->GUI_RESET();
-  if (currentPlayer->currentDay == 1) gameMainCallIfSet(screens.intro);
+  if (currentPlayer->currentDay == 1) callIfSet(screens.intro);
   if (currentPlayer->investigationStartDay == currentPlayer->currentDay && screens.newspaper) {
     lastResult = screens.newspaper();
-    if (lastResult == 1) return false;
+    if (lastResult == kLeftForMenu) return false;
   }
   const tMapVisit visit = screens.map ? screens.map(lastResult) : tMapVisit{};
   if (visit.scene) {
     currentMapNode = visit.nodes ? visit.nodes->find(visit.scene->mapNodeID) : nullptr;
     gui->GUI_RESET();
     if (screens.level) lastResult = screens.level(visit.scene, currentMapNode ? currentMapNode->name : u"");
-    gameMainCallIfSet(screens.applyLevelResult, visit, lastResult);
-    gameMainCallIfSet(screens.releaseLevel);
+    callIfSet(screens.applyLevelResult, visit, lastResult);
+    callIfSet(screens.releaseLevel);
     // The map lived through its level and the level's result; the next cycle makes a new one.
-    gameMainCallIfSet(screens.releaseMap);
+    callIfSet(screens.releaseMap);
     return true;
   }
-  gameMainCallIfSet(screens.releaseMap);
+  callIfSet(screens.releaseMap);
   if (!visit.reloadNeeded) return false;
   return afterClosedCase(screens, lastResult);
 }
@@ -184,14 +178,14 @@ void runScreenLoopPass() {
   if (!screens.frontEnd) return;
   gui->GUI_RESET();
   int lastResult = screens.frontEnd();
-  if (lastResult == 1) {
+  if (lastResult == tFrontEnd::NEW_GAME) {
     currentPlayer->Reset();
-    gameMainCallIfSet(screens.startNewInvestigation);
-  } else if (lastResult == 2) {
+    callIfSet(screens.startNewInvestigation);
+  } else if (lastResult == tFrontEnd::CONTINUE_GAME) {
     currentPlayer->loadPlayer();
     if (screens.resumeInvestigation && !screens.resumeInvestigation()) return;
   }
-  gameMainCallIfSet(screens.populateMapNodes);
+  callIfSet(screens.populateMapNodes);
   currentMapNode.reset();
   while (runCampaignCycle(screens, lastResult)) {
   }

@@ -2,13 +2,13 @@
 // a warrant opens the next case (or completes the game), closing without one restarts this case
 // with new people. Either way the map is rebuilt and the player's files are written.
 #include "campaign/computer.h"
+#include "campaign/campaign_end.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/map_nodes.h"
 #include "campaign/message_queue.h"
 #include "profiles/player_profile.h"
-#include "profiles/profile_limits.h"
 #include "shell/locale.h"
 
 namespace {
@@ -38,7 +38,7 @@ void tComputer::afterWarrant() {
   player.currentLevel += 1;
   player.getNewRandomSeed();
   player.clearClues();
-  const bool nextCase = player.currentLevel <= kLastCase;
+  const bool nextCase = !lastCaseDone(player);
   if (nextCase) {
     crimeHandler->startNewInvestigation(1);
     crimeScenes->populateMapNodes();

@@ -7,6 +7,7 @@
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/screen_loop_slots.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/fatal.h"
@@ -37,7 +38,6 @@ constexpr int kTopHudY = 0;
 constexpr float kGameMapFadeSpeed = 0.1f;
 constexpr int kLevelStatusMask = 7;
 constexpr int kLevelComplete = 1;
-constexpr int kFrontEndContinue = 2;
 constexpr int kLevelQuit = 4;
 
 void savePlayer() {
@@ -81,7 +81,7 @@ void tGameMap::load() {
 
 void tGameMap::centreForLastResult(int lastResult) {
   const bool backFromScene =
-      lastResult == kFrontEndContinue || lastResult == kLevelQuit || (lastResult & kLevelStatusMask) == kLevelComplete;
+      lastResult == tFrontEnd::CONTINUE_GAME || lastResult == kLevelQuit || (lastResult & kLevelStatusMask) == kLevelComplete;
   if (currentMapNode && backFromScene) {
     centreOnMapPosition(currentMapNode->x, currentMapNode->y, true);
   } else {
