@@ -39,13 +39,6 @@
 
 namespace {
 
-void fillPlayerGadgetIds() {
-  for (int i = 0; i < 16; ++i) {
-    playerNameButtonIDs[std::size_t(i)] = 1030 + i;
-    playerDeleteIconIDs[std::size_t(i)] = 1046 + i;
-  }
-}
-
 // Both texts are read whole before any window opens, so a missing archive or entry ends the
 // program at once with a text naming the URL.
 void readTexts() {
@@ -112,9 +105,7 @@ tScreenLoopScreens& screenLoopScreens() {
 }
 
 void runStartUp() {
-  versionString = "1.04.1";
   SetWindowTitle("Quarrendel");
-  fillPlayerGadgetIds();
   RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   RegisterArchivePassword("data/splash.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   setupDataFolder();
