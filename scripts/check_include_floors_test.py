@@ -49,6 +49,13 @@ CLEAN = {
 }
 
 
+def run_check_with_third_line(path, line):
+    """The check over the clean tree with one file made of two clean lines and the given one."""
+    files = dict(CLEAN)
+    files[path] = "#pragma once\n#include <string>\n" + line
+    return run_check(files)
+
+
 class Floors(unittest.TestCase):
     def test_a_tree_on_its_floors_passes(self):
         status, errors = run_check(CLEAN)
@@ -66,10 +73,7 @@ class Floors(unittest.TestCase):
         ]
         for what, path, wrong, folder in cases:
             with self.subTest(what):
-                files = dict(CLEAN)
-                # Two clean lines first, so the line number is the third.
-                files[path] = "#pragma once\n#include <string>\n" + wrong
-                status, errors = run_check(files)
+                status, errors = run_check_with_third_line(path, wrong)
                 self.assertEqual(status, 1)
                 self.assertIn(f"{path}:3: includes", errors)
                 self.assertIn(f"{folder}/ stands on a higher floor", errors)
@@ -91,9 +95,7 @@ class Floors(unittest.TestCase):
         ]
         for what, path, wrong, name, folder in cases:
             with self.subTest(what):
-                files = dict(CLEAN)
-                files[path] = "#pragma once\n#include <string>\n" + wrong
-                status, errors = run_check(files)
+                status, errors = run_check_with_third_line(path, wrong)
                 self.assertEqual(status, 1)
                 self.assertIn(f"{path}:3: names {name}, a class of {folder}/", errors)
                 self.assertEqual(errors.count("error:"), 1, errors)
