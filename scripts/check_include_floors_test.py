@@ -57,6 +57,13 @@ def run_check_with_third_line(path, line):
 
 
 class Floors(unittest.TestCase):
+    def assert_refused_once(self, path, line, *expected):
+        status, errors = run_check_with_third_line(path, line)
+        self.assertEqual(status, 1)
+        for text in expected:
+            self.assertIn(text, errors)
+        self.assertEqual(errors.count("error:"), 1, errors)
+
     def test_a_tree_on_its_floors_passes(self):
         status, errors = run_check(CLEAN)
         self.assertEqual(status, 0, errors)
@@ -73,11 +80,7 @@ class Floors(unittest.TestCase):
         ]
         for what, path, wrong, folder in cases:
             with self.subTest(what):
-                status, errors = run_check_with_third_line(path, wrong)
-                self.assertEqual(status, 1)
-                self.assertIn(f"{path}:3: includes", errors)
-                self.assertIn(f"{folder}/ stands on a higher floor", errors)
-                self.assertEqual(errors.count("error:"), 1, errors)
+                self.assert_refused_once(path, wrong, f"{path}:3: includes", f"{folder}/ stands on a higher floor")
 
     def test_commented_out_includes_are_not_read(self):
         files = dict(CLEAN)
@@ -95,10 +98,7 @@ class Floors(unittest.TestCase):
         ]
         for what, path, wrong, name, folder in cases:
             with self.subTest(what):
-                status, errors = run_check_with_third_line(path, wrong)
-                self.assertEqual(status, 1)
-                self.assertIn(f"{path}:3: names {name}, a class of {folder}/", errors)
-                self.assertEqual(errors.count("error:"), 1, errors)
+                self.assert_refused_once(path, wrong, f"{path}:3: names {name}, a class of {folder}/")
 
     def test_a_class_two_floors_define_belongs_to_the_lower(self):
         files = dict(CLEAN)
