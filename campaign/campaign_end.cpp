@@ -6,7 +6,8 @@
 bool lastCaseDone(const tPlayerProfile& player) { return player.currentLevel > kLastCase; }
 
 eAfterChargeSheet afterChargeSheet(int sheetResult, tPlayerProfile& player) {
-  if (!lastCaseDone(player)) return sheetResult == kLeftForMenu ? eAfterChargeSheet::FRONT_END : eAfterChargeSheet::NEXT_CASE;
+  if (!lastCaseDone(player))
+    return sheetResult == kLeftForMenu ? eAfterChargeSheet::FRONT_END : eAfterChargeSheet::NEXT_CASE;
   player.Reset();
   player.savePlayer();
   return eAfterChargeSheet::OUTRO;
