@@ -108,8 +108,8 @@ def higher_classes_named(folder, code, owners):
     own = floor_of(folder)
     found = []
     for number, line in enumerate(code.splitlines(), 1):
-        if line.lstrip().startswith("#"):
-            continue  # includes are checked on their own
+        if INCLUDE.match(line):
+            continue  # checked on their own
         seen = set()
         for name in IDENTIFIER.findall(line):
             other = owners.get(name)
