@@ -13,7 +13,6 @@
 #include "gui/gui.h"
 #include "gui/gui_services.h"
 #include "gui/help_system.h"
-#include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
