@@ -1,6 +1,7 @@
 #include "app/game_main.h"
 
 #include "build_settings.h"
+#include "campaign/campaign_end.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/charge_sheet.h"
 #include "campaign/intro_outro_screens.h"
@@ -12,7 +13,6 @@
 #include "gui/gui.h"
 #include "gui/gui_services.h"
 #include "gui/help_system.h"
-#include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
@@ -24,6 +24,7 @@
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
 #include "shell/audio_cache.h"
+#include "shell/call_if_set.h"
 #include "gui/front_end.h"
 #include "shell/game_clock.h"
 #include "shell/game_fonts.h"
@@ -35,16 +36,7 @@
 #include "shell/splash.h"
 #include "shell/tooltip.h"
 
-tMapNodePtr currentMapNode;
-
 namespace {
-
-void fillPlayerGadgetIds() {
-  for (int i = 0; i < 16; ++i) {
-    playerNameButtonIDs[std::size_t(i)] = 1030 + i;
-    playerDeleteIconIDs[std::size_t(i)] = 1046 + i;
-  }
-}
 
 // Both texts are read whole before any window opens, so a missing archive or entry ends the
 // program at once with a text naming the URL.
@@ -112,9 +104,7 @@ tScreenLoopScreens& screenLoopScreens() {
 }
 
 void runStartUp() {
-  versionString = "1.04.1";
   SetWindowTitle("Quarrendel");
-  fillPlayerGadgetIds();
   RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   RegisterArchivePassword("data/splash.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   setupDataFolder();
@@ -134,23 +124,14 @@ void runStartUp() {
 
 namespace {
 
-constexpr int kGameMainLastCase = 52;
-
-template <typename F, typename... Args>
-void gameMainCallIfSet(const F& f, Args&&... args) {
-  if (f) f(std::forward<Args>(args)...);
-}
-
 // A closed case: the charge sheet, then the outro after the last case. Returns false when the
 // loop goes back to the front end.
 bool afterClosedCase(tScreenLoopScreens& screens, int& lastResult) {
-  const int r = screens.chargeSheet ? screens.chargeSheet() : 1;
-  if (r == 1 && currentPlayer->currentLevel <= kGameMainLastCase) return false;
-  if (currentPlayer->currentLevel > kGameMainLastCase) {
-    currentPlayer->Reset();
-    currentPlayer->savePlayer();
-    gameMainCallIfSet(screens.outro);
-    return false;
+  const int r = screens.chargeSheet ? screens.chargeSheet() : kLeftForMenu;
+  switch (afterChargeSheet(r, *currentPlayer)) {
+    case eAfterChargeSheet::OUTRO: callIfSet(screens.outro); return false;
+    case eAfterChargeSheet::FRONT_END: return false;
+    case eAfterChargeSheet::NEXT_CASE: break;
   }
   lastResult = r;
   return true;
@@ -159,23 +140,23 @@ bool afterClosedCase(tScreenLoopScreens& screens, int& lastResult) {
 // One campaign cycle; returns false when the loop goes back to the front end.
 bool runCampaignCycle(tScreenLoopScreens& screens, int& lastResult) {
   gui->GUI_RESET();
-  if (currentPlayer->currentDay == 1) gameMainCallIfSet(screens.intro);
+  if (currentPlayer->currentDay == 1) callIfSet(screens.intro);
   if (currentPlayer->investigationStartDay == currentPlayer->currentDay && screens.newspaper) {
     lastResult = screens.newspaper();
-    if (lastResult == 1) return false;
+    if (lastResult == kLeftForMenu) return false;
   }
   const tMapVisit visit = screens.map ? screens.map(lastResult) : tMapVisit{};
   if (visit.scene) {
     currentMapNode = visit.nodes ? visit.nodes->find(visit.scene->mapNodeID) : nullptr;
     gui->GUI_RESET();
     if (screens.level) lastResult = screens.level(visit.scene, currentMapNode ? currentMapNode->name : u"");
-    gameMainCallIfSet(screens.applyLevelResult, visit, lastResult);
-    gameMainCallIfSet(screens.releaseLevel);
+    callIfSet(screens.applyLevelResult, visit, lastResult);
+    callIfSet(screens.releaseLevel);
     // The map lived through its level and the level's result; the next cycle makes a new one.
-    gameMainCallIfSet(screens.releaseMap);
+    callIfSet(screens.releaseMap);
     return true;
   }
-  gameMainCallIfSet(screens.releaseMap);
+  callIfSet(screens.releaseMap);
   if (!visit.reloadNeeded) return false;
   return afterClosedCase(screens, lastResult);
 }
@@ -187,14 +168,14 @@ void runScreenLoopPass() {
   if (!screens.frontEnd) return;
   gui->GUI_RESET();
   int lastResult = screens.frontEnd();
-  if (lastResult == 1) {
+  if (lastResult == tFrontEnd::NEW_GAME) {
     currentPlayer->Reset();
-    gameMainCallIfSet(screens.startNewInvestigation);
-  } else if (lastResult == 2) {
+    callIfSet(screens.startNewInvestigation);
+  } else if (lastResult == tFrontEnd::CONTINUE_GAME) {
     currentPlayer->loadPlayer();
     if (screens.resumeInvestigation && !screens.resumeInvestigation()) return;
   }
-  gameMainCallIfSet(screens.populateMapNodes);
+  callIfSet(screens.populateMapNodes);
   currentMapNode.reset();
   while (runCampaignCycle(screens, lastResult)) {
   }

@@ -2,11 +2,10 @@
 #include "campaign/apply_level_result.h"
 
 #include "cardplay/level_links.h"
+#include "cardplay/solitaire.h"
 #include "profiles/player_profile.h"
 
 namespace {
-
-constexpr int kResultStatusMask = 7;
 
 void completeScene(tCrimeScene& scene, tPlayerProfile& player, const tLevelResultInputs& inputs) {
   player.hasSavedGame = 1;
@@ -35,7 +34,7 @@ void applyLevelResult(tCrimeScene& scene, int result, const tLevelResultInputs& 
   tPlayerProfile& player = *currentPlayer;
   ++player.currentDay;
   scene.removeNewMarkers();
-  const int status = result & kResultStatusMask;
+  const int status = result & RESULT_STATUS_MASK;
   if (status == LEVEL_COMPLETE) completeScene(scene, player, inputs);
   if (status == LEVEL_QUIT) giveBackLevelGains(player, inputs);
   player.refreshAvailablePowerups();

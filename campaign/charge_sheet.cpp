@@ -1,5 +1,6 @@
 #include "campaign/charge_sheet.h"
 
+#include "campaign/campaign_end.h"
 #include "campaign/crime_handler.h"
 #include "campaign/paper_screen_run.h"
 #include "gui/gui.h"
@@ -164,7 +165,7 @@ void tChargeSheet::Update() {
 
 int runChargeSheet() {
   chargeSheet = tChargeSheet::Create(crimeHandler ? crimeHandler->wasLastFelonConvicted : 0);
-  const int result = chargeSheet->Play();
+  const bool toMenu = chargeSheet->Play() != 0;
   chargeSheet.reset();
-  return result;
+  return toMenu ? kLeftForMenu : 0;
 }

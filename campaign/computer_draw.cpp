@@ -156,11 +156,11 @@ void tComputer::drawSuspectPanels() {
     words(fullName(person), panel->x + 35, panel->y - 47, 0);
     computerDrawState(ruledOut ? kGreen : kRed, 0.375f);
     words(fetchText(ruledOut ? 2461 : 2460), panel->x + float(panel->width) - 35, panel->y - 47, 2);
-    if (panel->playerHasClue && person.suspectText && person.suspectText->notifyBox) {
-      const auto& box = *person.suspectText->notifyBox;
+    if (panel->playerHasClue && panel->suspectText && panel->suspectText->notifyBox) {
+      const auto& box = *panel->suspectText->notifyBox;
       const float raise = box.lineSpacing / 2 * float(box.txt.empty() ? 0 : box.txt.size() - 1);
       computerDrawState(nameColour, 1);
-      person.suspectText->Draw(panel->x + 35, panel->y - 16 - raise, 0);
+      panel->suspectText->Draw(panel->x + 35, panel->y - 16 - raise, 0);
     }
     if (panel->isNew) drawGlow(panel);
   }
@@ -192,7 +192,7 @@ void tComputer::drawBigPanel() {
   words(fetchText(ruledOut ? 2461 : 2460), right, y + 12, 2);
   computerDrawState(kWhite, 1);
   if (bigPanel->playerHasClue && bigPanel->clueText && bigPanel->clueText->notifyBox) {
-    const bool descriptionOneLine = person.suspectText && oneLine(*person.suspectText);
+    const bool descriptionOneLine = bigPanel->suspectText && oneLine(*bigPanel->suspectText);
     const float lower = descriptionOneLine ? bigPanel->clueText->notifyBox->lineSpacing / 2 : 0;
     bigPanel->clueText->Draw(bigPanelClue1->x - 25, bigPanelClue1->y - 50 + lower, 0);
   }

@@ -41,6 +41,7 @@ void tComputer::createSuspectPanels() {
     if (!suspect) continue;
     auto panel = tSuspectPanel::Create(kSuspectX, kSuspectY + kSuspectRowStep * float(i), kSuspectW, kSuspectH);
     panel->char_ = suspect;
+    if (crimeHandler->traits) panel->suspectText = describeSuspect(*suspect, *crimeHandler->traits);
     panel->traitID = suspect->traitID;
     panel->isLocked = suspect->Status == 2 ? 1 : 0;
     if (currentPlayer && currentPlayer->hasClue(suspect->traitID, suspect->traitSide)) {
@@ -195,8 +196,7 @@ tHelpComputerView tComputer::helpView() const {
     s.playerHasClue = panel->playerHasClue != 0;
     s.traitID = panel->traitID;
     if (panel->char_) {
-      if (panel->char_->suspectText && panel->char_->suspectText->notifyBox)
-        s.suspectText = panel->char_->suspectText->notifyBox->fullText;
+      if (panel->suspectText && panel->suspectText->notifyBox) s.suspectText = panel->suspectText->notifyBox->fullText;
       s.firstname = panel->char_->firstname;
       s.surname = panel->char_->surname;
     }

@@ -123,7 +123,8 @@ void tComputer::selectSuspect(const tSuspectPanelPtr& panel) {
   playSnd("computer_clicksuspect");
   bigPanel->char_ = panel->char_;
   bigPanel->playerHasClue = panel->playerHasClue;
-  const auto& description = panel->char_->suspectText;
+  bigPanel->suspectText = panel->suspectText;
+  const auto& description = panel->suspectText;
   if (description && description->notifyBox) {
     bigPanel->setText(description->notifyBox->fullText, kComputerRulesClueWrap);
   } else {

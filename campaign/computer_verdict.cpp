@@ -2,6 +2,7 @@
 // a warrant opens the next case (or completes the game), closing without one restarts this case
 // with new people. Either way the map is rebuilt and the player's files are written.
 #include "campaign/computer.h"
+#include "campaign/campaign_end.h"
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_handler.h"
 #include "campaign/crime_scenes.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kFinalCase = 52;
 constexpr int kPlaqueMessage = 2437;
 constexpr int kCaseSolvedMessage = 2420;
 constexpr std::int64_t kComputerVerdictNoPlaque = -1;
@@ -38,7 +38,7 @@ void tComputer::afterWarrant() {
   player.currentLevel += 1;
   player.getNewRandomSeed();
   player.clearClues();
-  const bool nextCase = player.currentLevel <= kFinalCase;
+  const bool nextCase = !lastCaseDone(player);
   if (nextCase) {
     crimeHandler->startNewInvestigation(1);
     crimeScenes->populateMapNodes();

@@ -36,7 +36,6 @@ void tCrimehandler::restartSavedCase(const std::string& reason) {
 void tCrimehandler::rebuildSuspect(tCharacterProfile& person) const {
   person.image = characterImageCreator->createCharacterImage(person);
   characterPool->nameFromIndices(person);
-  setSuspectText(person, *traits);
 }
 
 void tCrimehandler::rebuildSavedCase() {

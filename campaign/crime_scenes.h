@@ -26,7 +26,6 @@ class tCrimeScenes {
  public:
   static constexpr int kMapSpots = 117;  // map nodes 1 to 117; 999 is headquarters
   static constexpr int kMaxSuspects = 7;
-  static constexpr int kCampaignCases = 52;
 
   // Built from the global case text.
   tCrimeScenes();
@@ -48,8 +47,8 @@ class tCrimeScenes {
   // order, that the game cannot run.
   void validateData() const;
   // The start-up's check that a campaign can be played through: the root is "crimes", cases 1
-  // to 52 are all there and each opens with a scene in stage 0. The first fault ends the game
-  // naming the case file. (A scene whose card layout is missing is still played, on an empty
+  // to kLastCase are all there and each opens with a scene in stage 0. The first fault ends the
+  // game naming the case file. (A scene whose card layout is missing is still played, on an empty
   // table.)
   void checkCampaign() const;
   // Places the current case's scenes on map spots drawn from the player's seed.

@@ -7,6 +7,7 @@
 #include "platform/fatal.h"
 #include "platform/text_number.h"
 #include "platform/xml.h"
+#include "profiles/profile_limits.h"
 #include "shell/locale.h"
 
 namespace {
@@ -118,11 +119,11 @@ void tCrimeScenes::checkCampaign() const {
   if (rootName != "crimes")
     caseFileFault("Could not open crimes file", "has the root element \"" + rootName + "\", not \"crimes\"");
   if (levels.empty()) caseFileFault("The case file holds no case", "has no \"level\" element in its root");
-  for (int id = 1; id <= kCampaignCases; ++id) {
+  for (int id = 1; id <= kLastCase; ++id) {
     const tCrimeLevelPtr level = findLevel(id);
     if (!level)
       caseFileFault("The case file holds no case " + std::to_string(id),
-                    "must hold every case from 1 to " + std::to_string(kCampaignCases));
+                    "must hold every case from 1 to " + std::to_string(kLastCase));
     const tCrimeLevel::tStage* opening = level->stage(0);
     if (!opening || opening->empty())
       caseFileFault(levelFault(id), cannotRun(id) + "no scene in stage 0, so none opens");

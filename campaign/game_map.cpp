@@ -7,6 +7,8 @@
 #include "campaign/campaign_wiring.h"
 #include "campaign/crime_scenes.h"
 #include "campaign/screen_loop_slots.h"
+#include "cardplay/solitaire.h"
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/screen_registry.h"
 #include "platform/fatal.h"
@@ -35,10 +37,6 @@ constexpr int kGameMapSoundChannels = 5;
 constexpr int kMapHudY = 536;
 constexpr int kTopHudY = 0;
 constexpr float kGameMapFadeSpeed = 0.1f;
-constexpr int kLevelStatusMask = 7;
-constexpr int kLevelComplete = 1;
-constexpr int kFrontEndContinue = 2;
-constexpr int kLevelQuit = 4;
 
 void savePlayer() {
   if (currentPlayer) currentPlayer->savePlayer();
@@ -80,8 +78,8 @@ void tGameMap::load() {
 }
 
 void tGameMap::centreForLastResult(int lastResult) {
-  const bool backFromScene =
-      lastResult == kFrontEndContinue || lastResult == kLevelQuit || (lastResult & kLevelStatusMask) == kLevelComplete;
+  const bool backFromScene = lastResult == tFrontEnd::CONTINUE_GAME || lastResult == LEVEL_QUIT ||
+                             (lastResult & RESULT_STATUS_MASK) == LEVEL_COMPLETE;
   if (currentMapNode && backFromScene) {
     centreOnMapPosition(currentMapNode->x, currentMapNode->y, true);
   } else {

@@ -12,6 +12,7 @@
 #include "campaign/map_nodes.h"
 #include "campaign/map_roads.h"
 #include "campaign/map_smoke.h"
+#include "campaign/map_tables.h"
 #include "campaign/map_viewport.h"
 #include "campaign/police_hq.h"
 #include "gui/screen_pause.h"
@@ -26,8 +27,8 @@ struct tScreenLoopScreens;
 
 class tGameMap {
  public:
-  static constexpr int MAP_PIXELS_WIDE = 2048;
-  static constexpr int MAP_PIXELS_HIGH = 1536;
+  static constexpr int MAP_PIXELS_WIDE = maptables::kMapWidth;
+  static constexpr int MAP_PIXELS_HIGH = maptables::kMapHeight;
   static constexpr int MAP_PAGE_MENU = 7;
   static constexpr int MAP_PAGE_PAUSE = 8;
 
@@ -82,8 +83,8 @@ class tGameMap {
   double moveSpeed = 0;
   TEffectsLibraryPtr fxLib;
   TParticleManagerPtr waterParticleManager;
-  int mapWidth = 8;
-  int mapHeight = 6;
+  int mapWidth = maptables::kTilesAcross;
+  int mapHeight = maptables::kTilesDown;
   std::shared_ptr<tSoundHandler> audio;
   std::shared_ptr<tPoliceHQ> hq;
   std::uint8_t reloadNeeded = 0;

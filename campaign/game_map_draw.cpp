@@ -5,19 +5,10 @@
 #include "campaign/crime_scenes.h"
 #include "campaign/game_map.h"
 #include "platform/graphics.h"
+#include "shell/call_if_set.h"
 #include "shell/draw_routines.h"
 #include "shell/screen_frame.h"
 #include "shell/top_hud.h"
-
-namespace {
-
-constexpr int kTileSize = 256;
-
-void call(const std::function<void()>& f) {
-  if (f) f();
-}
-
-}  // namespace
 
 void tGameMap::drawScreen() {
   if (waterParticleManager) DrawParticles(waterParticleManager, 1.0f, -1);
@@ -41,13 +32,13 @@ void tGameMap::drawScreen() {
 // The map's own order of the shared overlays: the tooltip is placed from the window's corner.
 void tGameMap::drawOverlaysOfScreen() {
   const tSharedServices& shared = sharedServices();
-  call(shared.guiDrawPages);
-  call(shared.helpSystemDraw);
+  callIfSet(shared.guiDrawPages);
+  callIfSet(shared.helpSystemDraw);
   SetDrawOrigin(float(viewport->x1), float(viewport->y1));
-  if (!isPaused()) call(shared.toolTipDraw);
+  if (!isPaused()) callIfSet(shared.toolTipDraw);
   SetDrawOrigin(0, 0);
   fader.Draw();
-  call(shared.mousePointerDraw);
+  callIfSet(shared.mousePointerDraw);
 }
 
 void tGameMap::drawPausedOverlay() const {
@@ -58,6 +49,7 @@ void tGameMap::drawPausedOverlay() const {
 void tGameMap::drawMap() const {
   if (!mapGraphics || !mapGraphics->map) return;
   setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
+  using maptables::kTileSize;
   const double ox = std::fmod(mapX, kTileSize);
   const double oy = std::fmod(mapY, kTileSize);
   const int firstColumn = int(mapX / kTileSize);

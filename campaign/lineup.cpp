@@ -65,7 +65,6 @@ std::shared_ptr<tSuspects> tSuspects::Create(int count, const tSuspectSources& s
     }
     person->image = sources.imageCreator->createCharacterImage(*person);
     person->Status = 1;
-    setSuspectText(*person, *sources.traits);
     suspects->List.push_back(person);
   }
   return suspects;
@@ -92,10 +91,10 @@ std::uint8_t tSuspects::_doesThisTraitExist(int traitID) const {
   return 0;
 }
 
-void setSuspectText(tCharacterProfile& person, const tCharacterTraits& traits) {
+std::shared_ptr<tBodyText> describeSuspect(const tCharacterProfile& person, const tCharacterTraits& traits) {
   const tTrait* trait = traits.find(person.traitID);
   const std::u16string side = trait ? trait->side(person.traitSide) : std::u16string();
-  person.suspectText = std::make_shared<tBodyText>();
-  person.suspectText->Set(person.firstname + u" " + person.surname + u" " + side + u".", kSuspectTextWidth,
-                          kSuspectTextScale);
+  auto description = std::make_shared<tBodyText>();
+  description->Set(person.firstname + u" " + person.surname + u" " + side + u".", kSuspectTextWidth, kSuspectTextScale);
+  return description;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "profiles/character_profile.h"
+#include "shell/body_text.h"
 
 class tCharacterPool;
 class tCharacterTraits;
@@ -37,4 +38,4 @@ class tSuspects {
 };
 
 // "<first name> <surname> <the side's trait text>." wrapped for the computer's panels.
-void setSuspectText(tCharacterProfile& person, const tCharacterTraits& traits);
+std::shared_ptr<tBodyText> describeSuspect(const tCharacterProfile& person, const tCharacterTraits& traits);

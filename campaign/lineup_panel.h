@@ -39,6 +39,8 @@ class tSuspectPanel {
   std::uint8_t isNew = 0;
   std::uint8_t isLocked = 0;
   std::shared_ptr<tBodyText> clueText;
+  // A suspect's one-line description, on the suspect's row and on the big panel showing them.
+  std::shared_ptr<tBodyText> suspectText;
   float glowAlpha = 0;
 };
 

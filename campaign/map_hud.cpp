@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr int kScreenMap = 2, kScreenHeadquarters = 4;
 constexpr float kScreenHeight = 600;
 constexpr int kDayLabel = 2003, kMapPinTip = 2010, kMagnifierTip = 2011;
 constexpr float kDayLabelX = 19, kDayLabelY = 17, kDayX = 48, kDayY = 36;
@@ -56,25 +55,25 @@ void tMapHud::updateHover() {
   hover = HOVER_NONE;
   // The map pin leads back to the map, so it only answers at headquarters.
   if (pointerOverButton(mapPinX)) {
-    if (currentScreen == kScreenHeadquarters) {
+    if (currentScreen == SCREEN_HQ) {
       hover = HOVER_MAP_PIN;
-      callLink(links.setToolTip, fetchText(kMapPinTip), u"");
+      callIfSet(links.setToolTip, fetchText(kMapPinTip), u"");
     }
-  } else if (pointerOverButton(magGlassX) && (currentScreen == kScreenMap || currentScreen == kScreenHeadquarters)) {
+  } else if (pointerOverButton(magGlassX) && (currentScreen == SCREEN_MAP || currentScreen == SCREEN_HQ)) {
     hover = HOVER_MAGNIFIER;
-    callLink(links.setToolTip, fetchText(kMagnifierTip), u"");
+    callIfSet(links.setToolTip, fetchText(kMagnifierTip), u"");
   }
 }
 
 void tMapHud::clickCheck() {
-  if (hover == HOVER_MAP_PIN && !askLink(links.hqLeavingForMap) && askLink(links.leftClick)) {
+  if (hover == HOVER_MAP_PIN && !askIfSet(links.hqLeavingForMap) && askIfSet(links.leftClick)) {
     const double rate = RandomDouble(0.8, 1.0);
     const double volume = RandomDouble(0.5, 1.0);
-    callLink(links.playHqSnd, "hq_exit", float(volume), float(rate));
-    callLink(links.requestMap);
-  } else if (hover == HOVER_MAGNIFIER && !askLink(links.computerRequested) && askLink(links.leftClick)) {
-    if (currentScreen == kScreenMap) callLink(links.playMapSnd, "map_enterhq", 1.0f, 1.0f, 0);
-    callLink(links.requestComputer);
+    callIfSet(links.playHqSnd, "hq_exit", float(volume), float(rate));
+    callIfSet(links.requestMap);
+  } else if (hover == HOVER_MAGNIFIER && !askIfSet(links.computerRequested) && askIfSet(links.leftClick)) {
+    if (currentScreen == SCREEN_MAP) callIfSet(links.playMapSnd, "map_enterhq", 1.0f, 1.0f, 0);
+    callIfSet(links.requestComputer);
   }
 }
 
@@ -82,7 +81,7 @@ void tMapHud::updateClick() {
   const int ticks = tickClock ? tickClock->Ticks() : 0;
   _clickFrame = ticks % 6 > 2 ? 1 : 0;
   clickAlpha = pulseValue(1, 1);
-  if (!messageQueue->List.empty() && askLink(links.leftClick) && !messageQueue->charsUpdating &&
+  if (!messageQueue->List.empty() && askIfSet(links.leftClick) && !messageQueue->charsUpdating &&
       pointerOverImage(imgClick, float(xClick), float(yClick), 0))
     messageQueue->nextMessage();
 }

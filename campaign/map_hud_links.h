@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "shell/call_if_set.h"
+
 struct tMapHudLinks {
   // The map's sound player (sound set 2): playSnd(name, volume, rate, loop, pan 0), and
   // stopLoopedSound(name).
@@ -28,10 +30,3 @@ struct tMapHudLinks {
   // A copy with the help system, the GUI's click record and the tooltip connected.
   tMapHudLinks withGameServices() const;
 };
-
-// An unconnected link does nothing, and an unconnected question answers "no".
-template <class F, class... Args>
-void callLink(const F& link, Args&&... args) {
-  if (link) link(std::forward<Args>(args)...);
-}
-inline bool askLink(const std::function<bool()>& link) { return link && link(); }

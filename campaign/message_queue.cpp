@@ -58,7 +58,7 @@ void tMessageQueue::queueResultMessages(int lastResult) {
   if (lastResult & RESULT_ONE_AWARD) addMessage(fetchText(2437), MESSAGE_AWARDS);
   if (lastResult & RESULT_SEVERAL_AWARDS) addMessage(fetchText(2438), MESSAGE_AWARDS);
   if (lastResult & RESULT_STAGE_UNLOCK) addMessage(fetchText(newScenesMessageId(newClickableScenes())), MESSAGE_NEW_SCENES);
-  if (lastResult & RESULT_CLUE) addMessage(fetchText(askLink(links.canCluesBeAssigned) ? 24211 : 2421), MESSAGE_CLUE);
+  if (lastResult & RESULT_CLUE) addMessage(fetchText(askIfSet(links.canCluesBeAssigned) ? 24211 : 2421), MESSAGE_CLUE);
   if (onlyHeadquartersLeft()) addMessage(fetchText(2423), MESSAGE_ONLY_HQ_LEFT);
   addMessage(fetchText(2420), MESSAGE_GENERAL);
 }
@@ -77,8 +77,8 @@ void tMessageQueue::nextMessage() {
     List.pop_front();
     visibleChars = 0;
     currentLine = 0;
-    callLink(links.stopMapLoop, kTypingLoop);
-    callLink(links.playMapSnd, kTypingLoop, 1.0f, 1.0f, 1);
+    callIfSet(links.stopMapLoop, kTypingLoop);
+    callIfSet(links.playMapSnd, kTypingLoop, 1.0f, 1.0f, 1);
     charsUpdating = 1;
   }
   messagesRemaining = std::max(0, int(List.size()) - 1);
@@ -127,16 +127,16 @@ void tMessageQueue::updateVisibleChars() {
 
 void tMessageQueue::typingEnded() {
   finishTyping();
-  callLink(links.stopMapLoop, kTypingLoop);
+  callIfSet(links.stopMapLoop, kTypingLoop);
   if (!List.empty()) {
-    callLink(links.playMapSnd, kMoreWaiting, 1.0f, 1.0f, 0);
-    callLink(links.fireHelpEvent, kHelpMoreWaiting);
+    callIfSet(links.playMapSnd, kMoreWaiting, 1.0f, 1.0f, 0);
+    callIfSet(links.fireHelpEvent, kHelpMoreWaiting);
   }
-  callLink(links.fireHelpEvent, kHelpTicker);
-  callLink(links.fireHelpEvent, kHelpGeneral);
+  callIfSet(links.fireHelpEvent, kHelpTicker);
+  callIfSet(links.fireHelpEvent, kHelpGeneral);
   if (!currentMessage) return;
-  if (currentMessage->messageType == MESSAGE_AWARDS) callLink(links.fireHelpEvent, kHelpAwards);
-  if (currentMessage->messageType == MESSAGE_CASH_GOAL) callLink(links.fireHelpEvent, kHelpCashGoal);
+  if (currentMessage->messageType == MESSAGE_AWARDS) callIfSet(links.fireHelpEvent, kHelpAwards);
+  if (currentMessage->messageType == MESSAGE_CASH_GOAL) callIfSet(links.fireHelpEvent, kHelpCashGoal);
 }
 
 void tMessageQueue::Draw() const {

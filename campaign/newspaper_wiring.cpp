@@ -1,6 +1,7 @@
 #include "campaign/newspaper_wiring.h"
 
 #include "campaign/article_handler.h"
+#include "campaign/campaign_end.h"
 #include "campaign/newspaper.h"
 #include "campaign/screen_loop_slots.h"
 
@@ -11,6 +12,6 @@ void installNewspaper(tScreenLoopScreens& screens) {
     newsPaper = tNewsPaper::Create();
     const bool toMenu = newsPaper->Play();
     newsPaper.reset();
-    return toMenu ? 1 : 0;
+    return toMenu ? kLeftForMenu : 0;
   };
 }

@@ -21,9 +21,10 @@ struct tMapVisit {
   bool reloadNeeded = false;
 };
 
-// The screens and campaign steps the loop runs, one slot each. A slot that is unset is not part
-// of the game yet and its step is skipped; a map that is unset gives no scene, which leads back
-// to the front end.
+// The screens and campaign steps the loop runs, one slot each. The game fills every slot
+// (installScreenLoop); a test that runs the loop over a few screens leaves the others empty, and
+// the loop skips an empty slot's step (an empty map gives no scene, which leads back to the front
+// end).
 struct tScreenLoopScreens {
   // Each screen's slot plays it and lets its object go before returning, except the map and the
   // level, which the loop lets go through releaseLevel and releaseMap.

@@ -2,13 +2,8 @@
 #include "cardplay/level_links.h"
 
 #include "platform/random.h"
+#include "shell/call_if_set.h"
 
-namespace {
-template <typename F, typename... Args>
-void callIfSet(const F& f, Args&&... args) {
-  if (f) f(std::forward<Args>(args)...);
-}
-}  // namespace
 
 void tCardTable::playSnd(const std::string& name, double volume, double rate) const {
   callIfSet(hooks.playSnd, name, volume, rate);

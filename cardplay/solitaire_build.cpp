@@ -135,7 +135,7 @@ int tSolitaire::Play(const tLevelScenePtr& scene, const std::u16string& name) {
   currentScene = scene;
   sceneName = name;
   solitaireBuildSetLoader(7);
-  background = tBackground::Create(caseLinks().backgroundOfNode(scene->mapNodeID));
+  background = tBackground::Create(std::to_string(scene->mapNodeID));
   table.stack = tCardStack::Create(&table);
   audio = tSoundHandler::Create(kSolitaireBuildSoundSet, kSolitaireBuildSoundChannels);
   const tCardStack& stack = *table.stack;

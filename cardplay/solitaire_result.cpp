@@ -2,7 +2,6 @@
 // map read (clue, stage unlock, promotion, awards, cash goal).
 #include <bit>
 
-#include "cardplay/case_links.h"
 #include "cardplay/solitaire.h"
 #include "profiles/player_profile.h"
 
@@ -19,7 +18,7 @@ int tSolitaire::addEndGameFlags(const tLevelScene& scene) const {
   if (scene.unlocksStages()) result |= RESULT_STAGE_UNLOCK;
   // An undo can take the promotion back; the result then reports none.
   if (table.flags.wasPromotedThisLevel && currentPlayer->rank > currentPlayer->_lastRank) result |= RESULT_PROMOTED;
-  const int goal = caseLinks().requiredCash();
+  const int goal = currentPlayer->requiredCash;
   if (startMoney < goal && goal <= currentPlayer->cash) result |= RESULT_CASH_GOAL;
   if (awards == 1) result |= RESULT_ONE_AWARD;
   if (awards > 1) result |= RESULT_SEVERAL_AWARDS;

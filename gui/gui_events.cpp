@@ -11,6 +11,7 @@
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
+#include "shell/call_if_set.h"
 #include "shell/current_screen.h"
 #include "shell/mouse_pointer.h"
 #include "shell/music_handler.h"
@@ -27,12 +28,6 @@ void openOver(int page, int below) {
 }
 void back() { gui->GUIShowPage(PAGE_BACK, 1, 1, 1); }
 
-template <typename... Args>
-void guiEventsCall(const std::function<void(Args...)>& f, Args... args) {
-  if (f) f(args...);
-}
-bool ask(const std::function<bool()>& f) { return f && f(); }
-int read(const std::function<int()>& f) { return f ? f() : 0; }
 
 tScreenHooks& screen(int id) {
   static tScreenHooks none;
@@ -50,7 +45,7 @@ void resumeRunningScreenIfOneOf(std::initializer_list<int> ids) {
   if (runningScreenIsOneOf(ids)) pauseScreen(runningScreenHooks(), 0, 1);
 }
 
-void loadCardBacks(int exclude) { guiEventsCall(screenRegistry().loadCardBacks, exclude); }
+void loadCardBacks(int exclude) { callIfSet(screenRegistry().loadCardBacks, exclude); }
 
 void savePrefs() {
   if (gamePrefs) gamePrefs->savePrefs();
@@ -88,8 +83,8 @@ void applyOptions() {
   if (gamePrefs) gamePrefs->setDisplay(std::uint8_t(gui->GUIIGetGadgetChecked(CHECK_FULLSCREEN)), 0);
   savePrefs();
   tScreenHooks& frontEnd = screen(SCREEN_FRONTEND);
-  if (ask(frontEnd.cardColorChanged)) {
-    guiEventsCall(frontEnd.setCardColorChanged, false);
+  if (askIfSet(frontEnd.cardColorChanged)) {
+    callIfSet(frontEnd.setCardColorChanged, false);
     currentPlayer->savePlayerPrefs();
     loadCardBacks(-1);
   }
@@ -110,24 +105,24 @@ void confirmLeave() {
   if (!isScreenPaused(running)) return;
   pauseScreen(running, 0, 1);
   switch (currentScreen) {
-    case SCREEN_MAP: guiEventsCall(running->requestBackToMenu); break;
-    case SCREEN_LEVEL: guiEventsCall(running->requestBackToMap); break;
+    case SCREEN_MAP: callIfSet(running->requestBackToMenu); break;
+    case SCREEN_LEVEL: callIfSet(running->requestBackToMap); break;
     case SCREEN_HQ:
-    case SCREEN_COMPUTER: guiEventsCall(running->requestMenu); break;
-    case SCREEN_NEWSPAPER: guiEventsCall(running->requestClosePaper, 1); break;
-    case SCREEN_CHARGESHEET: guiEventsCall(running->requestClose, 1); break;
+    case SCREEN_COMPUTER: callIfSet(running->requestMenu); break;
+    case SCREEN_NEWSPAPER: callIfSet(running->requestClosePaper, 1); break;
+    case SCREEN_CHARGESHEET: callIfSet(running->requestClose, 1); break;
     default: break;
   }
 }
 
 void leaveLevel() {
-  guiEventsCall(screen(SCREEN_LEVEL).setBackToMap);
+  callIfSet(screen(SCREEN_LEVEL).setBackToMap);
   gui->GUI_RESET();
 }
 
 void continueFromLevelEnd() {
   tScreenHooks& level = screen(SCREEN_LEVEL);
-  if (read(level.cardsOut) == 0 || ask(level.searchDone) || currentPlayer->confirmContinue == 0)
+  if (askIfSet(level.cardsOut) == 0 || askIfSet(level.searchDone) || currentPlayer->confirmContinue == 0)
     leaveLevel();
   else
     openOver(PAGE_LEAVE_LEVEL, PAGE_LEVEL_END);
@@ -135,7 +130,7 @@ void continueFromLevelEnd() {
 
 void closeHelpPopUp() {
   const tHelpHooks& help = screenRegistry().help;
-  guiEventsCall(help.clearCurrentItem);
+  callIfSet(help.clearCurrentItem);
   const bool queueEmpty = !help.queueEmpty || help.queueEmpty();
   if (currentPlayer->showHelp != 0 && !queueEmpty) return;  // the help system shows the next one
   back();
@@ -153,7 +148,7 @@ void deleteShownPlayer() {
 void chooseDifficulty(int level) {
   currentPlayer->difficultyLevel = level;
   currentPlayer->savePlayerPrefs();
-  guiEventsCall(screen(SCREEN_FRONTEND).startGame, 1);
+  callIfSet(screen(SCREEN_FRONTEND).startGame, 1);
 }
 
 struct tGadgetAction {
@@ -176,11 +171,11 @@ const tGadgetAction kActions[] = {
     {1106, nextPointerType},
     {1107, [] {
        nextCardColour();
-       guiEventsCall(screen(SCREEN_FRONTEND).setCardColorChanged, true);
+       callIfSet(screen(SCREEN_FRONTEND).setCardColorChanged, true);
      }},
     {1144, back},
     {1142, [] { openOver(PAGE_CONFIRM_NEW_GAME, PAGE_SAVED_GAME); }},
-    {1143, [] { guiEventsCall(screen(SCREEN_FRONTEND).startGame, 2); }},
+    {1143, [] { callIfSet(screen(SCREEN_FRONTEND).startGame, 2); }},
     {1164, back},
     {1163, [] { gui->GUIShowPage(PAGE_HELP_CHOICE, 0, 1, 1); }},
     {1171, [] {
@@ -200,8 +195,8 @@ const tGadgetAction kActions[] = {
     {1084, [] { show(PAGE_PLAYERS); }},
     {1074, [] { show(PAGE_PLAYERS); }},
     {1073, [] { gui->playerCreate(); }},
-    {2000, [] { openPauseMenu(SCREEN_MAP, PAGE_MAP_MENU, !ask(screen(SCREEN_MAP).hasClickedScene)); }},
-    {2010, [] { openPauseMenu(SCREEN_LEVEL, PAGE_LEVEL_MENU, read(screen(SCREEN_LEVEL).levelStatus) == 0); }},
+    {2000, [] { openPauseMenu(SCREEN_MAP, PAGE_MAP_MENU, !askIfSet(screen(SCREEN_MAP).hasClickedScene)); }},
+    {2010, [] { openPauseMenu(SCREEN_LEVEL, PAGE_LEVEL_MENU, askIfSet(screen(SCREEN_LEVEL).levelStatus) == 0); }},
     {2011, [] { openPauseMenu(SCREEN_HQ, PAGE_HQ_MENU, true); }},
     {2012, [] { openPauseMenu(SCREEN_COMPUTER, PAGE_COMPUTER_MENU, true); }},
     {1124, leavePauseMenu},
@@ -214,7 +209,7 @@ const tGadgetAction kActions[] = {
      }},
     {1131, confirmLeave},
     {1132, back},
-    {3009, [] { guiEventsCall(screen(SCREEN_LEVEL).resetForRetry); }},
+    {3009, [] { callIfSet(screen(SCREEN_LEVEL).resetForRetry); }},
     {3010, continueFromLevelEnd},
     {3674, [] {
        currentPlayer->confirmContinue = std::uint8_t(1 - currentPlayer->confirmContinue);
@@ -229,7 +224,7 @@ const tGadgetAction kActions[] = {
      }},
     {3502, [] {
        tScreenHooks& computer = screen(SCREEN_COMPUTER);
-       if (ask(computer.closeCaseButtonShown)) guiEventsCall(computer.doConviction, 2);
+       if (askIfSet(computer.closeCaseButtonShown)) callIfSet(computer.doConviction, 2);
      }},
     {3603, closeHelpPopUp},
     {3602, [] {
@@ -237,10 +232,10 @@ const tGadgetAction kActions[] = {
        gui->GUISetGadgetChecked(HELP_CHECK_SHOW, currentPlayer->showHelp);
        currentPlayer->savePlayerPrefs();
      }},
-    {3620, [] { guiEventsCall(screen(SCREEN_NEWSPAPER).requestClosePaper, 0); }},
-    {3630, [] { guiEventsCall(screen(SCREEN_CHARGESHEET).requestClose, 0); }},
-    {3640, [] { guiEventsCall(screen(SCREEN_INTRO).requestContinue); }},
-    {3650, [] { guiEventsCall(screen(SCREEN_OUTRO).requestContinue); }},
+    {3620, [] { callIfSet(screen(SCREEN_NEWSPAPER).requestClosePaper, 0); }},
+    {3630, [] { callIfSet(screen(SCREEN_CHARGESHEET).requestClose, 0); }},
+    {3640, [] { callIfSet(screen(SCREEN_INTRO).requestContinue); }},
+    {3650, [] { callIfSet(screen(SCREEN_OUTRO).requestContinue); }},
 };
 
 void choosePlayer(const std::u16string& name) {

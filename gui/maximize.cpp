@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "profiles/game_prefs.h"
+#include "shell/call_if_set.h"
 #include "shell/current_screen.h"
 #include "shell/draw_routines.h"
 
@@ -22,8 +23,6 @@ void pauseUnderPauseMenu(tGUI& gui, tScreenHooks* screen) {
   pauseScreen(screen, 1, 1);
   gui.GUIShowPage(PAGE_PAUSE_MENU, 0, 1, 1);
 }
-
-bool flag(const std::function<bool()>& f) { return f && f(); }
 
 }  // namespace
 
@@ -76,10 +75,10 @@ void answerCloseRequest(tGUI& gui) {
       if (screen && (!screen->levelStatus || screen->levelStatus() == 0)) pauseUnderPauseMenu(gui, screen);
       break;
     case SCREEN_HQ:
-      if (screen && !flag(screen->backToMap) && !flag(screen->backToMenu)) pauseUnderPauseMenu(gui, screen);
+      if (screen && !askIfSet(screen->backToMap) && !askIfSet(screen->backToMenu)) pauseUnderPauseMenu(gui, screen);
       break;
     case SCREEN_COMPUTER:
-      if (screen && !flag(screen->backToMenu)) pauseUnderPauseMenu(gui, screen);
+      if (screen && !askIfSet(screen->backToMenu)) pauseUnderPauseMenu(gui, screen);
       break;
     default: break;  // intro, outro and before the front end: dropped
   }

@@ -41,6 +41,9 @@ enum {
 enum {
   LABEL_GREETING = 1002,
   LABEL_CHANGE_PLAYER = 1003,
+  // The player list's columns of eight: name buttons 1030 to 1045, delete icons 1046 to 1061.
+  PLAYER_NAME_BUTTON_FIRST = 1030,
+  PLAYER_DELETE_ICON_FIRST = 1046,
   BUTTON_NEW_PLAYER = 1062,
   GADGET_NAME_BOX = 1072,
   LABEL_NAME_TAKEN = 1075,
@@ -73,11 +76,11 @@ enum {
   INTRO_SKIP = 3640,
 };
 
-// versionString and the player list's id arrays (playerNameButtonIDs, playerDeleteIconIDs:
-// slot k of one belongs to slot k of the other) are set by the start-up.
-extern std::string versionString;
-extern std::array<int, 16> playerNameButtonIDs;
-extern std::array<int, 16> playerDeleteIconIDs;
+// The game's version, shown on the credits page.
+extern const std::string versionString;
+// The player list's gadgets by slot: slot k of one array belongs to slot k of the other.
+extern const std::array<int, 16> playerNameButtonIDs;
+extern const std::array<int, 16> playerDeleteIconIDs;
 
 // How a gadget's text is made while the pages are built.
 enum class eMenuText : std::uint8_t {

@@ -2,9 +2,20 @@
 #include "gui/gui_gadget.h"
 #include "gui/menu_pages.h"
 
-std::string versionString;
-std::array<int, 16> playerNameButtonIDs{};
-std::array<int, 16> playerDeleteIconIDs{};
+const std::string versionString = "1.04.1";
+
+namespace {
+
+constexpr std::array<int, 16> consecutiveGadgetIds(int first) {
+  std::array<int, 16> ids{};
+  for (std::size_t k = 0; k < ids.size(); ++k) ids[k] = first + int(k);
+  return ids;
+}
+
+}  // namespace
+
+const std::array<int, 16> playerNameButtonIDs = consecutiveGadgetIds(PLAYER_NAME_BUTTON_FIRST);
+const std::array<int, 16> playerDeleteIconIDs = consecutiveGadgetIds(PLAYER_DELETE_ICON_FIRST);
 
 namespace {
 
@@ -132,10 +143,10 @@ const tMenuGadgetRow kMenuTableRows[] = {
     row(12, LB, 1240, 790, 580, 100, 0, VER(1127), 0.35f, 2),
     // player list: eight rows of name, icon, name, icon
     row(2, LB, 1029, 400, 80, 0, 0, L(1025), 0.8f, 1),
-    row(2, B, 1030, 140, 120, 240, 0, E, 1, 1).repeated(8),
-    row(2, I, 1046, 380, 120, 0, 0, E, 0.8f, 1).icon(0, 15).repeated(8),
-    row(2, B, 1038, 420, 120, 240, 0, E, 1, 1).repeated(8),
-    row(2, I, 1054, 660, 120, 0, 0, E, 0.8f, 1).icon(0, 15).repeated(8),
+    row(2, B, PLAYER_NAME_BUTTON_FIRST, 140, 120, 240, 0, E, 1, 1).repeated(8),
+    row(2, I, PLAYER_DELETE_ICON_FIRST, 380, 120, 0, 0, E, 0.8f, 1).icon(0, 15).repeated(8),
+    row(2, B, PLAYER_NAME_BUTTON_FIRST + 8, 420, 120, 240, 0, E, 1, 1).repeated(8),
+    row(2, I, PLAYER_DELETE_ICON_FIRST + 8, 660, 120, 0, 0, E, 0.8f, 1).icon(0, 15).repeated(8),
     row(2, B, 1062, 275, 450, 250, 32, L(1026), 1, 1),
     // delete player
     row(4, P, 1080, 225, 200, 350, 190, E, 1, 1),

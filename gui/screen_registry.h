@@ -5,18 +5,7 @@
 #include <functional>
 #include <map>
 
-enum {
-  SCREEN_NONE = 0,
-  SCREEN_FRONTEND = 1,
-  SCREEN_MAP = 2,
-  SCREEN_LEVEL = 3,
-  SCREEN_HQ = 4,
-  SCREEN_COMPUTER = 5,
-  SCREEN_NEWSPAPER = 7,
-  SCREEN_CHARGESHEET = 8,
-  SCREEN_INTRO = 10,
-  SCREEN_OUTRO = 11,
-};
+#include "shell/current_screen.h"
 
 // What one screen offers; a screen fills only what it has. Names follow the screens' own.
 struct tScreenHooks {

@@ -1,14 +1,12 @@
 // A generated person of the investigation. The record part holds what the saved campaign stores
 // (name indices, gender, trait, face, age, height, status) and compares on its own; names,
-// portrait and description are rebuilt from it whenever a case is set up or resumed.
+// and portrait are rebuilt from it whenever a case is set up or resumed.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "platform/image.h"
-
-class tBodyText;
 
 struct tCharacterFeatures {
   int skinColor = 0;       // 0 to 2
@@ -44,8 +42,7 @@ struct tCharacterRecord {
 struct tCharacterProfile : tCharacterRecord {
   std::u16string surname;
   std::u16string firstname;
-  TImagePtr image;                        // the portrait; null until the person is shown
-  std::shared_ptr<tBodyText> suspectText;  // the one-line description of a suspect
+  TImagePtr image;  // the portrait; null until the person is shown
 };
 
 using tCharacterProfilePtr = std::shared_ptr<tCharacterProfile>;

@@ -75,12 +75,3 @@ void tGamePrefs::SetLastUsedPlayerID(const std::string& code) {
     }
   }
 }
-
-std::optional<tClearColour> clearColourForScreen(int screen) {
-  switch (screen) {
-    case 1: return tClearColour{0, 0, 50};
-    case 2: return tClearColour{70, 70, 100};
-    case 3: return tClearColour{128, 0, 0};
-    default: return std::nullopt;
-  }
-}

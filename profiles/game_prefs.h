@@ -51,10 +51,3 @@ struct tPrefsFileContent {
 std::vector<std::uint8_t> encodePrefsFile(const std::string& lastUsedPlayerID, const tSystemPrefs& system);
 // Nothing when the bytes end early or hold values the game cannot use.
 std::optional<tPrefsFileContent> decodePrefsFile(const std::vector<std::uint8_t>& bytes);
-
-struct tClearColour {
-  int red, green, blue;
-  bool operator==(const tClearColour&) const = default;
-};
-// The clear colour of a screen by its id; nothing for screens that keep the current one.
-std::optional<tClearColour> clearColourForScreen(int screen);

@@ -30,22 +30,40 @@ def run_check(files, folders=FOLDERS):
         return status, errors.getvalue()
 
 
-# A tree that keeps its floors: each folder includes its own, the floors below and outside headers.
+# A tree that keeps its floors: each folder includes its own, the floors below and outside headers,
+# and names classes of its own floor and those below; comments and strings may name any.
 CLEAN = {
-    "platform/image.h": "#pragma once\n#include <memory>\n",
+    "platform/image.h": "#pragma once\n#include <memory>\n#include <SDL2/SDL.h>\nclass TImage {\n};\n",
     "fonts/font.h": '#pragma once\n#include "platform/image.h"\n#include "profiles/prefs.h"\n',
-    "profiles/prefs.h": '#pragma once\n#include "fonts/font.h"\n',
-    "shell/top_bar.h": '#pragma once\n#include "profiles/prefs.h"\n#include "build_settings.h"\n',
-    "gui/gui.cpp": '#include "gui/gui.h"\n#include "shell/top_bar.h"\n',
+    "profiles/prefs.h": '#pragma once\n#include "fonts/font.h"\nstruct tPrefs {\n  TImage* picture;\n};\n',
+    "shell/top_bar.h": ('#pragma once\n#include "profiles/prefs.h"\n#include "build_settings.h"\n'
+                        "template <class T>\nstruct tTopBar : tPrefs {\n  // Drawn over the tGameMap.\n};\n"),
+    "gui/gui.cpp": '#include "gui/gui.h"\n#include "shell/top_bar.h"\nconst char* kName = "tGameMap";\n',
     "gui/gui.h": "#pragma once\n",
     "cardplay/level.cpp": '#include "gui/gui.h"\n#include "shell/top_bar.h"\n#include "level.h"\n',
-    "cardplay/level.h": "#pragma once\n",
-    "campaign/map.cpp": '#include "cardplay/level.h"\n#include "tests/support/x.h"\n',
-    "app/main.cpp": '#include "campaign/map.h"\n#include "cardplay/level.h"\n',
+    "cardplay/level.h": "#pragma once\nnamespace level {\nstruct tRow {\n  tTopBar<int> bar;\n};\n}\n",
+    "campaign/map.h": ('#pragma once\n#include "cardplay/level.h"\nclass tGameMap final : public tPrefs\n{\n'
+                       "  struct tNested {};\n};\nstruct tRow {\n};\n"),
+    "campaign/map.cpp": '#include "cardplay/level.h"\n#include <tests/support/x.h>\ntGameMap map;\n',
+    "app/main.cpp": '#include "campaign/map.h"\n#include <cardplay/level.h>\nint main() { tGameMap m; }\n',
 }
 
 
+def run_check_with_third_line(path, line):
+    """The check over the clean tree with one file made of two clean lines and the given one."""
+    files = dict(CLEAN)
+    files[path] = "#pragma once\n#include <string>\n" + line
+    return run_check(files)
+
+
 class Floors(unittest.TestCase):
+    def assert_refused_once(self, path, line, *expected):
+        status, errors = run_check_with_third_line(path, line)
+        self.assertEqual(status, 1)
+        for text in expected:
+            self.assertIn(text, errors)
+        self.assertEqual(errors.count("error:"), 1, errors)
+
     def test_a_tree_on_its_floors_passes(self):
         status, errors = run_check(CLEAN)
         self.assertEqual(status, 0, errors)
@@ -58,21 +76,45 @@ class Floors(unittest.TestCase):
             ("a screen including the composition root", "campaign/map.cpp", '#include "app/game_main.h"\n', "app"),
             ("the ground floor reaching up", "platform/image.h", '#  include "fonts/font.h"\n', "fonts"),
             ("a path that climbs out of its folder", "shell/top_bar.h", '#include "../gui/gui.h"\n', "gui"),
+            ("an include in angle brackets", "platform/image.h", "#include <campaign/map.h>\n", "campaign"),
         ]
         for what, path, wrong, folder in cases:
             with self.subTest(what):
-                files = dict(CLEAN)
-                # Two clean lines first, so the line number is the third.
-                files[path] = "#pragma once\n#include <string>\n" + wrong
-                status, errors = run_check(files)
-                self.assertEqual(status, 1)
-                self.assertIn(f"{path}:3: includes", errors)
-                self.assertIn(f"{folder}/ stands on a higher floor", errors)
-                self.assertEqual(errors.count("error:"), 1, errors)
+                self.assert_refused_once(path, wrong, f"{path}:3: includes", f"{folder}/ stands on a higher floor")
 
     def test_commented_out_includes_are_not_read(self):
         files = dict(CLEAN)
         files["shell/top_bar.h"] += '// #include "campaign/map.h"\n'
+        status, errors = run_check(files)
+        self.assertEqual(status, 0, errors)
+
+    def test_a_class_of_a_higher_floor_is_named_with_file_and_line(self):
+        cases = [
+            ("a forward declaration", "profiles/prefs.h", "class tGameMap;\n", "tGameMap", "campaign"),
+            ("a struct declared ahead", "fonts/font.h", "struct tTopBar;\n", "tTopBar", "shell"),
+            ("a field held by pointer", "shell/top_bar.h", "  std::shared_ptr<tGameMap> map;\n", "tGameMap", "campaign"),
+            ("a parameter", "cardplay/level.h", "void show(const tGameMap& map, int x);\n", "tGameMap", "campaign"),
+            ("the ground floor naming a record", "platform/image.h", "void load(tPrefs* prefs);\n", "tPrefs", "profiles"),
+        ]
+        for what, path, wrong, name, folder in cases:
+            with self.subTest(what):
+                self.assert_refused_once(path, wrong, f"{path}:3: names {name}, a class of {folder}/")
+
+    def test_a_class_two_floors_define_belongs_to_the_lower(self):
+        files = dict(CLEAN)
+        files["cardplay/level.cpp"] += "level::tRow row;\n"
+        status, errors = run_check(files)
+        self.assertEqual(status, 0, errors)
+        # Defined on campaign/ alone, the same name from cardplay/ reaches up.
+        files["cardplay/level.h"] = "#pragma once\n"
+        status, errors = run_check(files)
+        self.assertEqual(status, 1)
+        self.assertIn("cardplay/level.cpp:4: names tRow, a class of campaign/", errors)
+
+    def test_classes_named_only_in_comments_strings_or_nested_are_not_read(self):
+        files = dict(CLEAN)
+        files["gui/gui.h"] += ('/* A tGameMap\n   over two lines, tTopBar too. */\nconst char16_t* kText = u"tGameMap \\" x";\n'
+                               "char quote = '\"'; int tNested = 0;\n")
         status, errors = run_check(files)
         self.assertEqual(status, 0, errors)
 

@@ -22,7 +22,7 @@ tMousePointer::tMousePointer() {
 
 void tMousePointer::Draw() {
   if (!inWindow) return;
-  Frame = currentScreen == 10 ? 1 : 0;
+  Frame = currentScreen == SCREEN_INTRO ? 1 : 0;
   const int type = pointerType();
   if (type == 1 || !IMG) return;
   const float scale = type == 2 ? 0.25f : 0.5f;

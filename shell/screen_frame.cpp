@@ -1,6 +1,7 @@
 #include "shell/screen_frame.h"
 
 #include "platform/graphics.h"
+#include "shell/call_if_set.h"
 #include "shell/screen_fader.h"
 
 namespace {
@@ -33,10 +34,6 @@ constexpr O kCardLevelOverlays[] = {O::GUI_PAGES, O::HELP_SYSTEM, O::LEVEL_END_I
 constexpr O kMapOverlays[] = {O::GUI_PAGES, O::HELP_SYSTEM, O::TOOLTIP, O::FADER, O::POINTER};
 constexpr O kNewspaperOverlays[] = {O::FADER, O::GUI_PAGES, O::HELP_SYSTEM, O::TOOLTIP, O::POINTER};
 constexpr O kSheetOverlays[] = {O::FADER, O::GUI_PAGES, O::TOOLTIP, O::POINTER};
-
-void screenFrameCall(const std::function<void()>& f) {
-  if (f) f();
-}
 
 }  // namespace
 
@@ -79,21 +76,21 @@ void runScreenStep(const tScreenParts& screen) {
   const tSharedServices& shared = sharedServices();
   for (eStepService s : stepOrder(screen.kind)) {
     switch (s) {
-      case S::MOUSE_POINTER: screenFrameCall(shared.mousePointerUpdate); break;
-      case S::TOOLTIP_CLEAR: screenFrameCall(shared.toolTipClear); break;
-      case S::HELP_SYSTEM: screenFrameCall(shared.helpSystemUpdate); break;
-      case S::GUI: screenFrameCall(shared.guiUpdate); break;
-      case S::MOUSE_CLICK: screenFrameCall(shared.mouseClickUpdate); break;
-      case S::GUI_EVENTS: screenFrameCall(shared.handleGUIEvent); break;
+      case S::MOUSE_POINTER: callIfSet(shared.mousePointerUpdate); break;
+      case S::TOOLTIP_CLEAR: callIfSet(shared.toolTipClear); break;
+      case S::HELP_SYSTEM: callIfSet(shared.helpSystemUpdate); break;
+      case S::GUI: callIfSet(shared.guiUpdate); break;
+      case S::MOUSE_CLICK: callIfSet(shared.mouseClickUpdate); break;
+      case S::GUI_EVENTS: callIfSet(shared.handleGUIEvent); break;
       case S::FADER:
         if (screen.fader) screen.fader->Update();
         break;
       case S::FADER_STATE:
         if (screen.fader && screen.exitFaderState) updateFaderState(*screen.exitFaderState, *screen.fader);
         break;
-      case S::SUSPEND_PAUSE: screenFrameCall(screen.suspendPause); break;
-      case S::OWN: screenFrameCall(screen.own); break;
-      case S::MUSIC: screenFrameCall(shared.music); break;
+      case S::SUSPEND_PAUSE: callIfSet(screen.suspendPause); break;
+      case S::OWN: callIfSet(screen.own); break;
+      case S::MUSIC: callIfSet(shared.music); break;
     }
   }
 }
@@ -102,29 +99,29 @@ void drawScreenOverlays(const tScreenParts& screen) {
   const tSharedServices& shared = sharedServices();
   for (eOverlay o : overlayOrder(screen.kind)) {
     switch (o) {
-      case O::GUI_PAGES: screenFrameCall(shared.guiDrawPages); break;
-      case O::HELP_SYSTEM: screenFrameCall(shared.helpSystemDraw); break;
-      case O::LEVEL_END_ICONS: screenFrameCall(shared.levelEndIcons); break;
-      case O::TOOLTIP: screenFrameCall(shared.toolTipDraw); break;
+      case O::GUI_PAGES: callIfSet(shared.guiDrawPages); break;
+      case O::HELP_SYSTEM: callIfSet(shared.helpSystemDraw); break;
+      case O::LEVEL_END_ICONS: callIfSet(shared.levelEndIcons); break;
+      case O::TOOLTIP: callIfSet(shared.toolTipDraw); break;
       case O::FADER:
         if (screen.fader) screen.fader->Draw();
         break;
-      case O::POINTER: screenFrameCall(shared.mousePointerDraw); break;
+      case O::POINTER: callIfSet(shared.mousePointerDraw); break;
     }
   }
 }
 
 bool runOneFrame(tGameTiming& timing, const tFrameLoop& loop) {
-  screenFrameCall(sharedServices().frameDriver);
-  screenFrameCall(loop.beforeFrame);
+  callIfSet(sharedServices().frameDriver);
+  callIfSet(loop.beforeFrame);
   PollSystem();
   const int due = timing.beginFrame();
   for (int su = 1; su <= due; ++su) {
     timing.beginStep(su);
-    screenFrameCall(loop.updateLogic);
+    callIfSet(loop.updateLogic);
   }
   Cls();
-  screenFrameCall(loop.drawScreen);
+  callIfSet(loop.drawScreen);
   if (loop.grabPixel && !IsWindowShowingNothing()) {
     // The read-back forces the renderer to finish the frame before the flip; an unseen frame
     // is never drawn, so there is nothing to finish.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTopHudScreenMap = 2, kScreenCardLevel = 3, kTopHudScreenHeadquarters = 4, kScreenComputer = 5;
 constexpr float kTextY = 14, kTitleX = 400, kCashRightX = 704, kTextScale = 0.4f;
 
 // Rank progress goes below 0 when a level's points are negative, and a damaged player file
@@ -92,10 +91,10 @@ void tTopHud::Draw() {
 
 std::u16string tTopHud::title() const {
   switch (currentScreen) {
-    case kTopHudScreenMap: return locale->fetch(2005);
-    case kScreenCardLevel: return locale->fetch(2006) + u" " + sceneName;
-    case kTopHudScreenHeadquarters: return locale->fetch(2450);
-    case kScreenComputer: return locale->fetch(2456);
+    case SCREEN_MAP: return locale->fetch(2005);
+    case SCREEN_LEVEL: return locale->fetch(2006) + u" " + sceneName;
+    case SCREEN_HQ: return locale->fetch(2450);
+    case SCREEN_COMPUTER: return locale->fetch(2456);
     default: return u"";
   }
 }

@@ -458,6 +458,21 @@ TEST_F(Computer, TheHelpOnAMatchNamesTheSuspectAndTheClue) {
   EXPECT_NE(help.find(c.suspect(1).firstname + u" " + c.suspect(1).surname), std::u16string::npos);
 }
 
+TEST_F(Computer, ASuspectsDescriptionShowsOnTheirRowTheHelpAndTheDetailPanel) {
+  c.giveSuspectClue(1);
+  tComputer& computer = c.build();
+  const std::u16string description = describeSuspect(c.suspect(1), *crimeHandler->traits)->notifyBox->fullText;
+  const tSuspectPanelPtr& row = computer.suspectPanels[1];
+  ASSERT_TRUE(row->suspectText && row->suspectText->notifyBox);
+  EXPECT_EQ(row->suspectText->notifyBox->fullText, description);
+  EXPECT_EQ(computer.helpView().suspectPanels[1].suspectText, description);
+  c.click(tComputerCase::centreOf(row));
+  ASSERT_EQ(computer.bigPanel->char_.get(), &c.suspect(1));
+  EXPECT_EQ(computer.bigPanel->suspectText, row->suspectText);
+  ASSERT_TRUE(computer.bigPanel->hasText());
+  EXPECT_EQ(computer.bigPanel->clueText->notifyBox->fullText, description);
+}
+
 TEST_F(Computer, TheInfoIconsExplainTheCasesSolvedAndTheWarrantCost) {
   currentPlayer->requiredCash = 100;
   currentPlayer->currentLevel = 4;

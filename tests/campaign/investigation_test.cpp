@@ -284,8 +284,9 @@ TEST_F(Investigation, AContinuedCaseHasTheSameSuspectsCulpritAndClues) {
     EXPECT_EQ(static_cast<const tCharacterRecord&>(after), static_cast<const tCharacterRecord&>(before));
     EXPECT_EQ(after.firstname, before.firstname);
     EXPECT_EQ(after.surname, before.surname);
-    ASSERT_TRUE(after.image && after.suspectText);
-    EXPECT_EQ(after.suspectText->notifyBox->fullText, before.suspectText->notifyBox->fullText);
+    ASSERT_TRUE(after.image);
+    EXPECT_EQ(describeSuspect(after, *crimeHandler->traits)->notifyBox->fullText,
+              describeSuspect(before, *crimeHandler->traits)->notifyBox->fullText);
     for (int y = 0; y < 128; y += 3)
       for (int x = 0; x < 128; x += 3) ASSERT_EQ(after.image->frame(0).ReadPixel(x, y), before.image->frame(0).ReadPixel(x, y));
   }

@@ -61,11 +61,12 @@ TEST_F(SuspectsAndClues, SuspectsHaveDistinctTraitsAndLooksAPortraitAndADescript
       EXPECT_EQ(s->Status, 1);
       ASSERT_TRUE(s->image);
       EXPECT_EQ(s->image->width(), 128);
-      ASSERT_TRUE(s->suspectText && s->suspectText->notifyBox);
+      const auto description = describeSuspect(*s, *crimeHandler->traits);
+      ASSERT_TRUE(description && description->notifyBox);
       const tTrait& trait = crimeHandler->traits->array[std::size_t(s->traitID)];
-      EXPECT_EQ(s->suspectText->notifyBox->fullText,
+      EXPECT_EQ(description->notifyBox->fullText,
                 s->firstname + u" " + s->surname + u" " + (s->traitSide == 1 ? trait.clue1 : trait.clue2) + u".");
-      EXPECT_FLOAT_EQ(s->suspectText->notifyBox->txtScale, 0.3f);
+      EXPECT_FLOAT_EQ(description->notifyBox->txtScale, 0.3f);
     }
     EXPECT_EQ(int(traits.size()), count);
     EXPECT_EQ(int(looks.size()), count);

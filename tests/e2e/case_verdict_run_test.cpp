@@ -27,6 +27,7 @@
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
 #include "profiles/player_record.h"
+#include "profiles/profile_limits.h"
 #include "screen_release_watch.h"
 #include "scripted_player.h"
 #include "shell/current_screen.h"
@@ -41,7 +42,6 @@ namespace {
 constexpr int kVerdictRunFrameLimit = 30000;
 constexpr int kSkipIntro = 3640, kCloseNewspaper = 3620, kCloseChargeSheet = 3630, kOutroContinue = 3650;
 constexpr int kConfirmCloseCase = 3502;
-constexpr int kLastCase = 52;
 constexpr int kWarrantVerdict = 3071, kClosedVerdict = 3072;
 
 class CaseVerdictRun : public ::testing::Test {

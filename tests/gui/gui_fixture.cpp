@@ -70,12 +70,6 @@ void GuiTest::SetUp() {
   ASSERT_TRUE(uiFont) << "the generated ui font is missing";
   locale = std::make_shared<tLocale>(testLocaleXml());
 
-  // What the start-up sets before it builds the GUI.
-  versionString = "1.04.1";
-  for (int i = 0; i < 16; ++i) {
-    playerNameButtonIDs[std::size_t(i)] = 1030 + i;
-    playerDeleteIconIDs[std::size_t(i)] = 1046 + i;
-  }
   gamePrefs = std::make_shared<tGamePrefs>();
   gamePrefs->system.fullscreen = 0;
   currentPlayer = std::make_shared<tPlayerProfile>();

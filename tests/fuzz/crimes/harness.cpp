@@ -5,6 +5,7 @@
 // with an opening scene whose layout (below 1000 here) is in the archive.
 #include "campaign/crime_scenes.h"
 #include "platform/fatal.h"
+#include "profiles/profile_limits.h"
 #include "support/fuzz_support.h"
 
 namespace {
@@ -54,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzCheck(namesTheCaseFile(refused.text), "a campaign that cannot be played is named");
     return 0;
   }
-  for (int id = 1; id <= tCrimeScenes::kCampaignCases; ++id) {
+  for (int id = 1; id <= kLastCase; ++id) {
     const tCrimeLevelPtr level = scenes->findLevel(id);
     fuzzCheck(level && level->stage(0) && !level->stage(0)->empty(), "every case of the campaign opens with a scene");
   }
