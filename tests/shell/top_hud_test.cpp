@@ -314,7 +314,7 @@ TEST_F(TopHud, WholeBarOverADarkBackground) {
   currentScreen = 3;
   hud->Update();
   const TPixmap half = shoot([&] { hud->Draw(); });
-  ASSERT_TRUE(SaveScreenshot(std::string(QUARRENDEL_TEST_BINARY_DIR) + "/top_hud.png"));
+  ASSERT_TRUE(SaveScreenshot((std::filesystem::path(QUARRENDEL_TEST_BINARY_DIR) / "top_hud.png").string()));
   // The bar's body covers the top of the screen from edge to edge.
   for (int x : {0, 230, 400, 640, 799}) EXPECT_NE(half.ReadPixel(x, 3), kBackground) << "x " << x;
   // The generated filled frame shows over the left half of the bar only.
