@@ -18,15 +18,15 @@ std::string lowerCased(std::string text) {
 
 tCrimeScenePtr readDeck(const TXmlNode& deck, int levelId, int stageIndex) {
   auto scene = std::make_shared<tCrimeScene>();
-  scene->deckID = textToInt(deck.attribute("id"));
+  scene->levelScene.deckID = textToInt(deck.attribute("id"));
   scene->isClickable = stageIndex == 0;
   for (const TXmlNode& child : deck.children()) {
     const std::string name = lowerCased(child.name());
     if (name == "clue") {
-      scene->hasClue = std::uint8_t(textToInt(child.text()));
+      scene->levelScene.hasClue = std::uint8_t(textToInt(child.text()));
     } else if (name == "unlock") {
-      if (!scene->stageUnlock) scene->stageUnlock.emplace();
-      scene->stageUnlock->push_back(child.text());
+      if (!scene->levelScene.stageUnlock) scene->levelScene.stageUnlock.emplace();
+      scene->levelScene.stageUnlock->push_back(child.text());
     }
   }
   scene->parentLevel = levelId;
@@ -45,7 +45,7 @@ void readStage(const TXmlNode& stage, tCrimeLevel& level) {
   for (const TXmlNode& deck : stage.children()) {
     if (deck.name() != "deck") continue;
     tCrimeScenePtr scene = readDeck(deck, level.id, index);
-    (*slot)[std::to_string(scene->deckID)] = scene;
+    (*slot)[std::to_string(scene->levelScene.deckID)] = scene;
   }
 }
 
@@ -130,9 +130,10 @@ void tCrimeScenes::checkCampaign(const std::function<bool(int deckID)>& deckInAr
       const tCrimeLevel::tStage* scenes = level->stage(stage);
       if (!scenes) continue;
       for (const auto& [key, scene] : *scenes) {
-        if (deckInArchive(scene->deckID)) continue;
+        if (deckInArchive(scene->levelScene.deckID)) continue;
         caseFileFault(levelFault(id), cannotRun(id) + "stage " + std::to_string(stage) + " needs the card layout " +
-                                          deckEntryName(scene->deckID) + ", which is not in the data archive");
+                                          deckEntryName(scene->levelScene.deckID) +
+                                          ", which is not in the data archive");
       }
     }
   }

@@ -91,7 +91,7 @@ class LevelScreen : public ::testing::Test {
     currentPlayer->Reset();
     currentPlayer->cardColor = 3;
     cardGraphics->loadCardBacks(3);
-    scene = std::make_shared<tCrimeScene>();
+    scene = std::make_shared<tLevelScene>();
     scene->deckID = 1;
     scene->mapNodeID = 1;
   }
@@ -113,7 +113,7 @@ class LevelScreen : public ::testing::Test {
   }
 
   std::optional<tScratchGame> game;
-  tCrimeScenePtr scene;
+  tLevelScenePtr scene;
 };
 
 TEST_F(LevelScreen, TheStartDrawsMusicBacksAndBulletBeforeTheDeal) {

@@ -197,6 +197,24 @@ TEST_F(StartUp, MissingCaseFileEndsTheGameBeforeAnyWindow) {
   EXPECT_NE(err.find("zip::data/data.bin//crimes/crimes.xml"), std::string::npos) << err;
 }
 
+// The card pictures load before the window opens. Run on a video driver that cannot open any
+// display, the game without a card picture ends naming the picture, not the display.
+TEST_F(StartUp, AMissingCardPictureEndsTheGameBeforeAnyWindow) {
+  const char* unopenable = "no_such_video_driver";
+  std::string err;
+  {
+    tScratchGame whole;
+    EXPECT_EQ(whole.runExecutable(err, 30, unopenable), 255);
+    EXPECT_EQ(err, "Could not open the display\n") << "with every picture the game reaches the display";
+  }
+  for (const char* picture : {"graphics/cards/cards.png", "graphics/cards/blues.png"}) {
+    tScratchGame game;
+    game.leaveOut(picture);
+    EXPECT_EQ(game.runExecutable(err, 30, unopenable), 255) << picture;
+    EXPECT_EQ(err, std::string("Cannot load image ") + picture + "\n");
+  }
+}
+
 using StartUpDeathTest = StartUp;
 
 // Texts past what the game reads for them are refused for their size before they are parsed.
