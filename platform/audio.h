@@ -105,8 +105,8 @@ TMusicChannelPtr OpenMusicChannel(std::shared_ptr<const std::vector<std::uint8_t
 // Drivers chosen by name before any sound plays. "MaxMod RTAudio" is the music stream driver
 // (OGG decoded from memory into the RtAudio output); "DirectSound" is the sound-effect driver,
 // the output through whichever of JACK, PulseAudio and ALSA RtAudio finds first. A name that
-// matches nothing changes nothing and gives false. The output opens with the driver selected
-// then, on the first channel asked for; without one it opens the same way: the default
+// matches nothing changes nothing and gives false. The output, opened for the first channel
+// asked for, uses the driver selected by then; without one it opens the same way: the default
 // device, else silence.
 bool SelectMusicStreamDriver(const std::string& name);
 bool SelectSoundDriver(const std::string& name);
