@@ -14,6 +14,7 @@
 #include "gui/gui_services.h"
 #include "gui/help_system.h"
 #include "gui/screen_registry.h"
+#include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
 #include "platform/particles.h"
@@ -38,6 +39,21 @@
 
 namespace {
 
+// The version text the menus show is set where the menus are built.
+void nameTheGame() { SetWindowTitle("Quarrendel"); }
+
+// The results are ignored: a driver that cannot be selected leaves the output the audio layer
+// opens by default.
+void selectAudioDrivers() {
+  SelectMusicStreamDriver("MaxMod RTAudio");
+  SelectSoundDriver("DirectSound");
+}
+
+void registerArchivePasswords() {
+  RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+  RegisterArchivePassword("data/splash.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
+}
+
 // Both texts are read whole before any window opens, so a missing archive or entry ends the
 // program at once with a text naming the URL.
 void readTexts() {
@@ -45,9 +61,10 @@ void readTexts() {
   crimesText = LoadText(kCaseFileUrl, kMaxCaseFileBytes);
 }
 
-// The card pictures load behind the loading bar (loadBehindTheBar), so the window opens sooner.
+// The card pictures load here, before the window opens, so a missing one ends the game before
+// any window shows.
 void createSingletons() {
-  cardGraphics = std::make_shared<tCardGraphics>();
+  cardGraphics = tCardGraphics::Create();
   mousePointer = std::make_shared<tMousePointer>();
   toolTip = std::make_shared<tToolTip>();
   gamePrefs = std::make_shared<tGamePrefs>();
@@ -75,13 +92,32 @@ void wireShellServices() {
   shared.mousePointerDraw = [] { mousePointer->Draw(); };
 }
 
+// The seams the singletons fill, before anything calls through them.
+void wireSingletons() {
+  installCampaignLink();
+  wireCardBacks();
+  wireShellServices();
+}
+
+void loadPreferences() { gamePrefs->loadPrefs(); }
+
+void applyPointerType() { mousePointer->pointerChanged(); }
+
+void parseLocale() {
+  locale = std::make_shared<tLocale>();
+  reportEmptyLocaleSections(*locale);
+}
+
+void startTickClock() { tickClock = std::make_shared<TTickClock>(10); }
+
+void openDisplay() { gamePrefs->setDisplay(gamePrefs->system.fullscreen, 1); }
+
 void loadBehindTheBar() {
   loader = std::make_shared<tLoader>();
   SeedRandom(std::uint32_t(GetMillisecs()));
   loader->Reset();
   loader->setVal(1);
   mapGraphics = std::make_shared<tMapGraphics>();
-  cardGraphics->loadPictures();
   loader->setVal(3);
   loadFonts();
   audioCache = std::make_shared<tAudioCache>();
@@ -96,7 +132,25 @@ void loadBehindTheBar() {
   loader->setVal(10);
 }
 
+constexpr tStartUpStep kStartUpSteps[] = {
+    {"window title", nameTheGame},
+    {"audio drivers", selectAudioDrivers},
+    {"archive passwords", registerArchivePasswords},
+    {"data folder", setupDataFolder},
+    {"texts", readTexts},
+    {"singletons", createSingletons},
+    {"singleton links", wireSingletons},
+    {"preferences", loadPreferences},
+    {"pointer type", applyPointerType},
+    {"locale", parseLocale},
+    {"tick clock", startTickClock},
+    {"display", openDisplay},
+    {"loading bar", loadBehindTheBar},
+};
+
 }  // namespace
+
+std::span<const tStartUpStep> startUpSteps() { return kStartUpSteps; }
 
 tScreenLoopScreens& screenLoopScreens() {
   static tScreenLoopScreens screens;
@@ -104,22 +158,7 @@ tScreenLoopScreens& screenLoopScreens() {
 }
 
 void runStartUp() {
-  SetWindowTitle("Quarrendel");
-  RegisterArchivePassword("data/data.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
-  RegisterArchivePassword("data/splash.bin", QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
-  setupDataFolder();
-  readTexts();
-  createSingletons();
-  installCampaignLink();
-  wireCardBacks();
-  wireShellServices();
-  gamePrefs->loadPrefs();
-  mousePointer->pointerChanged();
-  locale = std::make_shared<tLocale>();
-  reportEmptyLocaleSections(*locale);
-  tickClock = std::make_shared<TTickClock>(10);
-  gamePrefs->setDisplay(gamePrefs->system.fullscreen, 1);
-  loadBehindTheBar();
+  for (const tStartUpStep& step : startUpSteps()) step.run();
 }
 
 namespace {
@@ -147,7 +186,7 @@ bool runCampaignCycle(tScreenLoopScreens& screens, int& lastResult) {
   }
   const tMapVisit visit = screens.map ? screens.map(lastResult) : tMapVisit{};
   if (visit.scene) {
-    currentMapNode = visit.nodes ? visit.nodes->find(visit.scene->mapNodeID) : nullptr;
+    currentMapNode = visit.nodes ? visit.nodes->find(visit.scene->levelScene.mapNodeID) : nullptr;
     gui->GUI_RESET();
     if (screens.level) lastResult = screens.level(visit.scene, currentMapNode ? currentMapNode->name : u"");
     callIfSet(screens.applyLevelResult, visit, lastResult);

@@ -109,7 +109,7 @@ double levelAtRest() {
     window.frame(barsIn && grid._initialFlipDone && grid.flippingCards.empty(), [&] { level.requestBackToMap(); });
   };
   gui->GUI_RESET();
-  auto scene = std::make_shared<tCrimeScene>();
+  auto scene = std::make_shared<tLevelScene>();
   scene->deckID = 4;
   scene->mapNodeID = 7;
   runLevel(scene, u"Bench");

@@ -106,7 +106,7 @@ std::vector<double> measureFrames(const std::function<void(tSolitaire&)>& setUp,
     if (watch.finished()) level.requestBackToMap();
   };
   gui->GUI_RESET();
-  auto scene = std::make_shared<tCrimeScene>();
+  auto scene = std::make_shared<tLevelScene>();
   scene->deckID = 4;
   scene->mapNodeID = 7;
   runLevel(scene, u"Bench");

@@ -105,7 +105,7 @@ void playLevel() {
     if (frame == kLevelFrames + kEndFrames) level.requestBackToMap();
   };
   gui->GUI_RESET();
-  auto scene = std::make_shared<tCrimeScene>();
+  auto scene = std::make_shared<tLevelScene>();
   scene->deckID = 4;
   scene->mapNodeID = 7;
   runLevel(scene, u"Bench");

@@ -11,9 +11,9 @@ void completeScene(tCrimeScene& scene, tPlayerProfile& player, const tLevelResul
   player.hasSavedGame = 1;
   scene.isComplete = 1;
   scene.isClickable = 0;
-  if (scene.unlocksStages()) scene.unlockStages(scene.parentLevel, true);
-  if (scene.hasClue && inputs.awardClueToPlayer) inputs.awardClueToPlayer();
-  player.addCompletedLevel(scene.parentLevel, scene.parentStage, scene.deckID);
+  if (scene.levelScene.unlocksStages()) scene.unlockStages(scene.parentLevel, true);
+  if (scene.levelScene.hasClue && inputs.awardClueToPlayer) inputs.awardClueToPlayer();
+  player.addCompletedLevel(scene.parentLevel, scene.parentStage, scene.levelScene.deckID);
   if (crimeScenes) crimeScenes->updateClickableScenes(inputs.mapSpots);
   if (inputs.awardsThisLevel > 0) {
     player.awards |= inputs.awardsThisLevel;

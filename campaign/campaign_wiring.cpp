@@ -67,7 +67,9 @@ void installCampaignSteps(tScreenLoopScreens& screens) {
   screens.startNewInvestigation = [] { crimeHandler->startNewInvestigation(1); };
   screens.resumeInvestigation = [] { return crimeHandler->resumeInvestigation(); };
   screens.populateMapNodes = [] { crimeScenes->populateMapNodes(); };
-  screens.level = playLevel;
+  screens.level = [](const tCrimeScenePtr& scene, const std::u16string& nodeName) {
+    return playLevel(levelSceneOf(scene), nodeName);
+  };
   screens.applyLevelResult = applyPlayedLevel;
   // The statistics point into the level's table, so they go with it.
   screens.releaseLevel = [] {

@@ -26,6 +26,6 @@ int tCrimeLevel::sceneCount() const {
 
 int tCrimeLevel::clueSceneCount() const {
   int count = 0;
-  forEachScene([&](const tCrimeScene& scene) { count += scene.hasClue != 0; });
+  forEachScene([&](const tCrimeScene& scene) { count += scene.levelScene.hasClue != 0; });
   return count;
 }

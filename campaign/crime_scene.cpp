@@ -25,8 +25,13 @@ void tCrimeScene::removeNewMarkers() const {
   if (crimeScenes) crimeScenes->clearNewMarkers();
 }
 
+tLevelScenePtr levelSceneOf(const tCrimeScenePtr& scene) {
+  if (!scene) return nullptr;
+  return tLevelScenePtr(scene, &scene->levelScene);
+}
+
 void tCrimeScene::unlockStages(int level, bool markNew) const {
-  if (crimeScenes && unlocksStages()) crimeScenes->openStages(level, *stageUnlock, markNew);
+  if (crimeScenes && levelScene.unlocksStages()) crimeScenes->openStages(level, *levelScene.stageUnlock, markNew);
 }
 
 void tCrimeScene::drawGlow() {

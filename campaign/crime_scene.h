@@ -7,9 +7,13 @@
 
 #include "shell/level_scene.h"
 
-class tCrimeScene : public tLevelScene {
+class tCrimeScene {
  public:
   static constexpr int hqNodeId = 999;
+
+  // What the card level is given of the scene: its spot, layout, clue and the stages it opens.
+  // Held rather than inherited, since no class of the game derives from another.
+  tLevelScene levelScene;
 
   std::uint8_t isClickable = 0;
   std::uint8_t isComplete = 0;
@@ -44,3 +48,7 @@ class tCrimeScene : public tLevelScene {
 };
 
 using tCrimeScenePtr = std::shared_ptr<tCrimeScene>;
+
+// The scene's level part as the card level takes it; it keeps the whole scene alive as long as
+// the level holds it. Null for no scene.
+tLevelScenePtr levelSceneOf(const tCrimeScenePtr& scene);

@@ -41,7 +41,7 @@ void tCrimeScenes::updateCompletedLevels() {
     const tCrimeScenePtr scene = findScene(record.level, record.stage, record.scene);
     if (!scene) continue;
     scene->isComplete = 1;
-    if (scene->unlocksStages()) openStages(scene->parentLevel, *scene->stageUnlock, false);
+    if (scene->levelScene.unlocksStages()) openStages(scene->parentLevel, *scene->levelScene.stageUnlock, false);
     scene->isClickable = 0;
   }
 }
@@ -51,7 +51,8 @@ std::vector<tSavedNode> tCrimeScenes::clickableScenesForSaving(int level) const 
   const tCrimeLevelPtr found = findLevel(level);
   if (!found) return saved;
   found->forEachScene([&](const tCrimeScene& scene) {
-    if (scene.isClickable) saved.push_back({scene.parentLevel, scene.parentStage, scene.deckID, scene.mapNodeID});
+    if (scene.isClickable)
+      saved.push_back({scene.parentLevel, scene.parentStage, scene.levelScene.deckID, scene.levelScene.mapNodeID});
   });
   return saved;
 }

@@ -24,7 +24,7 @@ void tCrimeScenes::populateMapNodes() {
     } while (used[std::size_t(spot)]);
     used[std::size_t(spot)] = true;
     ++placed;
-    scene.mapNodeID = spot;
+    scene.levelScene.mapNodeID = spot;
   });
   SeedRandom(std::uint32_t(GetMillisecs()));
 }
@@ -41,7 +41,7 @@ std::optional<tMapSpot> tCrimeScenes::spotOf(const tMapSpotLookup& spots, int no
 
 void tCrimeScenes::addPin(std::vector<tCrimeScenePtr>& pins, const tCrimeScenePtr& scene,
                           const tMapSpotLookup& spots) const {
-  const tMapSpot spot = spotOf(spots, scene->mapNodeID).value_or(tMapSpot{});
+  const tMapSpot spot = spotOf(spots, scene->levelScene.mapNodeID).value_or(tMapSpot{});
   scene->x = spot.x;
   scene->y = spot.y;
   scene->drawGlow();
@@ -69,7 +69,7 @@ void tCrimeScenes::addPinsFromSavedNodes(std::vector<tCrimeScenePtr>& pins, cons
     const tCrimeScenePtr scene = findScene(record.level, record.stage, record.deckID);
     if (!scene || scene->isComplete) continue;
     if (std::find(pins.begin(), pins.end(), scene) != pins.end()) continue;
-    if (record.mapNodeID >= 1 && record.mapNodeID <= kMapSpots) scene->mapNodeID = record.mapNodeID;
+    if (record.mapNodeID >= 1 && record.mapNodeID <= kMapSpots) scene->levelScene.mapNodeID = record.mapNodeID;
     scene->isClickable = 1;
     addPin(pins, scene, spots);
   }
@@ -86,7 +86,7 @@ void tCrimeScenes::updateClickableScenes(const tMapSpotLookup& spots) {
   }
   clickableSceneCount = int(pins.size());
   auto headquarters = std::make_shared<tCrimeScene>();
-  headquarters->mapNodeID = tCrimeScene::hqNodeId;
+  headquarters->levelScene.mapNodeID = tCrimeScene::hqNodeId;
   headquarters->isClickable = 1;
   const tMapSpot spot = spotOf(spots, tCrimeScene::hqNodeId).value_or(tMapSpot{});
   headquarters->x = spot.x;

@@ -31,7 +31,7 @@ constexpr int kHeadquartersTip = 2008;
 constexpr int kPointerTip = 2002;
 constexpr float kFadeToHeadquarters = 0.1f;
 
-bool isHeadquarters(const tCrimeScene& scene) { return scene.mapNodeID == tCrimeScene::hqNodeId; }
+bool isHeadquarters(const tCrimeScene& scene) { return scene.levelScene.mapNodeID == tCrimeScene::hqNodeId; }
 
 // The map as the pins see it; null when no map runs (nothing then answers or draws).
 tGameMap* runningMap() { return gameMap.get(); }
@@ -114,7 +114,7 @@ void tCrimeScenes::checkMouse() {
 void tCrimeScenes::nodePointerClickCheck() {
   tGameMap* map = runningMap();
   if (!map || map->isLeaving() || !nodeOver || !leftButtonHit()) return;
-  map->centreOnNode(nodeOver->mapNodeID, false);
+  map->centreOnNode(nodeOver->levelScene.mapNodeID, false);
   playMapSound(*map, "map_nodeclick");
   nodeOver = nullptr;
 }
@@ -211,7 +211,7 @@ void tCrimeScenes::drawClickableScenes() {
       setDrawState(EBlend::LIGHT, 255, 255, 255, 0, 1, 1, pulseValue(1, 1));
       DrawImage(pin, px, py, frame);
       setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
-      setToolTipHeader(headquarters ? kHeadquartersTip : kSceneTip, *map, scene->mapNodeID);
+      setToolTipHeader(headquarters ? kHeadquartersTip : kSceneTip, *map, scene->levelScene.mapNodeID);
     }
   }
 }
@@ -247,5 +247,5 @@ void tCrimeScenes::drawNodePointers() {
       setDrawState(EBlend::ALPHA, 255, 255, 255, 0, 1, 1, 1);
     }
   }
-  if (nodeOver) setToolTipHeader(kPointerTip, *map, nodeOver->mapNodeID);
+  if (nodeOver) setToolTipHeader(kPointerTip, *map, nodeOver->levelScene.mapNodeID);
 }

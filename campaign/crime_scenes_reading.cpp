@@ -19,15 +19,15 @@ std::string lowerCased(std::string text) {
 
 tCrimeScenePtr readDeck(const TXmlNode& deck, int levelId, int stageIndex) {
   auto scene = std::make_shared<tCrimeScene>();
-  scene->deckID = textToInt(deck.attribute("id"));
+  scene->levelScene.deckID = textToInt(deck.attribute("id"));
   scene->isClickable = stageIndex == 0;
   for (const TXmlNode& child : deck.children()) {
     const std::string name = lowerCased(child.name());
     if (name == "clue") {
-      scene->hasClue = std::uint8_t(textToInt(child.text()));
+      scene->levelScene.hasClue = std::uint8_t(textToInt(child.text()));
     } else if (name == "unlock") {
-      if (!scene->stageUnlock) scene->stageUnlock.emplace();
-      scene->stageUnlock->push_back(child.text());
+      if (!scene->levelScene.stageUnlock) scene->levelScene.stageUnlock.emplace();
+      scene->levelScene.stageUnlock->push_back(child.text());
     }
   }
   scene->parentLevel = levelId;
@@ -46,7 +46,7 @@ void readStage(const TXmlNode& stage, tCrimeLevel& level) {
   for (const TXmlNode& deck : stage.children()) {
     if (deck.name() != "deck") continue;
     tCrimeScenePtr scene = readDeck(deck, level.id, index);
-    (*slot)[std::to_string(scene->deckID)] = scene;
+    (*slot)[std::to_string(scene->levelScene.deckID)] = scene;
   }
 }
 

@@ -89,8 +89,8 @@ std::optional<std::string> scenesMisfit(const tPlayerProfile& player, const tCri
     if (!completed.count(scene) && reached.insert(scene).second) todo.push_back(scene);
   };
   auto reachStages = [&](const tCrimeScene& scene) {
-    if (!scene.unlocksStages()) return;
-    for (const std::string& text : *scene.stageUnlock)
+    if (!scene.levelScene.unlocksStages()) return;
+    for (const std::string& text : *scene.levelScene.stageUnlock)
       if (const tCrimeLevel::tStage* stage = level.stage(textToInt(text)))
         for (const auto& [key, next] : *stage) reach(next.get());
   };
@@ -112,7 +112,7 @@ std::optional<std::string> scenesMisfit(const tPlayerProfile& player, const tCri
   while (!todo.empty()) {
     const tCrimeScene* scene = todo.back();
     todo.pop_back();
-    if (scene->hasClue) ++clueScenes;
+    if (scene->levelScene.hasClue) ++clueScenes;
     reachStages(*scene);
   }
   if (clueScenes < cluesToFind) return "its scenes cannot hand out the clues still to be found";

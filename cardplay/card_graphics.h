@@ -43,11 +43,9 @@ class tCardGraphics {
   // The colour whose backs are loaded, 1 to 8 (0 before the first load).
   int loadedColour = 0;
 
-  // Loads every image but the backs; a missing file ends the program naming it.
+  // Loads every image but the backs; a missing file ends the program naming it. The pictures
+  // are kept in memory until drawn, so no display is needed yet.
   static std::shared_ptr<tCardGraphics> Create();
-  // What Create loads, for an object made before the pictures are wanted: the start-up makes
-  // the object before the window opens and loads the pictures behind the loading bar.
-  void loadPictures();
 
   // Loads the backs of cardColor (1 to 8, or 9 for a random one that is not exclude unless
   // exclude is -1) and returns the colour chosen.
@@ -55,6 +53,9 @@ class tCardGraphics {
   // The handle of face, back, wildCard, exitcard, undoHighlight and highlight.
   void setCardHandle(float x, float y);
   void setCardHandleCentre();
+
+ private:
+  void loadPictures();
 };
 
 // The one card-graphics object of the run (created by the start-up).

@@ -102,6 +102,18 @@ using TMusicChannelPtr = std::shared_ptr<TMusicChannel>;
 // Null when the bytes are not OGG Vorbis.
 TMusicChannelPtr OpenMusicChannel(std::shared_ptr<const std::vector<std::uint8_t>> oggBytes, bool loop);
 
+// Drivers chosen by name before any sound plays. "MaxMod RTAudio" is the music stream driver
+// (OGG decoded from memory into the RtAudio output); "DirectSound" is the sound-effect driver,
+// the output through whichever of JACK, PulseAudio and ALSA RtAudio finds first. A name that
+// matches nothing changes nothing and gives false. The output, opened for the first channel
+// asked for, uses the driver selected by then; without one it opens the same way: the default
+// device, else silence.
+bool SelectMusicStreamDriver(const std::string& name);
+bool SelectSoundDriver(const std::string& name);
+// The name of the driver selected; empty while none is.
+const std::string& MusicStreamDriver();
+const std::string& SoundDriver();
+
 // True when no output device could be opened (or SDL_AUDIODRIVER=dummy asked for none): channels
 // then play silently, following the millisecond clock, so "is playing" still holds as long as
 // the sound would be heard.

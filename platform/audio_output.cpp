@@ -11,6 +11,7 @@
 #include <rtaudio/RtAudio.h>
 
 #include "platform/audio.h"
+#include "platform/audio_drivers.h"
 #include "platform/audio_mixer.h"
 #include "platform/audio_silent.h"
 #include "platform/clock.h"
@@ -86,7 +87,7 @@ class tAudioOutput {
   std::string openDevice() {
     tStandardErrorMuted muted;
     try {
-      auto device = std::make_unique<RtAudio>();
+      auto device = std::make_unique<RtAudio>(SelectedSoundDriverApi());
       device->showWarnings(false);
       if (device->getDeviceCount() == 0) return "none found";
       RtAudio::StreamParameters parameters;

@@ -1,5 +1,5 @@
 // What a card level is given of the scene it plays: its layout, its clue, the stages that
-// finishing it opens and its spot on the map. The case's own scene builds on it, so the level
+// finishing it opens and its spot on the map. The case's own scene holds one, so the level
 // reads a scene without knowing the case around it.
 #pragma once
 

@@ -120,10 +120,10 @@ TEST_F(CampaignCycle, TheLevelIsPlayedOnTheNodeOfItsSceneAndTheNextGameForgetsIt
   ASSERT_TRUE(node);
   node->name = u"Harbour Gate";
   tMapVisit visit = sceneChosen();
-  visit.scene->mapNodeID = 12;
+  visit.scene->levelScene.mapNodeID = 12;
   visit.nodes = nodes;
   tMapVisit unknownNode = sceneChosen();
-  unknownNode.scene->mapNodeID = 500;
+  unknownNode.scene->levelScene.mapNodeID = 500;
   unknownNode.nodes = nodes;
   mapVisits = {visit, unknownNode};
   std::vector<std::u16string> names;

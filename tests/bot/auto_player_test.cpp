@@ -224,7 +224,8 @@ fs::path caseShortOfCashProfile(const fs::path& folder, int cash) {
   const tCrimeLevel& level = *crimeScenes->levels.at("1");
   for (int stage = 0; stage < int(level.stages.size()); ++stage)
     if (level.stages[stage])
-      for (const auto& [deck, scene] : *level.stages[stage]) currentPlayer->addCompletedLevel(1, stage, scene->deckID);
+      for (const auto& [deck, scene] : *level.stages[stage])
+        currentPlayer->addCompletedLevel(1, stage, scene->levelScene.deckID);
   while (!crimeHandler->clueCache->cache.empty()) crimeHandler->clueCache->awardClueToPlayer();
   currentPlayer->currentDay = 6;
   currentPlayer->hasSavedGame = 1;

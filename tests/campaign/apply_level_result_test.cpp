@@ -177,12 +177,12 @@ TEST_F(ApplyLevelResult, TheClickableListFollowsTheCompletedScene) {
   const tCrimeScenePtr opener = crimeScenes->findScene(1, 0, 1);
   applyLevelResult(*opener, 1, inputs);
   std::vector<int> pins;
-  for (const auto& pin : *crimeScenes->clickableScenes) pins.push_back(pin->deckID);
+  for (const auto& pin : *crimeScenes->clickableScenes) pins.push_back(pin->levelScene.deckID);
   // Sorted by row: scene spots lie at (node, node); headquarters at 999 comes last.
   std::vector<int> expected;
   std::vector<std::pair<int, int>> rows;
-  for (int deck : {2, 3, 4}) rows.push_back({crimeScenes->findScene(1, 0, deck)->mapNodeID, deck});
-  rows.push_back({crimeScenes->findScene(1, 1, 5)->mapNodeID, 5});
+  for (int deck : {2, 3, 4}) rows.push_back({crimeScenes->findScene(1, 0, deck)->levelScene.mapNodeID, deck});
+  rows.push_back({crimeScenes->findScene(1, 1, 5)->levelScene.mapNodeID, 5});
   std::sort(rows.begin(), rows.end());
   for (const auto& row : rows) expected.push_back(row.second);
   expected.push_back(0);

@@ -33,10 +33,10 @@ TEST(CrimeFile, ElementNamesMatchExactlyButClueAndUnlockIgnoreCase) {
   EXPECT_EQ(keysOf(*level->stage(0)), (std::vector<std::string>{"1", "2"}));
   EXPECT_EQ(keysOf(*level->stage(1)), (std::vector<std::string>{"5"}));
   const tCrimeScenePtr second = level->findScene(0, 2);
-  EXPECT_EQ(second->hasClue, 0);
-  ASSERT_TRUE(second->stageUnlock);
-  EXPECT_EQ(*second->stageUnlock, (std::vector<std::string>{"1", "2"}));
-  EXPECT_FALSE(level->findScene(0, 1)->stageUnlock);
+  EXPECT_EQ(second->levelScene.hasClue, 0);
+  ASSERT_TRUE(second->levelScene.stageUnlock);
+  EXPECT_EQ(*second->levelScene.stageUnlock, (std::vector<std::string>{"1", "2"}));
+  EXPECT_FALSE(level->findScene(0, 1)->levelScene.stageUnlock);
 }
 
 TEST(CrimeFile, ClueTextKeepsItsLowEightBits) {
@@ -51,7 +51,7 @@ TEST(CrimeFile, ClueTextKeepsItsLowEightBits) {
     std::string decks = deckXml(1, c.clue ? c.clue : "");
     if (c.hasClue == 0) decks += deckXml(2, "1");
     tCrimeScenes scenes(crimesXml(levelXml(1, 1, stageXml(0, decks))));
-    EXPECT_EQ(scenes.findScene(1, 0, 1)->hasClue, c.hasClue);
+    EXPECT_EQ(scenes.findScene(1, 0, 1)->levelScene.hasClue, c.hasClue);
   }
 }
 
@@ -72,7 +72,7 @@ TEST(CrimeFile, ScenesKnowWhereTheyWereReadAndOnlyStageZeroStartsOpen) {
   EXPECT_EQ(closed->isClickable, 0);
   EXPECT_EQ(closed->parentLevel, 7);
   EXPECT_EQ(closed->parentStage, 3);
-  EXPECT_EQ(closed->mapNodeID, 0);
+  EXPECT_EQ(closed->levelScene.mapNodeID, 0);
   EXPECT_EQ(closed->isComplete, 0);
 }
 
@@ -83,7 +83,7 @@ TEST(CrimeFile, RepeatedIdsMergeStagesAndKeepTheLastLevelAndDeck) {
   const tCrimeLevelPtr level = scenes.findLevel(1);
   EXPECT_EQ(level->numSuspects, 1);
   EXPECT_EQ(keysOf(*level->stage(0)), (std::vector<std::string>{"2", "3", "5"}));
-  EXPECT_EQ(*level->findScene(0, 5)->stageUnlock, (std::vector<std::string>{"4"}));
+  EXPECT_EQ(*level->findScene(0, 5)->levelScene.stageUnlock, (std::vector<std::string>{"4"}));
 }
 
 TEST(CrimeFile, ScenesOfAStageWalkInDeckTextOrder) {

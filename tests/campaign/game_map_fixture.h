@@ -66,7 +66,7 @@ class GameMapWorld : public ::testing::Test {
     std::vector<tCrimeScenePtr> pins;
     for (std::size_t i = 0; i < points.size(); ++i) {
       auto scene = std::make_shared<tCrimeScene>();
-      scene->mapNodeID = lastIsHeadquarters && i + 1 == points.size() ? tCrimeScene::hqNodeId : int(i) + 1;
+      scene->levelScene.mapNodeID = lastIsHeadquarters && i + 1 == points.size() ? tCrimeScene::hqNodeId : int(i) + 1;
       scene->isClickable = 1;
       scene->x = points[i].first;
       scene->y = points[i].second;

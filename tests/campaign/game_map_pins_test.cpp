@@ -237,7 +237,7 @@ TEST_F(MapPins, TheHigherOfTwoOverlappingPinsTakesTheHoverAndAnEdgePointerTakesT
   EXPECT_FALSE(gameMap->CLICKED_SCENE);
   EXPECT_FALSE(crimeScenes->nodeOver);
   // It scrolls to the pin's map node.
-  const tMapNodePtr node = gameMap->nodes->find(pins[2]->mapNodeID);
+  const tMapNodePtr node = gameMap->nodes->find(pins[2]->levelScene.mapNodeID);
   ASSERT_TRUE(node);
   EXPECT_EQ(gameMap->mapXTarget, std::clamp(node->x - 400, 0, 1248));
   EXPECT_EQ(gameMap->mapYTarget, std::clamp(node->y - 256, 0, 980));

@@ -42,7 +42,7 @@ TEST(GeneratedCrimesFile, HoldsFiftyTwoPlayableCasesEveryOneFullyReachable) {
     previousSuspects = level->numSuspects;
     // Every case is smaller than the layout library, so none shows a table twice.
     std::multiset<int> decks;
-    level->forEachScene([&](const tCrimeScene& scene) { decks.insert(scene.deckID); });
+    level->forEachScene([&](const tCrimeScene& scene) { decks.insert(scene.levelScene.deckID); });
     for (const int deck : decks) {
       EXPECT_EQ(decks.count(deck), 1u) << "deck " << deck;
       EXPECT_EQ(entries.count(deckEntryPath(deck)), 1u) << "deck " << deck << " is in the archive";
@@ -53,18 +53,18 @@ TEST(GeneratedCrimesFile, HoldsFiftyTwoPlayableCasesEveryOneFullyReachable) {
     currentPlayer->completedLevels.clear();
     scenes.populateMapNodes();
     std::set<int> spots;
-    level->forEachScene([&](const tCrimeScene& scene) { spots.insert(scene.mapNodeID); });
+    level->forEachScene([&](const tCrimeScene& scene) { spots.insert(scene.levelScene.mapNodeID); });
     EXPECT_EQ(int(spots.size()), level->sceneCount());
     for (bool progress = true; progress;) {
       progress = false;
       level->forEachScene([&](tCrimeScene& scene) {
         if (!scene.isClickable || scene.isComplete) return;
-        currentPlayer->addCompletedLevel(scene.parentLevel, scene.parentStage, scene.deckID);
+        currentPlayer->addCompletedLevel(scene.parentLevel, scene.parentStage, scene.levelScene.deckID);
         scenes.updateCompletedLevels();
         progress = true;
       });
     }
-    level->forEachScene([](const tCrimeScene& scene) { EXPECT_EQ(scene.isComplete, 1) << scene.deckID; });
+    level->forEachScene([](const tCrimeScene& scene) { EXPECT_EQ(scene.isComplete, 1) << scene.levelScene.deckID; });
   }
 }
 

@@ -456,7 +456,7 @@ TEST_F(Investigation, ASaveWhoseScenesTheCaseCannotPlayStartsItsCaseAgain) {
     const tCrimeScenePtr played = crimeScenes->findScene(3, 0, 2);
     played->isComplete = 1;
     played->isClickable = 0;
-    crimeScenes->openStages(3, *played->stageUnlock, true);
+    crimeScenes->openStages(3, *played->levelScene.stageUnlock, true);
     currentPlayer->addCompletedLevel(3, 0, 2);
     saveCase();
     std::optional<tSavedCampaign> saved = decodeSavedCampaign(readWholeFile(savedCampaign()).bytes);

@@ -72,12 +72,12 @@ class MapHudWorld : public ::testing::Test {
     std::vector<tCrimeScenePtr> pins;
     for (int i = 0; i < count; ++i) {
       auto scene = std::make_shared<tCrimeScene>();
-      scene->mapNodeID = i + 1;
+      scene->levelScene.mapNodeID = i + 1;
       scene->isNew = i < newOnes;
       pins.push_back(scene);
     }
     auto hq = std::make_shared<tCrimeScene>();
-    hq->mapNodeID = tCrimeScene::hqNodeId;
+    hq->levelScene.mapNodeID = tCrimeScene::hqNodeId;
     pins.push_back(hq);
     crimeScenes->clickableScenes = pins;
     crimeScenes->clickableSceneCount = count;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <type_traits>
 
 #include "campaign/crime_scenes.h"
 #include "crimes_fixture.h"
@@ -29,6 +30,33 @@ std::vector<int> replaySpots(std::uint32_t seed, int count) {
   return spots;
 }
 
+// The card level reads a scene through the level part the scene holds (it derives from nothing);
+// the level's pointer is that very part, placed and read from the case file, and keeps the whole
+// scene alive while the level plays.
+TEST(SceneLevelPart, TheLevelIsGivenTheScenesOwnPart) {
+  EXPECT_FALSE((std::is_base_of_v<tLevelScene, tCrimeScene>));
+  tCaseGlobals globals;
+  currentPlayer->currentLevel = 1;
+  currentPlayer->randomSeed = 5;
+  tCrimeScenes scenes(kPlacementCase);
+  scenes.populateMapNodes();
+  const tCrimeScenePtr placed = scenes.findScene(1, 0, 100);
+  const tLevelScenePtr part = levelSceneOf(placed);
+  ASSERT_EQ(part.get(), &placed->levelScene);
+  EXPECT_EQ(part->deckID, 100);
+  EXPECT_NE(part->mapNodeID, 0);
+  EXPECT_EQ(part->hasClue, 1);
+
+  auto scene = std::make_shared<tCrimeScene>();
+  const std::weak_ptr<tCrimeScene> watch = scene;
+  tLevelScenePtr held = levelSceneOf(scene);
+  scene.reset();
+  EXPECT_FALSE(watch.expired()) << "the level still holds the scene";
+  held.reset();
+  EXPECT_TRUE(watch.expired());
+  EXPECT_FALSE(levelSceneOf(nullptr));
+}
+
 TEST(ScenePlacement, SeedGivesTheSpotsOfAnIndependentReplayInWalkingOrder) {
   tCaseGlobals globals;
   currentPlayer->currentLevel = 1;
@@ -40,10 +68,11 @@ TEST(ScenePlacement, SeedGivesTheSpotsOfAnIndependentReplayInWalkingOrder) {
     const std::vector<int> expected = replaySpots(std::uint32_t(seed), 6);
     const std::pair<int, int> walk[] = {{0, 100}, {0, 12}, {0, 5}, {2, 21}, {2, 3}, {7, 9}};
     for (std::size_t i = 0; i < 6; ++i) {
-      EXPECT_EQ(scenes.findScene(1, walk[i].first, walk[i].second)->mapNodeID, expected[i]) << walk[i].second;
+      EXPECT_EQ(scenes.findScene(1, walk[i].first, walk[i].second)->levelScene.mapNodeID, expected[i])
+          << walk[i].second;
     }
     // Other cases keep the spots they had.
-    EXPECT_EQ(scenes.findScene(2, 0, 1)->mapNodeID, 0);
+    EXPECT_EQ(scenes.findScene(2, 0, 1)->levelScene.mapNodeID, 0);
   }
 }
 
@@ -57,7 +86,7 @@ TEST(ScenePlacement, AFullCaseFillsEverySpotOnce) {
     currentPlayer->randomSeed = seed;
     scenes.populateMapNodes();
     std::set<int> spots;
-    scenes.findLevel(3)->forEachScene([&](const tCrimeScene& scene) { spots.insert(scene.mapNodeID); });
+    scenes.findLevel(3)->forEachScene([&](const tCrimeScene& scene) { spots.insert(scene.levelScene.mapNodeID); });
     EXPECT_EQ(spots.size(), 117u);
     EXPECT_EQ(*spots.begin(), 1);
     EXPECT_EQ(*spots.rbegin(), 117);
@@ -70,7 +99,7 @@ TEST(ScenePlacement, ACaseTheFileLacksPlacesNothing) {
   tCrimeScenes scenes(kPlacementCase);
   scenes.populateMapNodes();
   for (int level : {1, 2})
-    scenes.findLevel(level)->forEachScene([](const tCrimeScene& scene) { EXPECT_EQ(scene.mapNodeID, 0); });
+    scenes.findLevel(level)->forEachScene([](const tCrimeScene& scene) { EXPECT_EQ(scene.levelScene.mapNodeID, 0); });
   currentPlayer.reset();
   scenes.populateMapNodes();
 }
@@ -87,7 +116,8 @@ tMapSpotLookup testSpots(std::map<int, tMapSpot> overrides = {}) {
 
 std::vector<int> pinDecks(const tCrimeScenes& scenes) {
   std::vector<int> decks;
-  for (const auto& pin : *scenes.clickableScenes) decks.push_back(pin->mapNodeID == tCrimeScene::hqNodeId ? -1 : pin->deckID);
+  for (const auto& pin : *scenes.clickableScenes)
+    decks.push_back(pin->levelScene.mapNodeID == tCrimeScene::hqNodeId ? -1 : pin->levelScene.deckID);
   return decks;
 }
 
@@ -102,11 +132,11 @@ TEST(ClickableScenes, OnlyHeadquartersWhenNoSceneIsOpen) {
   EXPECT_EQ(scenes.clickableSceneCount, 0);
   ASSERT_EQ(scenes.clickableScenes->size(), 1u);
   const tCrimeScene& hq = *scenes.clickableScenes->front();
-  EXPECT_EQ(hq.mapNodeID, 999);
+  EXPECT_EQ(hq.levelScene.mapNodeID, 999);
   EXPECT_EQ(hq.isClickable, 1);
   EXPECT_EQ(hq.x, 1630);
   EXPECT_EQ(hq.y, 686);
-  EXPECT_EQ(hq.deckID, 0);
+  EXPECT_EQ(hq.levelScene.deckID, 0);
   EXPECT_EQ(hq.glowAngleSpeed1, 0);
 }
 
@@ -116,7 +146,7 @@ TEST(ClickableScenes, PinsSortByRowKeepingWalkingOrderAndHeadquartersLastAmongEq
   currentPlayer->randomSeed = 42;
   tCrimeScenes scenes(kPlacementCase);
   scenes.populateMapNodes();
-  const auto node = [&](int deck) { return scenes.findScene(1, 0, deck)->mapNodeID; };
+  const auto node = [&](int deck) { return scenes.findScene(1, 0, deck)->levelScene.mapNodeID; };
   scenes.updateClickableScenes(
       testSpots({{node(100), {5, 686}}, {node(12), {900, 300}}, {node(5), {70, 686}}}));
   EXPECT_EQ(scenes.clickableSceneCount, 3);
@@ -196,7 +226,7 @@ TEST(ClickableScenes, SavedPinsAreFollowedOnceThenTheOpenScenes) {
   tCrimeScenes scenes(kUnlockCase);
   scenes.populateMapNodes();
   scenes.updateCompletedLevels();
-  const int seededSpotOf4 = scenes.findScene(1, 1, 4)->mapNodeID;
+  const int seededSpotOf4 = scenes.findScene(1, 1, 4)->levelScene.mapNodeID;
   currentPlayer->savedNodes = std::vector<tSavedNode>{
       {1, 2, 6, 50},   // closed in the file, open in the save
       {1, 5, 1, 11},   // no such stage
@@ -209,12 +239,12 @@ TEST(ClickableScenes, SavedPinsAreFollowedOnceThenTheOpenScenes) {
   EXPECT_FALSE(currentPlayer->savedNodes);
   EXPECT_EQ(scenes.clickableSceneCount, 2);
   const tCrimeScenePtr six = scenes.findScene(1, 2, 6);
-  EXPECT_EQ(six->mapNodeID, 50);
+  EXPECT_EQ(six->levelScene.mapNodeID, 50);
   EXPECT_EQ(six->isClickable, 1);
   EXPECT_EQ(six->x, 500);
   EXPECT_EQ(six->y, 950);
-  EXPECT_EQ(scenes.findScene(1, 1, 4)->mapNodeID, seededSpotOf4);
-  EXPECT_EQ(scenes.findScene(2, 0, 1)->mapNodeID, 0);
+  EXPECT_EQ(scenes.findScene(1, 1, 4)->levelScene.mapNodeID, seededSpotOf4);
+  EXPECT_EQ(scenes.findScene(2, 0, 1)->levelScene.mapNodeID, 0);
   // The next build walks the open scenes: deck 2, deck 3 and deck 4 of the opened stage 1, and 6.
   scenes.updateClickableScenes(testSpots());
   EXPECT_EQ(scenes.clickableSceneCount, 4);
@@ -246,7 +276,7 @@ TEST(ClickableScenes, SavingListsTheOpenScenesInWalkingOrder) {
   scenes.populateMapNodes();
   scenes.findScene(1, 2, 3)->isClickable = 1;
   scenes.findScene(1, 0, 12)->isClickable = 0;
-  const auto node = [&](int stage, int deck) { return scenes.findScene(1, stage, deck)->mapNodeID; };
+  const auto node = [&](int stage, int deck) { return scenes.findScene(1, stage, deck)->levelScene.mapNodeID; };
   EXPECT_EQ(scenes.clickableScenesForSaving(1),
             (std::vector<tSavedNode>{{1, 0, 100, node(0, 100)}, {1, 0, 5, node(0, 5)}, {1, 2, 3, node(2, 3)}}));
   EXPECT_TRUE(scenes.clickableScenesForSaving(30).empty());
@@ -261,7 +291,7 @@ TEST(SceneGlow, RingsStartAtRandomAnglesAndTurnOppositeWays) {
     SeedRandom(seed);
     scenes.updateClickableScenes(testSpots());
     for (const auto& pin : *scenes.clickableScenes) {
-      if (pin->mapNodeID == tCrimeScene::hqNodeId) continue;
+      if (pin->levelScene.mapNodeID == tCrimeScene::hqNodeId) continue;
       for (float angle : {pin->glowAngle1, pin->glowAngle2}) {
         EXPECT_GE(angle, 0);
         EXPECT_LT(angle, 360);

@@ -25,7 +25,8 @@ std::vector<const tCrimeScene*> placingOrder(const tCrimeLevel& level) {
     const tCrimeLevel::tStage* stage = level.stage(slot);
     if (!stage) continue;
     std::vector<std::pair<std::string, const tCrimeScene*>> keyed;
-    for (const auto& entry : *stage) keyed.emplace_back(std::to_string(entry.second->deckID), entry.second.get());
+    for (const auto& entry : *stage)
+      keyed.emplace_back(std::to_string(entry.second->levelScene.deckID), entry.second.get());
     std::sort(keyed.begin(), keyed.end());
     for (const auto& [key, scene] : keyed) order.push_back(scene);
   }
@@ -69,9 +70,9 @@ TEST(ShippedScenePlacement, EveryCaseMatchesTheReplayAndTakenSpotsAreDrawnAgain)
       const std::vector<const tCrimeScene*> order = placingOrder(*level);
       const tPlacementReplay replay = replayPlacement(std::uint32_t(seed), order.size());
       for (std::size_t i = 0; i < order.size(); ++i) {
-        EXPECT_EQ(order[i]->mapNodeID, replay.spots[i])
+        EXPECT_EQ(order[i]->levelScene.mapNodeID, replay.spots[i])
             << "seed " << seed << ", case " << level->id << ", stage " << order[i]->parentStage << ", deck "
-            << order[i]->deckID;
+            << order[i]->levelScene.deckID;
       }
       if (replay.redraws > 0) ++casesPlacedWithARedraw;
     }

@@ -154,17 +154,17 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
   EXPECT_EQ(scene.parentLevel, 1);
   EXPECT_EQ(scene.parentStage, 0);
   const tMapNodes nodes;
-  ASSERT_TRUE(nodes.find(scene.mapNodeID)) << "placed on a spot of the map";
+  ASSERT_TRUE(nodes.find(scene.levelScene.mapNodeID)) << "placed on a spot of the map";
   for (const auto& [deck, other] : *case1->stage(0))
-    EXPECT_LE(nodes.find(scene.mapNodeID)->y, nodes.find(other->mapNodeID)->y) << "deck " << deck;
+    EXPECT_LE(nodes.find(scene.levelScene.mapNodeID)->y, nodes.find(other->levelScene.mapNodeID)->y) << "deck " << deck;
   // The level showed the scene's clue and, as leads, the scenes of the stages it opens.
   int leads = 0;
-  for (const std::string& stage : scene.stageUnlock.value_or(std::vector<std::string>{}))
+  for (const std::string& stage : scene.levelScene.stageUnlock.value_or(std::vector<std::string>{}))
     if (const auto* opened = case1->stage(std::stoi(stage))) leads += int(opened->size());
   ASSERT_TRUE(cluesAndLeadsShown);
-  EXPECT_EQ(*cluesAndLeadsShown, std::make_pair(scene.hasClue ? 1 : 0, leads));
+  EXPECT_EQ(*cluesAndLeadsShown, std::make_pair(scene.levelScene.hasClue ? 1 : 0, leads));
   ASSERT_TRUE(currentMapNode);
-  EXPECT_EQ(currentMapNode->id, scene.mapNodeID);
+  EXPECT_EQ(currentMapNode->id, scene.levelScene.mapNodeID);
   EXPECT_EQ(sceneName, currentMapNode->name);
   EXPECT_FALSE(sceneName.empty());
 
@@ -178,7 +178,7 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
                          std::make_tuple(std::get<0>(opened.culprit), std::get<1>(opened.culprit),
                                          std::get<2>(opened.culprit));
   EXPECT_TRUE(culpritIsASuspect);
-  EXPECT_EQ(opened.held.size(), scene.hasClue ? 1u : 0u);
+  EXPECT_EQ(opened.held.size(), scene.levelScene.hasClue ? 1u : 0u);
   EXPECT_EQ(int(opened.held.size() + opened.cached.size()), 2 * case1->numSuspects - 1);
   EXPECT_EQ(opened.requiredCash, requiredCashFor(case1->goalMoney, 1, currentPlayer->difficultyLevel));
   EXPECT_GT(opened.requiredCash, 0);
@@ -193,14 +193,14 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
   ASSERT_EQ(saved.completedLevels.size(), 1u);
   EXPECT_EQ(saved.completedLevels[0].level, 1);
   EXPECT_EQ(saved.completedLevels[0].stage, 0);
-  EXPECT_EQ(saved.completedLevels[0].scene, scene.deckID);
+  EXPECT_EQ(saved.completedLevels[0].scene, scene.levelScene.deckID);
   EXPECT_EQ(std::vector<tCharacterRecord>(saved.suspects.begin(), saved.suspects.end()), opened.suspects);
   ASSERT_TRUE(saved.killer);
   EXPECT_EQ(culpritOf(*saved.killer), opened.culprit);
   EXPECT_EQ(fieldsOf(saved.clues), opened.held);
   EXPECT_EQ(fieldsOf(saved.clueCache), opened.cached);
   for (const tSavedNode& pin : saved.savedNodes)
-    EXPECT_FALSE(pin.stage == 0 && pin.deckID == scene.deckID) << "a finished scene is no pin";
+    EXPECT_FALSE(pin.stage == 0 && pin.deckID == scene.levelScene.deckID) << "a finished scene is no pin";
 
   // The next run of the game over the same data folder, continued from the main menu. The
   // level that opens is left at once.
@@ -234,7 +234,8 @@ TEST_F(CampaignRun, ANewGamePlaysCaseOnesFirstSceneAndALaterRunContinuesTheSameC
 
   ASSERT_EQ(played.size(), 2u);
   EXPECT_EQ(played.back()->parentLevel, 1);
-  EXPECT_FALSE(played.back()->parentStage == 0 && played.back()->deckID == scene.deckID) << "a scene still open";
+  EXPECT_FALSE(played.back()->parentStage == 0 && played.back()->levelScene.deckID == scene.levelScene.deckID)
+      << "a scene still open";
   EXPECT_EQ(levelResult & RESULT_STATUS_MASK, LEVEL_QUIT);
   const auto [afterQuit, savedAfterQuit] = playersFiles();
   EXPECT_EQ(afterQuit.currentDay, 3) << "leaving a level also takes a day";

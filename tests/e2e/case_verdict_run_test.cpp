@@ -212,7 +212,7 @@ tCaseOnFile writeCaseToClose(bool oneSceneLeft) {
       keepOne = false;
       return;
     }
-    currentPlayer->addCompletedLevel(scene.parentLevel, scene.parentStage, scene.deckID);
+    currentPlayer->addCompletedLevel(scene.parentLevel, scene.parentStage, scene.levelScene.deckID);
   });
   crimeScenes->updateCompletedLevels();
   crimeScenes->updateClickableScenes(spotsOf(std::make_shared<tMapNodes>()));

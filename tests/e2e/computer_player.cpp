@@ -23,7 +23,7 @@ constexpr int kComputerGap = 30;
 tCrimeScenePtr headquartersPin() {
   if (!crimeScenes || !crimeScenes->clickableScenes) return nullptr;
   for (const tCrimeScenePtr& s : *crimeScenes->clickableScenes)
-    if (s->mapNodeID == tMapNodes::hqNodeId) return s;
+    if (s->levelScene.mapNodeID == tMapNodes::hqNodeId) return s;
   return nullptr;
 }
 

@@ -103,7 +103,7 @@ class LevelScreen : public ::testing::Test {
     currentPlayer->Reset();
     currentPlayer->cardColor = 3;
     cardGraphics->loadCardBacks(3);
-    scene = std::make_shared<tCrimeScene>();
+    scene = std::make_shared<tLevelScene>();
     scene->deckID = 1;
     scene->mapNodeID = 1;
   }
@@ -125,7 +125,7 @@ class LevelScreen : public ::testing::Test {
   }
 
   std::optional<tScratchGame> game;
-  tCrimeScenePtr scene;
+  tLevelScenePtr scene;
 };
 
 TEST_F(LevelScreen, TheStartDrawsMusicBacksAndBulletBeforeTheDeal) {

@@ -27,7 +27,7 @@ bool tMapWalker::walkTo(tScriptedPlayer& player, const tCrimeScenePtr& scene) {
     clickAt(*badge);
     ++pointerClicks;
   } else {
-    player.misses.push_back("no pin or edge pointer of node " + std::to_string(scene->mapNodeID));
+    player.misses.push_back("no pin or edge pointer of node " + std::to_string(scene->levelScene.mapNodeID));
   }
   return false;
 }

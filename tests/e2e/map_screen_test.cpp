@@ -91,13 +91,13 @@ TEST_F(MapScreenDeathTest, AMissingOrIncompleteMapOrHeadquartersLibraryEndsTheGa
 
 tCrimeScenePtr mapHeadquartersPin() {
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
-    if (scene->mapNodeID == tCrimeScene::hqNodeId) return scene;
+    if (scene->levelScene.mapNodeID == tCrimeScene::hqNodeId) return scene;
   return nullptr;
 }
 
 tCrimeScenePtr aScenePinOutsideTheWindow() {
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
-    if (scene->mapNodeID != tCrimeScene::hqNodeId && !crimeScenes->isSceneInViewport(*scene)) return scene;
+    if (scene->levelScene.mapNodeID != tCrimeScene::hqNodeId && !crimeScenes->isSceneInViewport(*scene)) return scene;
   return nullptr;
 }
 
@@ -179,7 +179,7 @@ TEST_F(MapScreen, HoverScrollChooseAndLeaveToTheMenu) {
       case SECOND_VISIT:
         if (chosen.empty() || !mapIsSettled() || cameraOnReturn) break;
         cameraOnReturn = {gameMap->mapX, gameMap->mapY};
-        if (const tMapNodePtr node = gameMap->nodes->find(target->mapNodeID))
+        if (const tMapNodePtr node = gameMap->nodes->find(target->levelScene.mapNodeID))
           expectedOnReturn = {std::clamp(node->x - 400, 0, 1248), std::clamp(node->y - 256, 0, 980)};
         keepScreenshot("map_back_from_scene");
         player.clickGadget(kMenuButtonOnMap);

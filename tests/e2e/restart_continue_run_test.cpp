@@ -57,7 +57,7 @@ struct tCaseSeen {
   static tCaseSeen now() {
     tCaseSeen c;
     for (const tCrimeScenePtr& s : crimeScenes->clickableScenes.value_or(std::vector<tCrimeScenePtr>{}))
-      c.pins.emplace_back(s->mapNodeID, s->x, s->y, s->parentStage, s->deckID);
+      c.pins.emplace_back(s->levelScene.mapNodeID, s->x, s->y, s->parentStage, s->levelScene.deckID);
     std::sort(c.pins.begin(), c.pins.end());
     for (const tCharacterProfilePtr& p : crimeHandler->suspects->List) {
       tSuspectSeen s{*p, p->firstname + u" " + p->surname, {}, 0};

@@ -273,7 +273,7 @@ TEST_F(SeasonedRun, EveryToolOfTheBarThenARetryAndAQuitFromThePausePage) {
   };
 
   gui->GUI_RESET();
-  auto scene = std::make_shared<tCrimeScene>();
+  auto scene = std::make_shared<tLevelScene>();
   scene->deckID = 1;
   scene->mapNodeID = 1;
   const int result = runLevel(scene, u"Northgate");

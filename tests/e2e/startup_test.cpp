@@ -212,13 +212,31 @@ TEST_F(StartUp, ACaseNamingALayoutTheArchiveLacksStillStarts) {
   const std::filesystem::path data = copyShippedData(game);
   RegisterArchivePassword((data / "data.bin").string(), QUARRENDEL_ARCHIVE_PASSWORD_SETTING);
   const tCrimeScenes cases(LoadText("zip::" + (data / "data.bin").string() + "//crimes/crimes.xml"));
-  const int opening = cases.findLevel(1)->stage(0)->begin()->second->deckID;
+  const int opening = cases.findLevel(1)->stage(0)->begin()->second->levelScene.deckID;
   ASSERT_EQ(std::system(("zip -q -d '" + (data / "data.bin").string() + "' " + deckEntryPath(opening)).c_str()), 0);
   game.enter();
   runStartUp();
   EXPECT_FALSE(StreamExists(deckURL(opening)));
   ASSERT_TRUE(crimeScenes);
-  EXPECT_EQ(crimeScenes->findLevel(1)->stage(0)->begin()->second->deckID, opening);
+  EXPECT_EQ(crimeScenes->findLevel(1)->stage(0)->begin()->second->levelScene.deckID, opening);
+}
+
+// The card pictures load before the window opens. Run on a video driver that cannot open any
+// display, the game without a card picture ends naming the picture, not the display.
+TEST_F(StartUp, AMissingCardPictureEndsTheGameBeforeAnyWindow) {
+  const char* unopenable = "no_such_video_driver";
+  std::string err;
+  {
+    tScratchGame whole;
+    EXPECT_EQ(whole.runExecutable(err, 30, unopenable), 255);
+    EXPECT_EQ(err, "Could not open the display\n") << "with every picture the game reaches the display";
+  }
+  for (const char* picture : {"graphics/cards/cards.png", "graphics/cards/blues.png"}) {
+    tScratchGame game;
+    game.leaveOut(picture);
+    EXPECT_EQ(game.runExecutable(err, 30, unopenable), 255) << picture;
+    EXPECT_EQ(err, std::string("Cannot load image ") + picture + "\n");
+  }
 }
 
 using StartUpDeathTest = StartUp;

@@ -19,7 +19,26 @@
 namespace fs = std::filesystem;
 
 namespace {
+
 int scratchCounter = 0;
+
+// Links the generated game's tree under relative into folder, file by file where it holds a
+// path of replaced: that path gets no link (its replacement is put there by the caller).
+void linkGameTree(const fs::path& folder, const fs::path& relative,
+                  const std::map<std::string, std::string>& replaced) {
+  if (replaced.count(relative.string())) return;
+  bool holdsReplaced = false;
+  for (const auto& [path, source] : replaced) holdsReplaced |= path.rfind(relative.string() + "/", 0) == 0;
+  if (!holdsReplaced) {
+    fs::create_directories((folder / relative).parent_path());
+    fs::create_symlink(generatedGameDir() / relative, folder / relative);
+    return;
+  }
+  fs::create_directories(folder / relative);
+  for (const auto& entry : fs::directory_iterator(generatedGameDir() / relative))
+    linkGameTree(folder, relative / entry.path().filename(), replaced);
+}
+
 }  // namespace
 
 const fs::path& generatedGameDir() {
@@ -61,10 +80,16 @@ void tScratchGame::enter() const {
   ::setenv("XDG_DATA_HOME", (folder_ / "userdata").c_str(), 1);
 }
 
-int tScratchGame::runExecutable(std::string& standardError, int timeoutSeconds) const {
+void tScratchGame::leaveOut(const std::string& path) const {
+  const fs::path top = *fs::path(path).begin();
+  fs::remove(folder_ / top);
+  linkGameTree(folder_, top, {{path, ""}});
+}
+
+int tScratchGame::runExecutable(std::string& standardError, int timeoutSeconds, const std::string& videoDriver) const {
   const fs::path errFile = folder_ / "stderr.txt";
   const std::string command = "cd '" + folder_.string() + "' && XDG_DATA_HOME='" + (folder_ / "userdata").string() +
-                              "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout " +
+                              "' SDL_VIDEODRIVER='" + videoDriver + "' SDL_AUDIODRIVER=dummy timeout " +
                               std::to_string(timeoutSeconds) + " ./quarrendel </dev/null >/dev/null 2>'" +
                               errFile.string() + "'";
   const int status = std::system(command.c_str());
@@ -80,7 +105,7 @@ tDataOverlay::tDataOverlay(const std::string& path, const std::string& replaceme
       savedDataPath_(dataPath) {
   fs::remove_all(folder_);
   const std::map<std::string, std::string> replaced{{path, replacement}};
-  for (const char* top : {"graphics", "fx", "music", "sound"}) linkTree(top, replaced);
+  for (const char* top : {"graphics", "fx", "music", "sound"}) linkGameTree(folder_, top, replaced);
   if (!replacement.empty()) fs::copy_file(generatedGameDir() / replacement, folder_ / path);
   dataPath = (folder_ / "").string();
 }
@@ -89,20 +114,6 @@ tDataOverlay::~tDataOverlay() {
   dataPath = savedDataPath_;
   std::error_code ignored;
   fs::remove_all(folder_, ignored);
-}
-
-void tDataOverlay::linkTree(const fs::path& relative, const std::map<std::string, std::string>& replaced) {
-  if (replaced.count(relative.string())) return;
-  bool holdsReplaced = false;
-  for (const auto& [path, source] : replaced) holdsReplaced |= path.rfind(relative.string() + "/", 0) == 0;
-  if (!holdsReplaced) {
-    fs::create_directories((folder_ / relative).parent_path());
-    fs::create_symlink(generatedGameDir() / relative, folder_ / relative);
-    return;
-  }
-  fs::create_directories(folder_ / relative);
-  for (const auto& entry : fs::directory_iterator(generatedGameDir() / relative))
-    linkTree(relative / entry.path().filename(), replaced);
 }
 
 bool startScratchGame(std::optional<tScratchGame>& game) {

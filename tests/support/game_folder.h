@@ -18,8 +18,12 @@ class tScratchGame {
   const std::filesystem::path& folder() const { return folder_; }
   // Makes the scratch folder the working folder and points the data folder into it.
   void enter() const;
-  // Runs the built game executable in the scratch folder; returns its exit status and output.
-  int runExecutable(std::string& standardError, int timeoutSeconds = 30) const;
+  // Takes one generated file (a path under the game folder) out of the scratch folder's view.
+  void leaveOut(const std::string& path) const;
+  // Runs the built game executable in the scratch folder with SDL's video driver videoDriver;
+  // returns its exit status and output.
+  int runExecutable(std::string& standardError, int timeoutSeconds = 30,
+                    const std::string& videoDriver = "dummy") const;
 
  private:
   std::filesystem::path folder_;
@@ -37,7 +41,6 @@ class tDataOverlay {
   tDataOverlay& operator=(const tDataOverlay&) = delete;
 
  private:
-  void linkTree(const std::filesystem::path& relative, const std::map<std::string, std::string>& replaced);
   std::filesystem::path folder_;
   std::string savedDataPath_;
 };

@@ -9,14 +9,14 @@
 tCrimeScenePtr firstScenePin() {
   if (!crimeScenes || !crimeScenes->clickableScenes) return nullptr;
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
-    if (scene->mapNodeID != tCrimeScene::hqNodeId) return scene;
+    if (scene->levelScene.mapNodeID != tCrimeScene::hqNodeId) return scene;
   return nullptr;
 }
 
 tCrimeScenePtr firstScenePinInView() {
   if (!gameMap || !crimeScenes || !crimeScenes->clickableScenes) return nullptr;
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
-    if (scene->mapNodeID != tCrimeScene::hqNodeId && crimeScenes->isSceneInViewport(*scene)) return scene;
+    if (scene->levelScene.mapNodeID != tCrimeScene::hqNodeId && crimeScenes->isSceneInViewport(*scene)) return scene;
   return nullptr;
 }
 
@@ -39,7 +39,7 @@ bool pointerOverSomeBadge() {
 std::optional<std::pair<tCrimeScenePtr, tGameSpot>> uncoveredScenePinInView() {
   if (!gameMap || !gameMap->mapGraphics || !crimeScenes || !crimeScenes->clickableScenes) return std::nullopt;
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes) {
-    if (scene->mapNodeID == tCrimeScene::hqNodeId || !crimeScenes->isSceneInViewport(*scene)) continue;
+    if (scene->levelScene.mapNodeID == tCrimeScene::hqNodeId || !crimeScenes->isSceneInViewport(*scene)) continue;
     const tCoordPair at = gameMap->pinScreenPosition(*scene);
     if (const auto spot = imageSpot(gameMap->mapGraphics->imgMapPin, float(at.x), float(at.y), 0, 1, pointerOverSomeBadge))
       return std::make_pair(scene, *spot);
@@ -50,7 +50,7 @@ std::optional<std::pair<tCrimeScenePtr, tGameSpot>> uncoveredScenePinInView() {
 tCrimeScenePtr headquartersEntry() {
   if (!crimeScenes || !crimeScenes->clickableScenes) return nullptr;
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes)
-    if (scene->mapNodeID == tCrimeScene::hqNodeId) return scene;
+    if (scene->levelScene.mapNodeID == tCrimeScene::hqNodeId) return scene;
   return nullptr;
 }
 

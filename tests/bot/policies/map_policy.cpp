@@ -53,17 +53,17 @@ class tMapPolicy final : public tScreenPolicy {
       return;
     }
     if (const auto inView = uncoveredScenePinInView()) {
-      player.clickAnywhere(inView->second, "the pin of node " + std::to_string(inView->first->mapNodeID));
+      player.clickAnywhere(inView->second, "the pin of node " + std::to_string(inView->first->levelScene.mapNodeID));
     } else if (const tCrimeScenePtr covered = firstScenePinInView()) {
       // Every pin in the window lies under a badge where it shows: the badge's scroll brings
       // another part of the map into the window.
       const tCoordPair at = gameMap->pinScreenPosition(*covered);
       player.clickImage(gameMap->mapGraphics->imgMapPin, float(at.x), float(at.y), 0, 1,
-                        "the covered pin of node " + std::to_string(covered->mapNodeID));
+                        "the covered pin of node " + std::to_string(covered->levelScene.mapNodeID));
     } else {
       player.clickImage(gameMap->mapGraphics->imgNodePointer, float(int(scene->nodePointerX)),
                         float(int(scene->nodePointerY)), 0, 1,
-                        "the edge pointer of node " + std::to_string(scene->mapNodeID));
+                        "the edge pointer of node " + std::to_string(scene->levelScene.mapNodeID));
     }
   }
 

@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       for (const auto& [deckKey, scene] : *level->stages[stage]) {
         fuzzCheck(scene->parentLevel == level->id && scene->parentStage == int(stage),
                   "a scene knows its case and stage");
-        fuzzCheck(scenes->findScene(level->id, int(stage), scene->deckID) == scene, "a scene is found by its address");
+        fuzzCheck(scenes->findScene(level->id, int(stage), scene->levelScene.deckID) == scene,
+                  "a scene is found by its address");
       }
     }
   }

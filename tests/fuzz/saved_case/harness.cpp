@@ -132,7 +132,7 @@ std::optional<tMapSpot> anySpot(int) { return tMapSpot{}; }
 bool playFirstOpenScene(const std::function<void()>& awardClue) {
   if (!crimeScenes->clickableScenes) return false;
   for (const tCrimeScenePtr& scene : *crimeScenes->clickableScenes) {
-    if (scene->mapNodeID == tCrimeScene::hqNodeId) continue;
+    if (scene->levelScene.mapNodeID == tCrimeScene::hqNodeId) continue;
     tLevelResultInputs inputs;
     inputs.awardClueToPlayer = awardClue;
     inputs.mapSpots = anySpot;
