@@ -33,7 +33,7 @@ void giveBackLevelGains(tPlayerProfile& player, const tLevelResultInputs& inputs
 void applyLevelResult(tCrimeScene& scene, int result, const tLevelResultInputs& inputs) {
   if (!currentPlayer) return;
   tPlayerProfile& player = *currentPlayer;
-  ++player.currentDay;
+  player.currentDay = dayAfter(player.currentDay);
   scene.removeNewMarkers();
   const int status = result & kResultStatusMask;
   if (status == LEVEL_COMPLETE) completeScene(scene, player, inputs);
