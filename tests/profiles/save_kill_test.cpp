@@ -95,14 +95,16 @@ const tSaveCase kSaveCases[] = {
 
 constexpr int kSaveHadFewerSteps = 3;
 
-// Runs the save in a child process that ends, as a kill would, just before the save's n-th
-// step that reaches the disk. kSaveHadFewerSteps when the save finished first.
-int saveKilledBeforeStep(int n, const std::function<void()>& save) {
+// Runs the save in a child process that ends, as a kill would, just before the first step that
+// reaches the disk for which killHere (step number from 1, step, file name) holds.
+// kSaveHadFewerSteps when the save finished first.
+using tKillPoint = std::function<bool(int n, ESaveStep step, const std::string& fileName)>;
+int saveKilledAt(const tKillPoint& killHere, const std::function<void()>& save) {
   const pid_t child = fork();
   if (child == 0) {
     int steps = 0;
-    setSaveStepHook([&](ESaveStep, const std::string&) {
-      if (++steps == n) _exit(0);
+    setSaveStepHook([&](ESaveStep step, const std::string& fileName) {
+      if (killHere(++steps, step, fileName)) _exit(0);
     });
     save();
     _exit(kSaveHadFewerSteps);
@@ -110,6 +112,10 @@ int saveKilledBeforeStep(int n, const std::function<void()>& save) {
   int status = 0;
   waitpid(child, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int saveKilledBeforeStep(int n, const std::function<void()>& save) {
+  return saveKilledAt([n](int step, ESaveStep, const std::string&) { return step == n; }, save);
 }
 
 std::map<std::string, std::vector<std::uint8_t>> filesOf(const fs::path& folder) {
@@ -195,4 +201,31 @@ TEST_F(SaveKill, AKillBeforeAnyStepOfASaveContinuesTheOlderOrTheNewerPair) {
     EXPECT_GE(killPoints, 7) << "two fsyncs, two renames and a folder sync for each file";
     EXPECT_TRUE(newerSeen) << "a save is committed before its last step";
   }
+}
+
+// A save whose last move (the newer campaign into its place) failed has its record naming the
+// pending campaign: the next save must finish that move before it writes a pending campaign of
+// its own, or a kill before its record lands would leave a record naming nothing.
+TEST_F(SaveKill, ASaveLeftUnfinishedIsFinishedBeforeTheNextOneBegins) {
+  tPlayerProfile& p = *currentPlayer;
+  p.setCurrentPlayer(code);
+  inTheMiddleOfCase7(p);
+  p.savePlayer();
+  const fs::path campaign = playersFolder() / code;
+  fs::remove(campaign);
+  fs::create_directory(campaign);  // the newer campaign cannot take its place
+  p.cash = 2600;
+  testing::internal::CaptureStderr();
+  p.savePlayer();
+  testing::internal::GetCapturedStderr();
+  fs::remove(campaign);
+  const tCareer committed = careerOf(p);
+
+  p.cash = 2700;
+  const int status = saveKilledAt(
+      [this](int, ESaveStep step, const std::string& name) { return step == ESaveStep::RENAME && name == code + ".prefs"; },
+      [&] { p.savePlayer(); });
+  ASSERT_EQ(status, 0);
+  EXPECT_EQ(careerOf(loadedPlayer()), committed);
+  EXPECT_FALSE(anythingSetAside());
 }
