@@ -133,8 +133,7 @@ void tPlayerProfile::loadPlayer() {
 std::optional<tSavedCampaign> tPlayerProfile::readSavedCampaign() const {
   const std::string path = savedCampaignPath();
   const tFileContent file = readWholeFile(path);
-  // An empty file is how a save without a campaign leaves it: nothing is lost, nothing to keep.
-  if (file.state == tFileContent::EState::MISSING || (file.state == tFileContent::EState::READ && file.bytes.empty())) {
+  if (file.state == tFileContent::EState::MISSING) {
     std::cerr << "The player record of " << filename << " names a saved game, but there is none to continue\n";
     return std::nullopt;
   }

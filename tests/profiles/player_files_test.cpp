@@ -315,10 +315,8 @@ TEST_F(PlayerFiles, EveryTruncatedSavedCampaignLoadsAsNoSavedGame) {
     ASSERT_EQ(p.hasSavedGame, 0) << size;
     EXPECT_EQ(p.rank, 1) << size;
     EXPECT_EQ(p.bullets.size(), 1u) << size;
-    // An empty file is what a save without a campaign leaves: it holds nothing to keep aside.
-    const bool empty = size == 0;
-    EXPECT_EQ(fs::exists(campaignPath()), empty) << size;
-    ASSERT_EQ(fs::exists(playersFolder() / (code + ".damaged-1")), !empty) << size;
+    EXPECT_FALSE(fs::exists(campaignPath())) << size;
+    ASSERT_TRUE(fs::exists(playersFolder() / (code + ".damaged-1"))) << size;
     fs::remove(playersFolder() / (code + ".damaged-1"));
   }
 }
