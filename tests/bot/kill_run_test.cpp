@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -58,33 +59,26 @@ std::vector<std::string> linesOf(const std::string& file) {
   return lines;
 }
 
-// Files of the players folder that no reader takes: what a kill must never leave.
-std::vector<std::string> brokenPlayerFiles(const fs::path& players) {
-  std::vector<std::string> broken;
-  if (!fs::is_directory(players)) return broken;
-  for (const auto& entry : fs::directory_iterator(players)) {
-    const std::string name = entry.path().filename().string();
-    if (!isPlayerFileName(name)) continue;
-    const tFileContent file = readWholeFile(entry.path().string());
-    bool readable = file.state == tFileContent::EState::READ;
-    if (readable && name.ends_with(kPlayerRecordSuffix))
-      readable = decodePlayerRecord(file.bytes).has_value();
-    else if (readable && !file.bytes.empty())
-      readable = decodeSavedCampaign(file.bytes).has_value();
-    if (!readable) broken.push_back(name);
-  }
-  return broken;
+// The names in the players folder for which the test holds.
+std::vector<std::string> namesWhere(const fs::path& players, const std::function<bool(const fs::path&)>& test) {
+  std::vector<std::string> names;
+  if (!fs::is_directory(players)) return names;
+  for (const auto& entry : fs::directory_iterator(players))
+    if (test(entry.path())) names.push_back(entry.path().filename().string());
+  return names;
 }
 
-std::vector<std::string> filesSetAside(const fs::path& players) {
-  std::vector<std::string> aside;
-  if (!fs::is_directory(players)) return aside;
-  for (const auto& entry : fs::directory_iterator(players)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find(".damaged-") != std::string::npos) aside.push_back(name);
-  }
-  return aside;
+// A player file no reader takes: what a kill must never leave.
+bool isBrokenPlayerFile(const fs::path& path) {
+  const std::string name = path.filename().string();
+  if (!isPlayerFileName(name)) return false;
+  const tFileContent file = readWholeFile(path.string());
+  if (file.state != tFileContent::EState::READ) return true;
+  if (name.ends_with(kPlayerRecordSuffix)) return !decodePlayerRecord(file.bytes);
+  return !file.bytes.empty() && !decodeSavedCampaign(file.bytes);
 }
+
+bool isSetAside(const fs::path& path) { return path.filename().string().find(".damaged-") != std::string::npos; }
 
 }  // namespace
 
@@ -118,7 +112,7 @@ TEST(AutoPlayerKillRun, DISABLED_CheckAfterKill) {
   ASSERT_FALSE(dataHome.empty() || log.empty());
   ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
   const fs::path players = fs::path(findUserDataPath()) / "players";
-  const std::vector<std::string> broken = brokenPlayerFiles(players);
+  const std::vector<std::string> broken = namesWhere(players, isBrokenPlayerFile);
 
   // As the start-up does it: folder, preferences, player, index, then the last player's files.
   setupDataFolder();
@@ -127,7 +121,7 @@ TEST(AutoPlayerKillRun, DISABLED_CheckAfterKill) {
   playerIndex = std::make_shared<tPlayerIndex>();
   gamePrefs->loadPrefs();
   const std::string continued = careerLine(*currentPlayer);
-  const std::vector<std::string> aside = filesSetAside(players);
+  const std::vector<std::string> aside = namesWhere(players, isSetAside);
 
   const std::vector<std::string> saves = linesOf(log);
   std::string outcome;
