@@ -138,6 +138,7 @@ TEST_F(ForeignFiles, OnlyTemporaryFilesOfTheGamesOwnSavesGoAtTheNextStart) {
       {dataFolder() / "prefs.dat.tmp-ZZZZZZ", true},
       {playersFolder() / (codeOf('C') + ".tmp-q9W8e7"), true},
       {playersFolder() / (codeOf('C') + ".prefs.tmp-000000"), true},
+      {playersFolder() / (codeOf('C') + ".next.tmp-a1b2c3"), true},
       // Names of the user's own: not one of the game's files, or not mkstemp's six places.
       {playersFolder() / "report.tmp-draft1", false},
       {dataFolder() / "report.tmp-draft1", false},
