@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "profiles/cut_short_record.h"
 #include "profiles/file_store.h"
 #include "profiles/player_code.h"
 
@@ -114,7 +115,8 @@ void makeFilePrivate(int folder, const std::string& name, const std::string& sho
 
 // Folders made by an earlier version, by hand or by a generous umask keep their mode otherwise:
 // the folder goes to 0700 and every file in it to 0600. A save cut short left its temporary
-// file behind; it holds nothing the renamed file does not, so it goes. Everything happens
+// file behind; it holds nothing the renamed file does not, so it goes, unless it is the record
+// an earlier version's save never put in place. Everything happens
 // through the opened folder, so a link swapped in meanwhile leads nowhere else.
 void restrictToOwner(int folder, const std::string& shown, bool playersFolder) {
   struct stat self {};
@@ -133,7 +135,7 @@ void restrictToOwner(int folder, const std::string& shown, bool playersFolder) {
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
     const std::string target = leftoverTemporaryTarget(name);
     if (!target.empty() && isGameFileName(target, playersFolder)) {
-      ::unlinkat(folder, name.c_str(), 0);
+      if (!playersFolder || !finishCutShortRecord(shown, name)) ::unlinkat(folder, name.c_str(), 0);
     } else if ((info.st_mode & 0777) == 0600) {
       continue;
     } else if (info.st_nlink > 1) {

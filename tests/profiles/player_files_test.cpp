@@ -567,3 +567,42 @@ TEST_F(PlayerFiles, AFileSetAsideSaysWhatWasWrongWithIt) {
         << said;
   }
 }
+
+// The previous version saved the campaign first and the record after it: a kill between the two
+// renames left the newer campaign in place, the older record beside it and the newer record whole
+// in its temporary file. The next start puts that record in place, so the newer pair continues;
+// a temporary record that names nothing new still goes.
+TEST_F(PlayerFiles, ARecordTheLastVersionLeftInItsTemporaryFileIsPutInPlace) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto written = readBytes(campaignPath());
+  tBytes campaignOfSave6;
+  campaignOfSave6.b.assign(written.begin(), written.end() - 12);
+  campaignOfSave6.counterMark(6);
+  auto recordOf = [](int cash, int save) { return tBytes().u8(1).u8(1).ints({4242, 7, 19, 3, cash, 5}).u8(0).u8(0).counterMark(save).b; };
+  const fs::path temporary = playersFolder() / (code + ".prefs.tmp-Ab12Cd");
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> inPlace, leftOver;
+    int cash;
+  } cases[] = {
+      {"the newer record left in its temporary file", recordOf(2500, 5), recordOf(3000, 6), 3000},
+      {"a record in place that already names the campaign", recordOf(3000, 6), recordOf(2500, 6), 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(recordPath(), c.inPlace);
+    writeBytes(campaignPath(), campaignOfSave6.b);
+    writeBytes(temporary, c.leftOver);
+    testing::internal::CaptureStderr();
+    setupDataFolder();
+    tPlayerProfile p;
+    p.setCurrentPlayer(code);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(p.hasSavedGame, 1) << said;
+    EXPECT_EQ(p.cash, c.cash);
+    EXPECT_EQ(p.rank, 3);
+    EXPECT_FALSE(fs::exists(playersFolder() / (code + ".damaged-1"))) << said;
+  }
+}
