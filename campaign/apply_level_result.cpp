@@ -32,7 +32,7 @@ void giveBackLevelGains(tPlayerProfile& player, const tLevelResultInputs& inputs
 void applyLevelResult(tCrimeScene& scene, int result, const tLevelResultInputs& inputs) {
   if (!currentPlayer) return;
   tPlayerProfile& player = *currentPlayer;
-  ++player.currentDay;
+  player.currentDay = dayAfter(player.currentDay);
   scene.removeNewMarkers();
   const int status = result & RESULT_STATUS_MASK;
   if (status == LEVEL_COMPLETE) completeScene(scene, player, inputs);

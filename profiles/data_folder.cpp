@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "profiles/cut_short_record.h"
 #include "profiles/file_store.h"
 #include "profiles/player_code.h"
 
@@ -55,15 +56,27 @@ void createFolderPath(const std::string& path) {
   }
 }
 
+// One of the game's own folders, made when missing. Its owner may have taken its own rights
+// away: without them nothing inside can even be looked up, so they come back first. A link
+// stands for a folder of the user's and is left as it is.
+bool makeOwnFolderUsable(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) {
+    if (errno == ENOENT && ::mkdir(path.c_str(), 0700) == 0) return true;
+    std::cerr << "Could not create the folder " << path << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  if (S_ISDIR(info.st_mode) && (info.st_mode & 0700) != 0700 && info.st_uid == ::geteuid() &&
+      ::fchmodat(AT_FDCWD, path.c_str(), 0700, AT_SYMLINK_NOFOLLOW) != 0)
+    std::cerr << "Could not open the folder " << path << " to its owner again: " << std::strerror(errno) << "\n";
+  return true;
+}
+
 // The files the game writes in each folder. Only a temporary copy of one of them is the
 // game's own leftover; any other name that merely looks temporary is the user's.
 bool isGameFileName(const std::string& name, bool playersFolder) {
   if (!playersFolder) return name == "prefs.dat";
-  if (name == "index.idx") return true;
-  constexpr std::string_view kRecordSuffix = ".prefs";
-  if (name.size() > kRecordSuffix.size() && name.ends_with(kRecordSuffix))
-    return isValidPlayerCode(name.substr(0, name.size() - kRecordSuffix.size()));
-  return isValidPlayerCode(name);
+  return name == "index.idx" || isPlayerFileName(name);
 }
 
 std::string withoutTrailingSlash(std::string path) {
@@ -102,7 +115,8 @@ void makeFilePrivate(int folder, const std::string& name, const std::string& sho
 
 // Folders made by an earlier version, by hand or by a generous umask keep their mode otherwise:
 // the folder goes to 0700 and every file in it to 0600. A save cut short left its temporary
-// file behind; it holds nothing the renamed file does not, so it goes. Everything happens
+// file behind; it holds nothing the renamed file does not, so it goes, unless it is the record
+// an earlier version's save never put in place. Everything happens
 // through the opened folder, so a link swapped in meanwhile leads nowhere else.
 void restrictToOwner(int folder, const std::string& shown, bool playersFolder) {
   struct stat self {};
@@ -121,12 +135,27 @@ void restrictToOwner(int folder, const std::string& shown, bool playersFolder) {
     if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
     const std::string target = leftoverTemporaryTarget(name);
     if (!target.empty() && isGameFileName(target, playersFolder)) {
-      ::unlinkat(folder, name.c_str(), 0);
-    } else if ((info.st_mode & 0777) != 0600) {
+      if (!playersFolder || !finishCutShortRecord(shown, name)) ::unlinkat(folder, name.c_str(), 0);
+    } else if ((info.st_mode & 0777) == 0600) {
+      continue;
+    } else if (info.st_nlink > 1) {
+      // A backup made of hard links shares this file with a folder elsewhere; its mode is that
+      // folder's business too.
+      std::cerr << shown << name << " has other hard links: its mode is left as it is\n";
+    } else {
       makeFilePrivate(folder, name, shown);
     }
   }
   ::closedir(listing);
+}
+
+// The folders as they are now, links followed: every save of this run goes through them.
+void keepGameFolders() {
+  const int dataFolder = ::open(userDataPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dataFolder < 0) return;
+  const int players = ::openat(dataFolder, "players", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  keepFolderOpen(userDataPath, dataFolder);
+  if (players >= 0) keepFolderOpen(playersFolderPath(), players);
 }
 
 }  // namespace
@@ -144,8 +173,14 @@ std::string findUserDataPath() {
 
 void setupDataFolder() {
   userDataPath = findUserDataPath();
-  createFolderPath(userDataPath);
-  createFolderPath(playersFolderPath());
+  closeKeptFolders();
+  const std::string above = userDataPath.substr(0, userDataPath.size() - std::strlen(kGameFolder));
+  createFolderPath(above);
+  const std::string own[] = {above + "Morvalune", withoutTrailingSlash(userDataPath),
+                             withoutTrailingSlash(playersFolderPath())};
+  for (const std::string& folder : own)
+    if (!makeOwnFolderUsable(folder)) return;
+  keepGameFolders();
   // Without its trailing slash, so that O_NOFOLLOW sees a link as a link.
   const int dataFolder = openOwnFolder(AT_FDCWD, withoutTrailingSlash(userDataPath), userDataPath);
   if (dataFolder < 0) return;

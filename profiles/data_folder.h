@@ -11,8 +11,9 @@ extern std::string userDataPath;
 std::string findUserDataPath();
 
 // Sets userDataPath and creates the folder and its "players" folder, readable only by the user;
-// brings both and the files in them to owner-only modes and removes the temporary files of the
-// game's own saves. A folder that is a symbolic link is used as it is and changed in nothing.
+// brings both and the files in them to owner-only modes (a file with other hard links keeps its
+// mode) and removes the temporary files of the game's own saves. A folder that is a symbolic link
+// is used as it is and changed in nothing. Both folders are kept open for the run's saves.
 void setupDataFolder();
 
 std::string playersFolderPath();

@@ -1,8 +1,10 @@
-// Whole-file reads and writes over POSIX calls: the writes must reach the disk before the
-// rename makes them visible.
+// Whole-file reads and writes over POSIX calls relative to an opened folder: the writes must
+// reach the disk before the rename makes them visible, and a path swapped while the game runs
+// must not lead them elsewhere.
 #include "profiles/file_store.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,18 +12,30 @@
 #include <cstring>
 #include <iostream>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr std::string_view kTemporarySuffix = ".tmp-";
-constexpr std::size_t kTemporaryRandomLength = 6;  // mkstemp's XXXXXX
+constexpr std::size_t kTemporaryRandomLength = 6;
+constexpr std::string_view kNameLetters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr int kTemporaryNameTries = 100;
+constexpr const char* kNotRegular = "it is not a regular file";
 
 class tFileDescriptor {
  public:
-  explicit tFileDescriptor(int fd) : fd_(fd) {}
+  explicit tFileDescriptor(int fd = -1) : fd_(fd) {}
   ~tFileDescriptor() { close(); }
   tFileDescriptor(const tFileDescriptor&) = delete;
   tFileDescriptor& operator=(const tFileDescriptor&) = delete;
+  tFileDescriptor(tFileDescriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  tFileDescriptor& operator=(tFileDescriptor&& other) noexcept {
+    if (this != &other) {
+      close();
+      fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+  }
   int get() const { return fd_; }
   bool valid() const { return fd_ >= 0; }
   bool close() {
@@ -35,9 +49,68 @@ class tFileDescriptor {
   int fd_;
 };
 
-std::string folderOf(const std::string& path) {
-  std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+struct tKeptFolder {
+  std::string path;
+  tFileDescriptor fd;
+};
+
+std::vector<tKeptFolder>& keptFolders() {
+  static std::vector<tKeptFolder> folders;
+  return folders;
+}
+
+tSaveStepHook& saveStepHook() {
+  static tSaveStepHook hook;
+  return hook;
+}
+
+void announce(ESaveStep step, const std::string& name) {
+  if (saveStepHook()) saveStepHook()(step, name);
+}
+
+// A file named inside its folder, the folder being one kept open since the start or else opened
+// here by its path.
+class tPlacedFile {
+ public:
+  explicit tPlacedFile(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    folderPath_ = slash == std::string::npos ? "./" : path.substr(0, slash + 1);
+    name_ = slash == std::string::npos ? path : path.substr(slash + 1);
+    for (const tKeptFolder& kept : keptFolders()) {
+      if (kept.path == folderPath_) {
+        folder_ = kept.fd.get();
+        return;
+      }
+    }
+    // A folder the owner may only pass through still holds files that can be opened.
+    owned_ = tFileDescriptor(::open(folderPath_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!owned_.valid()) owned_ = tFileDescriptor(::open(folderPath_.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    folder_ = owned_.get();
+    error_ = owned_.valid() ? 0 : errno;
+  }
+
+  bool ready() const { return folder_ >= 0 && !name_.empty(); }
+  int error() const { return name_.empty() ? ENOENT : error_; }
+  int folder() const { return folder_; }
+  const std::string& name() const { return name_; }
+  const std::string& folderPath() const { return folderPath_; }
+  bool info(struct stat& out) const {
+    return ready() && ::fstatat(folder_, name_.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0;
+  }
+
+ private:
+  std::string folderPath_;
+  std::string name_;
+  tFileDescriptor owned_;
+  int folder_ = -1;
+  int error_ = 0;
+};
+
+// The rename itself must survive a power cut too.
+void syncFolder(const tPlacedFile& file) {
+  announce(ESaveStep::SYNC_FOLDER, file.name());
+  tFileDescriptor folder(::openat(file.folder(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.valid()) ::fsync(folder.get());
 }
 
 bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
@@ -51,9 +124,32 @@ bool writeAll(int fd, const std::vector<std::uint8_t>& bytes) {
   return true;
 }
 
-bool reportWriteFailure(const std::string& path, const std::string& tempPath) {
+std::string randomLetters(std::size_t count) {
+  std::string letters(count, 'a');
+  std::uint8_t noise[kTemporaryRandomLength] = {};
+  if (::getrandom(noise, sizeof noise, 0) != ssize_t(sizeof noise)) {
+    // Without the kernel's generator the name only needs to differ from the last try.
+    static unsigned counter = 0;
+    for (std::uint8_t& n : noise) n = std::uint8_t(++counter * 37u + unsigned(::getpid()));
+  }
+  for (std::size_t i = 0; i < count; ++i) letters[i] = kNameLetters[noise[i % sizeof noise] % kNameLetters.size()];
+  return letters;
+}
+
+// A new file of the owner alone beside the target, never one that was there before.
+tFileDescriptor createTemporary(const tPlacedFile& target, std::string& tempName) {
+  for (int attempt = 0; attempt < kTemporaryNameTries; ++attempt) {
+    tempName = target.name() + std::string(kTemporarySuffix) + randomLetters(kTemporaryRandomLength);
+    tFileDescriptor fd(::openat(target.folder(), tempName.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (fd.valid() || errno != EEXIST) return fd;
+  }
+  return tFileDescriptor();
+}
+
+bool reportWriteFailure(const std::string& path, const tPlacedFile& target, const std::string& tempName) {
   int error = errno;
-  if (!tempPath.empty()) ::unlink(tempPath.c_str());
+  if (!tempName.empty()) ::unlinkat(target.folder(), tempName.c_str(), 0);
   std::cerr << "Could not save " << path << ": " << std::strerror(error) << "; the old file is kept\n";
   return false;
 }
@@ -62,23 +158,42 @@ bool reportWriteFailure(const std::string& path, const std::string& tempPath) {
 
 tFileContent readWholeFile(const std::string& path, std::size_t maxBytes) {
   tFileContent content;
+  const tPlacedFile file(path);
   // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
-  tFileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+  tFileDescriptor fd(file.ready() ? ::openat(file.folder(), file.name().c_str(),
+                                             O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)
+                                  : -1);
   if (!fd.valid()) {
-    content.state = errno == ENOENT || errno == ENOTDIR ? tFileContent::EState::MISSING
-                                                       : tFileContent::EState::UNREADABLE;
+    const int error = file.ready() ? errno : file.error();
+    content.state = error == ENOENT || error == ENOTDIR ? tFileContent::EState::MISSING
+                                                        : tFileContent::EState::UNREADABLE;
+    content.problem = std::strerror(error);
     return content;
   }
   content.state = tFileContent::EState::UNREADABLE;
   struct stat info {};
-  if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || std::size_t(info.st_size) > maxBytes)
+  if (fstat(fd.get(), &info) != 0) {
+    content.problem = std::strerror(errno);
     return content;
+  }
+  if (!S_ISREG(info.st_mode)) {
+    content.problem = kNotRegular;
+    return content;
+  }
+  if (std::size_t(info.st_size) > maxBytes) {
+    content.problem = "it is larger than any file the game writes";
+    return content;
+  }
   std::vector<std::uint8_t> bytes(std::size_t(info.st_size));
   std::size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n < 0) {
+      content.problem = std::strerror(errno);
+      return content;
+    }
+    if (n == 0) break;
     done += std::size_t(n);
   }
   bytes.resize(done);
@@ -88,54 +203,100 @@ tFileContent readWholeFile(const std::string& path, std::size_t maxBytes) {
 }
 
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  std::string tempPath = path + std::string(kTemporarySuffix) + std::string(kTemporaryRandomLength, 'X');
-  tFileDescriptor fd(::mkstemp(tempPath.data()));
-  if (!fd.valid()) return reportWriteFailure(path, "");
-  if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0 || !fd.close())
-    return reportWriteFailure(path, tempPath);
-  if (::rename(tempPath.c_str(), path.c_str()) != 0) return reportWriteFailure(path, tempPath);
-  // The rename itself must survive a power cut too.
-  tFileDescriptor folder(::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (folder.valid()) ::fsync(folder.get());
+  const tPlacedFile target(path);
+  if (!target.ready()) {
+    errno = target.error();
+    return reportWriteFailure(path, target, "");
+  }
+  std::string tempName;
+  tFileDescriptor fd = createTemporary(target, tempName);
+  if (!fd.valid()) return reportWriteFailure(path, target, "");
+  if (!writeAll(fd.get(), bytes)) return reportWriteFailure(path, target, tempName);
+  announce(ESaveStep::SYNC_FILE, target.name());
+  if (::fsync(fd.get()) != 0 || !fd.close()) return reportWriteFailure(path, target, tempName);
+  announce(ESaveStep::RENAME, target.name());
+  if (::renameat(target.folder(), tempName.c_str(), target.folder(), target.name().c_str()) != 0)
+    return reportWriteFailure(path, target, tempName);
+  syncFolder(target);
+  return true;
+}
+
+bool replaceFile(const std::string& from, const std::string& to) {
+  const tPlacedFile source(from);
+  const tPlacedFile target(to);
+  if (source.folderPath() != target.folderPath() || !target.ready() || !source.ready()) {
+    std::cerr << "Could not move " << from << " to " << to << ": they are not in one folder\n";
+    return false;
+  }
+  announce(ESaveStep::RENAME, target.name());
+  if (::renameat(target.folder(), source.name().c_str(), target.folder(), target.name().c_str()) != 0) {
+    std::cerr << "Could not move " << from << " to " << to << ": " << std::strerror(errno) << "\n";
+    return false;
+  }
+  syncFolder(target);
   return true;
 }
 
 bool pathExists(const std::string& path) {
   struct stat info {};
-  return ::lstat(path.c_str(), &info) == 0;
+  return tPlacedFile(path).info(info);
 }
 
-std::string setDamagedFileAside(const std::string& path) {
+std::string setDamagedFileAside(const std::string& path, const std::string& why) {
+  const std::string lead = why.empty() ? path : why;
+  const tPlacedFile file(path);
   // A pipe, a device or a folder is not a damaged save: the player put it there, so it stays.
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
-    std::cerr << "Could not read " << path << ": it is not a regular file; it is left where it is\n";
+  if (file.ready() && ::fstatat(file.folder(), file.name().c_str(), &info, 0) == 0 && !S_ISREG(info.st_mode)) {
+    std::cerr << lead << "; " << kNotRegular << ", so it is left where it is\n";
     return "";
   }
-  for (int n = 1; n <= 1000; ++n) {
-    std::string aside = path + ".damaged-" + std::to_string(n);
-    if (pathExists(aside)) continue;
-    if (::rename(path.c_str(), aside.c_str()) != 0) break;
-    std::cerr << "Could not read " << path << "; it is kept as " << aside << "\n";
+  for (int n = 1; file.ready() && n <= 1000; ++n) {
+    const std::string asideName = file.name() + ".damaged-" + std::to_string(n);
+    if (::fstatat(file.folder(), asideName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (::renameat(file.folder(), file.name().c_str(), file.folder(), asideName.c_str()) != 0) break;
+    syncFolder(file);
+    const std::string aside = file.folderPath() + asideName;
+    std::cerr << lead << "; it is kept as " << aside << "\n";
     return aside;
   }
-  std::cerr << "Could not read " << path << "; it is left where it is\n";
+  std::cerr << lead << "; it is left where it is\n";
   return "";
 }
 
+std::string setUnusableFileAside(const std::string& path, const tFileContent& content) {
+  if (content.state == tFileContent::EState::UNREADABLE) {
+    if (content.problem == kNotRegular) {
+      std::cerr << "Could not read " << path << ": " << kNotRegular << "; it is left where it is\n";
+      return "";
+    }
+    return setDamagedFileAside(path, "Could not read " + path + ": " + content.problem);
+  }
+  return setDamagedFileAside(path, path + " is damaged: it ends early or holds values the game never writes");
+}
+
 void removeFileIfPresent(const std::string& path) {
+  const tPlacedFile file(path);
   struct stat info {};
-  if (::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) ::unlink(path.c_str());
+  if (file.info(info) && !S_ISDIR(info.st_mode)) ::unlinkat(file.folder(), file.name().c_str(), 0);
 }
 
 std::string leftoverTemporaryTarget(const std::string& name) {
   const std::size_t tail = kTemporarySuffix.size() + kTemporaryRandomLength;
   if (name.size() <= tail || name.compare(name.size() - tail, kTemporarySuffix.size(), kTemporarySuffix) != 0)
     return "";
-  // mkstemp fills its six places with letters and digits only.
-  for (std::size_t i = name.size() - kTemporaryRandomLength; i < name.size(); ++i) {
-    const char c = name[i];
-    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return "";
-  }
+  // The six places hold letters and digits only.
+  for (std::size_t i = name.size() - kTemporaryRandomLength; i < name.size(); ++i)
+    if (kNameLetters.find(name[i]) == std::string_view::npos) return "";
   return name.substr(0, name.size() - tail);
 }
+
+void keepFolderOpen(const std::string& folderPath, int openedFolder) {
+  std::vector<tKeptFolder>& folders = keptFolders();
+  std::erase_if(folders, [&](const tKeptFolder& kept) { return kept.path == folderPath; });
+  folders.push_back({folderPath, tFileDescriptor(openedFolder)});
+}
+
+void closeKeptFolders() { keptFolders().clear(); }
+
+void setSaveStepHook(tSaveStepHook hook) { saveStepHook() = std::move(hook); }

@@ -1,7 +1,9 @@
-// Whole-file reads and crash-safe whole-file writes for the player files and preferences.
+// Whole-file reads and crash-safe whole-file writes for the player files and preferences, through
+// the game's folders as they were opened at start.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@ struct tFileContent {
   enum class EState { MISSING, READ, UNREADABLE };
   EState state = EState::MISSING;
   std::vector<std::uint8_t> bytes;
+  // Why an UNREADABLE file could not be read, for the player's eyes.
+  std::string problem;
 };
 
 // UNREADABLE covers anything at the path that is not a regular file of at most maxBytes; a
@@ -20,10 +24,19 @@ tFileContent readWholeFile(const std::string& path, std::size_t maxBytes = 1 << 
 // as it was, the reason goes to standard error and the result is false.
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
-// Renames a file the game cannot read to "<path>.damaged-<n>" with the first free n, so the
-// player can still recover it. Returns the new path, or "" when it could not be moved. Anything
-// that is not a regular file (a pipe, a device) is left where it is.
-std::string setDamagedFileAside(const std::string& path);
+// Renames a file over another in the same folder and flushes the folder; false, said on
+// standard error, when it could not be done.
+bool replaceFile(const std::string& from, const std::string& to);
+
+// Renames a file the game cannot use to "<path>.damaged-<n>" with the first free n, so the
+// player can still recover it, and says so on standard error after `why` (what was wrong with
+// it). Returns the new path, or "" when it could not be moved. Anything that is not a regular
+// file (a pipe, a device) is left where it is.
+std::string setDamagedFileAside(const std::string& path, const std::string& why = "");
+
+// Sets aside a file whose content could not be used, saying why: it could not be read at all,
+// or its bytes are none the game writes.
+std::string setUnusableFileAside(const std::string& path, const tFileContent& content);
 
 // Removes the file at the path when there is one; folders are left alone.
 void removeFileIfPresent(const std::string& path);
@@ -33,3 +46,15 @@ bool pathExists(const std::string& path);
 // The file a temporary name of writeFileAtomically was to replace ("prefs.dat" for
 // "prefs.dat.tmp-a1B2c3"), or "" when the name does not have that shape.
 std::string leftoverTemporaryTarget(const std::string& name);
+
+// The game's folders ("…/" paths) are opened once at start and kept: every file directly inside
+// one of them is read, written and renamed through the opened folder, so a path swapped for a
+// link while the game runs cannot send a save anywhere else. Files elsewhere go by their path.
+void keepFolderOpen(const std::string& folderPath, int openedFolder);
+void closeKeptFolders();
+
+// The steps of a write that reach the disk, each announced before it is taken, with the name
+// of the file it is for: a test ends the process there to see what a kill leaves behind.
+enum class ESaveStep { SYNC_FILE, RENAME, SYNC_FOLDER };
+using tSaveStepHook = std::function<void(ESaveStep step, const std::string& fileName)>;
+void setSaveStepHook(tSaveStepHook hook);

@@ -55,7 +55,7 @@ void tGamePrefs::loadPrefs() {
   tFileContent file = readWholeFile(path);
   std::optional<tPrefsFileContent> content;
   if (file.state == tFileContent::EState::READ) content = decodePrefsFile(file.bytes);
-  if (file.state != tFileContent::EState::MISSING && !content) setDamagedFileAside(path);
+  if (file.state != tFileContent::EState::MISSING && !content) setUnusableFileAside(path, file);
   if (content) {
     player.lastUsedPlayerID = content->lastUsedPlayerID;
     system = content->system;

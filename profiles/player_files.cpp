@@ -1,6 +1,9 @@
 // Selecting a player and reading and writing the player's two files: the player record and
-// the saved campaign. A file that cannot be read is kept aside and treated as missing.
+// the saved campaign. A file that cannot be used is kept aside and treated as missing.
+#include <sys/random.h>
+
 #include <algorithm>
+#include <chrono>
 #include <iostream>
 
 #include "profiles/data_folder.h"
@@ -15,7 +18,24 @@
 
 namespace {
 
-std::string markText(const std::optional<std::uint32_t>& mark) { return mark ? std::to_string(*mark) : "none"; }
+std::string markText(const std::optional<tSaveMark>& mark) {
+  if (!mark) return "none";
+  return (mark->game != 0 ? "game " + std::to_string(mark->game) + ", " : "") + "save " + std::to_string(mark->save);
+}
+
+// Not from the game's own generator: its draws are part of what a saved case replays.
+std::uint32_t drawGameId() {
+  std::uint32_t id = 0;
+  if (::getrandom(&id, sizeof id, 0) != ssize_t(sizeof id))
+    id = static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  return id != 0 ? id : 1;
+}
+
+tSaveMark markAfter(const std::optional<tSaveMark>& mark) {
+  // A game saved before games had an id takes one at its first save from now on.
+  const std::uint32_t game = mark && mark->game != 0 ? mark->game : drawGameId();
+  return tSaveMark{game, (mark ? mark->save : 0) + 1};
+}
 
 std::vector<int> keysAsNumbers(const tTextSet& set) {
   std::vector<int> numbers;
@@ -44,15 +64,21 @@ std::vector<T> plainCopies(const std::vector<std::shared_ptr<T>>& items) {
   return plain;
 }
 
-// Reads a player file; a damaged one is moved aside and reported as missing.
+template <typename Decoded>
+std::optional<Decoded> decodeFile(const tFileContent& file,
+                                  std::optional<Decoded> (*decode)(const std::vector<std::uint8_t>&)) {
+  if (file.state != tFileContent::EState::READ) return std::nullopt;
+  return decode(file.bytes);
+}
+
+// Reads a player file; one that cannot be used is moved aside and reported as missing.
 template <typename Decoded>
 std::optional<Decoded> readPlayerFile(const std::string& path,
                                       std::optional<Decoded> (*decode)(const std::vector<std::uint8_t>&)) {
-  tFileContent file = readWholeFile(path);
+  const tFileContent file = readWholeFile(path);
   if (file.state == tFileContent::EState::MISSING) return std::nullopt;
-  std::optional<Decoded> decoded;
-  if (file.state == tFileContent::EState::READ) decoded = decode(file.bytes);
-  if (!decoded) setDamagedFileAside(path);
+  std::optional<Decoded> decoded = decodeFile(file, decode);
+  if (!decoded) setUnusableFileAside(path, file);
   return decoded;
 }
 
@@ -61,6 +87,8 @@ std::optional<Decoded> readPlayerFile(const std::string& path,
 std::string tPlayerProfile::playerRecordPath() const { return playersFolderPath() + filename + ".prefs"; }
 
 std::string tPlayerProfile::savedCampaignPath() const { return playersFolderPath() + filename; }
+
+std::string tPlayerProfile::pendingCampaignPath() const { return savedCampaignPath() + kPendingCampaignSuffix; }
 
 void tPlayerProfile::setCurrentPlayer(const std::string& code) {
   filename = isValidPlayerCode(code) ? code : "";
@@ -85,21 +113,12 @@ void tPlayerProfile::loadPlayer() {
   loadPlayerPrefs();
   if (cardColor != kRandomCardBacks && loadChosenCardBacks) loadChosenCardBacks(cardColor);
   if (filename.empty()) return;
+  finishCutShortSave();
   std::optional<tSavedCampaign> saved;
-  if (hasSavedGame == 1) {
-    saved = readPlayerFile(savedCampaignPath(), decodeSavedCampaign);
-    // Without a readable saved campaign there is nothing to continue.
+  if (hasSavedGame != 0) {
+    saved = readSavedCampaign();
+    // Without a usable saved campaign there is nothing to continue.
     if (!saved) {
-      hasSavedGame = 0;
-      return;
-    }
-    // A campaign of another save than the record (a save cut short between the two files, or
-    // files put together by hand) would continue a case from one save with the day, cash and
-    // case number of another.
-    if (saved->saveMark != saveMark) {
-      std::cerr << "The saved game of player " << filename << " was not written with its player record (save "
-                << markText(saved->saveMark) << " beside record " << markText(saveMark) << "); it is set aside.\n";
-      setDamagedFileAside(savedCampaignPath());
       hasSavedGame = 0;
       return;
     }
@@ -110,6 +129,50 @@ void tPlayerProfile::loadPlayer() {
   if (saved) takeSavedCampaign(std::move(*saved));
   _requiredCashString = getCashString(requiredCash);
 }
+
+std::optional<tSavedCampaign> tPlayerProfile::readSavedCampaign() const {
+  const std::string path = savedCampaignPath();
+  const tFileContent file = readWholeFile(path);
+  if (file.state == tFileContent::EState::MISSING) {
+    std::cerr << "The player record of " << filename << " names a saved game, but there is none to continue\n";
+    return std::nullopt;
+  }
+  std::optional<tSavedCampaign> saved = decodeFile(file, decodeSavedCampaign);
+  if (!saved) {
+    setUnusableFileAside(path, file);
+    return std::nullopt;
+  }
+  // A campaign of another save or another game than the record (files put together by hand)
+  // would continue a case from one save with the day, cash and case number of another.
+  if (saved->saveMark != saveMark) {
+    setDamagedFileAside(path, "The saved game of player " + filename + " was not written with its player record (" +
+                                  markText(saved->saveMark) + " beside the record's " + markText(saveMark) + ")");
+    return std::nullopt;
+  }
+  return saved;
+}
+
+// A save cut short after its record landed left the campaign that record names under the
+// pending name: it takes the place of the older one now, before anything reads or replaces
+// either. A pending campaign the record does not name was never committed and is left for the
+// next save to replace. False when a named one could not be moved.
+bool tPlayerProfile::finishCutShortSave() const {
+  const std::string pending = pendingCampaignPath();
+  if (!pathExists(pending)) return true;
+  const std::optional<tPlayerRecord> record = decodeFile(readWholeFile(playerRecordPath()), decodePlayerRecord);
+  const tFileContent pendingFile = readWholeFile(pending);
+  if (!record || pendingFile.state != tFileContent::EState::READ) return true;
+  bool named = false;
+  if (record->hasSavedGame == 0) {
+    named = pendingFile.bytes.empty();
+  } else {
+    const std::optional<tSavedCampaign> newer = decodeFile(pendingFile, decodeSavedCampaign);
+    named = newer && newer->saveMark && newer->saveMark == record->saveMark;
+  }
+  return !named || replaceFile(pending, savedCampaignPath());
+}
+
+void tPlayerProfile::startNewGameMark() { saveMark = tSaveMark{drawGameId(), saveMark ? saveMark->save : 0}; }
 
 void tPlayerProfile::loadPlayerPrefs() {
   if (filename.empty()) return;
@@ -128,30 +191,38 @@ void tPlayerProfile::loadPlayerPrefs() {
   saveMark = record->saveMark;
 }
 
-void tPlayerProfile::savePlayerPrefs() const {
-  if (filename.empty()) return;
-  writeFileAtomically(playerRecordPath(), encodePlayerRecord(makePlayerRecord()));
+void tPlayerProfile::savePlayerPrefs() const { writePlayerRecord(); }
+
+bool tPlayerProfile::writePlayerRecord() const {
+  if (filename.empty()) return false;
+  return writeFileAtomically(playerRecordPath(), encodePlayerRecord(makePlayerRecord()));
 }
 
-// The campaign goes first and the record, which says whether there is a campaign to continue,
-// after it: a save cut short between the two leaves the older record, and its mark tells the
-// newer campaign apart. When the campaign cannot be written the record is not either, so the
-// pair on disk stays the older one.
+// The record's rename commits a save: the newer campaign is written beside the older one under
+// the pending name, the record naming it follows, and only then does the newer campaign take
+// the older one's place. Cut short anywhere, the files hold the older record with the older
+// campaign, or the newer record with the campaign it names (moved into place when the player
+// is next loaded). When a step fails, the pair on disk stays the older one.
 void tPlayerProfile::savePlayer() const {
   if (filename.empty()) return;
-  const std::optional<std::uint32_t> previous = saveMark;
-  saveMark = saveMark.value_or(0) + 1;
+  // The pending name may still hold the campaign the record on disk names.
+  if (!finishCutShortSave()) {
+    std::cerr << "Could not save player " << filename << ": the last save could not be finished\n";
+    return;
+  }
+  const std::optional<tSaveMark> previous = saveMark;
+  saveMark = markAfter(saveMark);
   std::vector<std::uint8_t> campaignBytes;
   if (hasSavedGame != 0) {
     tSavedCampaign saved = makeSavedCampaign();
     saved.saveMark = saveMark;
     campaignBytes = encodeSavedCampaign(saved);
   }
-  if (!writeFileAtomically(savedCampaignPath(), campaignBytes)) {
+  if (!writeFileAtomically(pendingCampaignPath(), campaignBytes) || !writePlayerRecord()) {
     saveMark = previous;
     return;
   }
-  savePlayerPrefs();
+  replaceFile(pendingCampaignPath(), savedCampaignPath());
 }
 
 tPlayerRecord tPlayerProfile::makePlayerRecord() const {

@@ -79,8 +79,8 @@ void tPlayerIndex::deletePlayerFromIndex(const std::u16string& name) {
   auto entry = map.find(name);
   if (entry == map.end()) return;
   if (isValidPlayerCode(entry->second)) {
-    removeFileIfPresent(playersFolderPath() + entry->second);
-    removeFileIfPresent(playersFolderPath() + entry->second + ".prefs");
+    for (const char* suffix : {"", kPlayerRecordSuffix, kPendingCampaignSuffix})
+      removeFileIfPresent(playersFolderPath() + entry->second + suffix);
   }
   map.erase(entry);
   countNames();
@@ -114,7 +114,7 @@ void tPlayerIndex::loadIndex() {
   map.clear();
   const std::string path = playerIndexPath();
   tFileContent file = readWholeFile(path);
-  if (file.state == tFileContent::EState::UNREADABLE) setDamagedFileAside(path);
+  if (file.state == tFileContent::EState::UNREADABLE) setUnusableFileAside(path, file);
   bool skippedEntries = false;
   if (file.state == tFileContent::EState::READ) {
     std::u16string text = decodeIndexText(file.bytes);
@@ -130,7 +130,7 @@ void tPlayerIndex::loadIndex() {
     }
   }
   countNames();
-  if (skippedEntries && !setDamagedFileAside(path).empty()) saveIndex();
+  if (skippedEntries && !setDamagedFileAside(path, path + " holds entries the game never writes").empty()) saveIndex();
 }
 
 void tPlayerIndex::saveIndex() const { writeFileAtomically(playerIndexPath(), encodeIndexText(buildIndexString())); }

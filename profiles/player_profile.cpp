@@ -66,7 +66,7 @@ void tPlayerProfile::getNewCrime() {
   int names = crimeNameCount();
   // Without crime names there is nothing to choose; a modulo by zero must not happen.
   if (names <= 0) return;
-  currentCrimeID = (currentCrimeID + RandomInt(1, 10)) % names;
+  currentCrimeID = static_cast<int>((std::int64_t(currentCrimeID) + RandomInt(1, 10)) % names);
 }
 
 void tPlayerProfile::refreshAvailablePowerups() {
@@ -119,6 +119,7 @@ void tPlayerProfile::Reset() {
   cash = 0;
   _cashString = getCashString(0);
   confirmContinue = 1;
+  startNewGameMark();
   savePlayer();
 }
 

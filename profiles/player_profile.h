@@ -15,6 +15,7 @@
 #include "profiles/clue.h"
 #include "profiles/profile_limits.h"
 #include "profiles/profile_links.h"
+#include "profiles/save_mark.h"
 #include "profiles/saved_records.h"
 
 // Maps of decimal texts to themselves (help events, bullets, new awards), in text key order.
@@ -71,7 +72,7 @@ class tPlayerProfile {
   std::uint8_t gameCompleted = 0;
   // The save the player's two files were last written with, read back from the record; every
   // savePlayer takes the next one. Bookkeeping of the files, so saving changes it.
-  mutable std::optional<std::uint32_t> saveMark;
+  mutable std::optional<tSaveMark> saveMark;
 
   // Installed by the running card level for its lifetime, and by the investigation.
   inline static tRunningLevelLink* runningLevel = nullptr;
@@ -114,8 +115,14 @@ class tPlayerProfile {
 
   std::string playerRecordPath() const;
   std::string savedCampaignPath() const;
+  std::string pendingCampaignPath() const;
 
  private:
+  bool writePlayerRecord() const;
+  std::optional<tSavedCampaign> readSavedCampaign() const;
+  bool finishCutShortSave() const;
+  // A new game's saves carry an id of their own, so no file of an earlier game passes for one.
+  void startNewGameMark();
   const tClue* findClue(int traitID, int traitSide) const;
   tPlayerRecord makePlayerRecord() const;
   tSavedCampaign makeSavedCampaign() const;

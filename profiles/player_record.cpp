@@ -9,8 +9,8 @@ namespace {
 
 // The case number passes the last one once the last case is closed.
 bool isPlausible(const tPlayerRecord& r) {
-  return r.currentLevel >= 0 && r.currentLevel <= kLastCase + 1 && r.currentDay >= 0 && r.currentCrimeID >= 0 &&
-         r.cash >= 0 && r.cardColor >= 0 && r.cardColor <= kRandomCardBacks;
+  return r.currentLevel >= 0 && r.currentLevel <= kLastCase + 1 && r.currentDay >= 0 && r.currentDay <= kLastDay &&
+         r.currentCrimeID >= 0 && r.currentCrimeID <= kLastCrimeID && r.cash >= 0 && r.cardColor >= 0 && r.cardColor <= kRandomCardBacks;
 }
 
 }  // namespace

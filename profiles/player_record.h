@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+#include "profiles/save_mark.h"
+
 struct tPlayerRecord {
   std::uint8_t hasSavedGame = 0;
   std::uint8_t showHelp = 0;
@@ -18,7 +20,7 @@ struct tPlayerRecord {
   // Files of 27 bytes predate this flag; reading them keeps the profile's own value.
   std::optional<std::uint8_t> confirmContinue;
   // The save this record was written with (profiles/save_mark.h); none in older files.
-  std::optional<std::uint32_t> saveMark;
+  std::optional<tSaveMark> saveMark;
 
   bool operator==(const tPlayerRecord&) const = default;
 };

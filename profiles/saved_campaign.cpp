@@ -43,7 +43,7 @@ class tCheckedReader {
     return ok() ? n : 0;
   }
   std::u16string text(int maxLength) { return in_.readText(maxLength); }
-  std::optional<std::uint32_t> saveMark() { return ok() ? readSaveMark(in_) : std::nullopt; }
+  std::optional<tSaveMark> saveMark() { return ok() ? readSaveMark(in_) : std::nullopt; }
   void require(bool condition) { refused_ = refused_ || !condition; }
   bool ok() const { return !refused_ && !in_.failed(); }
 
@@ -189,7 +189,7 @@ std::optional<tSavedCampaign> decodeSavedCampaign(const std::vector<std::uint8_t
   in.require(s.rank <= kTopRank);
   s.rankProgress = in.finiteFloat();
   s.difficultyLevel = in.integerIn(0, 1);
-  s.investigationStartDay = in.integerIn(0, INT32_MAX);
+  s.investigationStartDay = in.integerIn(0, kLastDay);
   s.awards = in.longInt();
   s.firedHelpEvents = readList(in, kIntBytes, [](tCheckedReader& r) { return r.integer(); });
   for (int i = 0; i < kPowerUpCount; ++i) {

@@ -11,6 +11,7 @@
 #include "profiles/character_profile.h"
 #include "profiles/clue.h"
 #include "profiles/profile_limits.h"
+#include "profiles/save_mark.h"
 #include "profiles/saved_records.h"
 
 struct tSavedCampaign {
@@ -34,7 +35,7 @@ struct tSavedCampaign {
   std::optional<tCharacterProfile> killer;
   std::vector<std::pair<int, int>> killerTraits;  // trait id, culprit's side
   // The save this campaign was written with (profiles/save_mark.h); none in older files.
-  std::optional<std::uint32_t> saveMark;
+  std::optional<tSaveMark> saveMark;
 
   bool operator==(const tSavedCampaign&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 #include "campaign/campaign_wiring.h"
 #include "game_screens.h"
@@ -108,6 +109,7 @@ class tRun {
 
   fs::path enterWithStartFiles() const {
     game_.enter();
+    if (!options_.dataHome.empty()) ::setenv("XDG_DATA_HOME", options_.dataHome.c_str(), 1);
     const fs::path folder = findUserDataPath();
     fs::create_directories(folder);
     if (!options_.startFiles.empty() && fs::is_directory(options_.startFiles))

@@ -17,6 +17,9 @@ struct tRunOptions {
   std::optional<std::string> crimesText;
   // A data folder (preferences and players) the run starts from; empty for a first start.
   std::filesystem::path startFiles;
+  // Plays in this folder (as $XDG_DATA_HOME) in place of a scratch one, so what the run saves
+  // outlives it; empty for the scratch one.
+  std::filesystem::path dataHome;
   // Screen-loop passes to play (each goes from the front end back to it); 0 plays until the
   // campaign is finished.
   int passes = 0;

@@ -2,7 +2,10 @@
 // devices, files and folders others may read, temporary files of an interrupted save, and
 // player names whose Latin-1 bytes look like a byte-order mark.
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,6 +43,25 @@ bool finishesWhilePipesWait(const fs::path (&pipes)[N], const std::function<void
     }
   }
   return false;
+}
+
+// Takes away the right to pass over modes that an administrator has, so a run as root meets
+// the folders as their owner would.
+bool dropModeOverride() {
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct data[2] = {};
+  if (syscall(SYS_capget, &header, data) != 0) return false;
+  for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) data[cap / 32].effective &= ~(1u << (cap % 32));
+  return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Runs the body in a child process without that right; its exit status.
+int asTheOwnerAlone(const std::function<bool()>& body) {
+  const pid_t child = fork();
+  if (child == 0) _exit(!dropModeOverride() ? 2 : body() ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 }  // namespace
@@ -116,6 +138,7 @@ TEST_F(ForeignFiles, OnlyTemporaryFilesOfTheGamesOwnSavesGoAtTheNextStart) {
       {dataFolder() / "prefs.dat.tmp-ZZZZZZ", true},
       {playersFolder() / (codeOf('C') + ".tmp-q9W8e7"), true},
       {playersFolder() / (codeOf('C') + ".prefs.tmp-000000"), true},
+      {playersFolder() / (codeOf('C') + ".next.tmp-a1b2c3"), true},
       // Names of the user's own: not one of the game's files, or not mkstemp's six places.
       {playersFolder() / "report.tmp-draft1", false},
       {dataFolder() / "report.tmp-draft1", false},
@@ -175,6 +198,80 @@ TEST_F(ForeignFiles, AFolderThatIsALinkIsLeftAsItIs) {
       EXPECT_EQ(permissionsOf(dataFolder()), 0700u);
     }
     fs::remove_all(target);
+  }
+}
+
+// A backup made with hard links (cp -al, rsync --link-dest) shares the game's files with a
+// folder elsewhere: the start leaves their mode to that folder and says so.
+TEST_F(ForeignFiles, FilesWithOtherHardLinksKeepTheirMode) {
+  const fs::path shared = playersFolder() / codeOf('D');
+  const fs::path alone = playersFolder() / (codeOf('D') + ".prefs");
+  writeBytes(shared, {1});
+  writeBytes(alone, {2});
+  fs::create_directory(dataHome / "backup");
+  fs::create_hard_link(shared, dataHome / "backup" / "save");
+  fs::permissions(shared, fs::perms(0644));
+  fs::permissions(alone, fs::perms(0644));
+  testing::internal::CaptureStderr();
+  setupDataFolder();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(permissionsOf(dataHome / "backup" / "save"), 0644u);
+  EXPECT_EQ(permissionsOf(alone), 0600u);
+  EXPECT_NE(said.find(codeOf('D') + " has other hard links"), std::string::npos) << said;
+}
+
+// The data folder swapped for a link while the game runs: saves still go into the folder the
+// start opened, never over a file of the same name where the link points.
+TEST_F(ForeignFiles, ASaveAfterTheFolderWasSwappedForALinkStaysInTheFolderOpenedAtStart) {
+  createProfileGlobals();
+  const std::string code = playerIndex->addPlayerToIndex(u"Ann");
+  currentPlayer->setCurrentPlayer(code);
+  const fs::path elsewhere = dataHome / "elsewhere";
+  fs::create_directories(elsewhere / "players");
+  const std::vector<std::uint8_t> theirs = {'m', 'i', 'n', 'e'};
+  for (const std::string& name : {code, code + ".prefs", std::string("index.idx")}) writeBytes(elsewhere / "players" / name, theirs);
+  writeBytes(elsewhere / "prefs.dat", theirs);
+  const fs::path moved = dataHome / "moved";
+  fs::rename(dataFolder(), moved);
+  fs::create_directory_symlink(elsewhere, dataFolder());
+
+  currentPlayer->cash = 321;
+  currentPlayer->savePlayer();
+  gamePrefs->savePrefs();
+  playerIndex->addPlayerToIndex(u"Bo");
+  for (const std::string& name : filesUnder(elsewhere)) EXPECT_EQ(readBytes(elsewhere / name), theirs) << name;
+  EXPECT_TRUE(fs::exists(moved / "prefs.dat"));
+  EXPECT_TRUE(fs::exists(moved / "players" / (code + ".prefs")));
+  EXPECT_TRUE(fs::exists(moved / "players" / code));
+}
+
+// Folders whose owner took his own rights away are the game's own still: the start gives them
+// back, creates nothing twice and saves go on.
+TEST_F(ForeignFiles, GameFoldersWithoutTheirOwnersRightsAreOpenedToHimAgain) {
+  struct Case {
+    const char* what;
+    fs::perms dataMode, playersMode;
+  } cases[] = {
+      {"data folder 0000", fs::perms(0), fs::perms(0700)},
+      {"data folder 0300", fs::perms(0300), fs::perms(0700)},
+      {"players 0000", fs::perms(0700), fs::perms(0)},
+      {"both 0000", fs::perms(0), fs::perms(0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::permissions(playersFolder(), c.playersMode);
+    fs::permissions(dataFolder(), c.dataMode);
+    testing::internal::CaptureStderr();
+    const int status = asTheOwnerAlone([this] {
+      setupDataFolder();
+      return writeFileAtomically(playersFolder() / "index.idx", {1}) && writeFileAtomically(dataFolder() / "prefs.dat", {2});
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0) << said;
+    EXPECT_EQ(said.find("Could not"), std::string::npos) << said;
+    EXPECT_EQ(permissionsOf(dataFolder()), 0700u);
+    EXPECT_EQ(permissionsOf(playersFolder()), 0700u);
+    EXPECT_EQ(readBytes(playersFolder() / "index.idx"), (std::vector<std::uint8_t>{1}));
   }
 }
 

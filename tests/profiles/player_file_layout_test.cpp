@@ -132,6 +132,11 @@ TEST(PlayerRecordLayout, ShorterFilesAndImpossibleValuesAreRefused) {
       {[](tPlayerRecord& r) { r.currentLevel = -1; }, "negative case"},
       {[](tPlayerRecord& r) { r.currentDay = -1; }, "negative day"},
       {[](tPlayerRecord& r) { r.currentCrimeID = -3; }, "negative crime"},
+      // Near the integer limit the next day or crime would overflow.
+      {[](tPlayerRecord& r) { r.currentDay = kLastDay + 1; }, "day past the last"},
+      {[](tPlayerRecord& r) { r.currentDay = INT32_MAX; }, "day at the integer limit"},
+      {[](tPlayerRecord& r) { r.currentCrimeID = kLastCrimeID + 1; }, "crime past the last"},
+      {[](tPlayerRecord& r) { r.currentCrimeID = INT32_MAX; }, "crime at the integer limit"},
       {[](tPlayerRecord& r) { r.cash = -1; }, "negative cash"},
       {[](tPlayerRecord& r) { r.cardColor = 10; }, "unknown card backs"},
   };
@@ -144,6 +149,12 @@ TEST(PlayerRecordLayout, ShorterFilesAndImpossibleValuesAreRefused) {
   edges.currentLevel = 53;
   edges.cardColor = 0;
   edges.cash = 0;
+  EXPECT_TRUE(decodePlayerRecord(encodePlayerRecord(edges)));
+  // The last day stays the last one after another level, so the game never writes a record it
+  // would refuse.
+  edges.currentDay = dayAfter(kLastDay);
+  edges.currentCrimeID = kLastCrimeID;
+  EXPECT_EQ(edges.currentDay, kLastDay);
   EXPECT_TRUE(decodePlayerRecord(encodePlayerRecord(edges)));
 }
 

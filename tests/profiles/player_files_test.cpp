@@ -98,7 +98,9 @@ TEST_F(PlayerFiles, ANewPlayerWithoutACampaignHasARecordAndAnEmptySavedCampaign)
   p.showHelp = 1;
   p.cardColor = 1;
   p.savePlayer();
-  EXPECT_EQ(readBytes(recordPath()), tBytes().u8(0).u8(1).ints({0, 0, 0, 0, 0, 1}).u8(0).u8(1).saveMark(1).b);
+  ASSERT_TRUE(p.saveMark);
+  EXPECT_EQ(readBytes(recordPath()),
+            tBytes().u8(0).u8(1).ints({0, 0, 0, 0, 0, 1}).u8(0).u8(1).gameMark(p.saveMark->game, 1).b);
   EXPECT_TRUE(fs::exists(campaignPath()));
   EXPECT_TRUE(readBytes(campaignPath()).empty());
 
@@ -199,8 +201,9 @@ TEST_F(PlayerFiles, TextKeyedSetsAreWrittenInTextOrder) {
   EXPECT_EQ(slice(fired, 16), tBytes().ints({3, 10, 2, 301}).b);
   EXPECT_EQ(slice(bulletsAt, 16), tBytes().ints({3, 13, 2, 9}).b);
   // The culprit's traits come last before the save's mark, "10" before "4".
-  EXPECT_EQ(slice(bytes.size() - 28, 20), tBytes().ints({2, 10, 1, 4, 2}).b);
-  EXPECT_EQ(slice(bytes.size() - 8, 8), tBytes().saveMark(1).b);
+  EXPECT_EQ(slice(bytes.size() - 32, 20), tBytes().ints({2, 10, 1, 4, 2}).b);
+  ASSERT_TRUE(currentPlayer->saveMark);
+  EXPECT_EQ(slice(bytes.size() - 12, 12), tBytes().gameMark(currentPlayer->saveMark->game, 1).b);
 }
 
 TEST_F(PlayerFiles, WithoutACampaignInProgressTheSavedCampaignIsEmpty) {
@@ -208,7 +211,7 @@ TEST_F(PlayerFiles, WithoutACampaignInProgressTheSavedCampaignIsEmpty) {
   currentPlayer->hasSavedGame = 0;
   currentPlayer->savePlayer();
   EXPECT_TRUE(readBytes(campaignPath()).empty());
-  EXPECT_EQ(readBytes(recordPath()).size(), 28u + 8u);
+  EXPECT_EQ(readBytes(recordPath()).size(), 28u + 12u);
 }
 
 TEST_F(PlayerFiles, EmptySuspectsAndNoCulpritLeaveTheStagingFieldsAsTheyWereAnEmptyCacheIsEmpty) {
@@ -318,16 +321,26 @@ TEST_F(PlayerFiles, EveryTruncatedSavedCampaignLoadsAsNoSavedGame) {
   }
 }
 
-// Files written before the mark existed carry none: both without it load as they always did,
-// while a mark on one of the two files only means they come from different saves.
+// Files written before the mark existed carry none: both without it load as they always did, as
+// do two files marked alike with the counter alone. Otherwise the two files must carry one game's
+// same save: anything else means they were put together from different saves or games.
 TEST_F(PlayerFiles, TheSavesMarkIsOptionalButMustAgreeBetweenTheTwoFiles) {
   fillCampaign(*currentPlayer);
   currentPlayer->savePlayer();
   const auto record = readBytes(recordPath());
   const auto campaign = readBytes(campaignPath());
-  ASSERT_EQ(record.size(), 36u);
-  const std::vector<std::uint8_t> oldRecord(record.begin(), record.begin() + 28);
-  const std::vector<std::uint8_t> oldCampaign(campaign.begin(), campaign.end() - 8);
+  ASSERT_EQ(record.size(), 40u);
+  const std::uint32_t game = currentPlayer->saveMark.value().game;
+  auto remarked = [](const std::vector<std::uint8_t>& bytes, const tBytes& mark) {
+    std::vector<std::uint8_t> changed(bytes.begin(), bytes.end() - 12);
+    changed.insert(changed.end(), mark.b.begin(), mark.b.end());
+    return changed;
+  };
+  const auto oldRecord = remarked(record, tBytes()), oldCampaign = remarked(campaign, tBytes());
+  const auto counterRecord = remarked(record, tBytes().counterMark(1));
+  const auto counterCampaign = remarked(campaign, tBytes().counterMark(1));
+  const auto otherGame = remarked(campaign, tBytes().gameMark(game + 1, 1));
+  const auto otherSave = remarked(campaign, tBytes().gameMark(game, 2));
   struct Case {
     const char* what;
     const std::vector<std::uint8_t>& record;
@@ -336,8 +349,12 @@ TEST_F(PlayerFiles, TheSavesMarkIsOptionalButMustAgreeBetweenTheTwoFiles) {
   } cases[] = {
       {"both marked", record, campaign, true},
       {"neither marked, as written before the mark", oldRecord, oldCampaign, true},
+      {"both marked with the counter alone, as written before games had an id", counterRecord, counterCampaign, true},
       {"only the record marked", record, oldCampaign, false},
       {"only the campaign marked", oldRecord, campaign, false},
+      {"the same save of another game", record, otherGame, false},
+      {"another save of the same game", record, otherSave, false},
+      {"a counter alone beside a game's mark", record, counterCampaign, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -354,6 +371,7 @@ TEST_F(PlayerFiles, TheSavesMarkIsOptionalButMustAgreeBetweenTheTwoFiles) {
     EXPECT_EQ(fs::exists(playersFolder() / (code + ".damaged-1")), !c.loads);
     if (!c.loads) {
       EXPECT_NE(said.find("not written with its player record"), std::string::npos) << said;
+      EXPECT_EQ(said.find("Could not read"), std::string::npos) << said;
     }
     // The next save marks both files alike again.
     if (c.loads) {
@@ -371,16 +389,14 @@ TEST_F(PlayerFiles, ACampaignThatCannotBeWrittenKeepsTheOlderPair) {
   fillCampaign(*currentPlayer);
   currentPlayer->savePlayer();
   const auto record = readBytes(recordPath());
-  const auto campaign = readBytes(campaignPath());
-  fs::remove(campaignPath());
-  fs::create_directory(campaignPath());  // the rename over it fails
+  const fs::path pending = playersFolder() / (code + ".next");
+  fs::create_directory(pending);  // the rename over it fails
   currentPlayer->cash = 9999;
   testing::internal::CaptureStderr();
   currentPlayer->savePlayer();
   testing::internal::GetCapturedStderr();
   EXPECT_EQ(readBytes(recordPath()), record);
-  fs::remove(campaignPath());
-  writeBytes(campaignPath(), campaign);
+  fs::remove(pending);
   tPlayerProfile p;
   p.setCurrentPlayer(code);
   EXPECT_EQ(p.hasSavedGame, 1);
@@ -431,4 +447,162 @@ TEST_F(PlayerFiles, StartingWithEveryFileDamagedGivesDefaultsAndKeepsTheFiles) {
   EXPECT_EQ(currentPlayer->name, u"Ann");
   EXPECT_EQ(currentPlayer->hasSavedGame, 0);
   EXPECT_TRUE(fs::exists(playersFolder() / (code + ".prefs.damaged-1")));
+}
+
+// Saves written by earlier versions, spelled out byte by byte: the two files without a mark, and
+// the pair marked with the save counter alone. Both continue, and their next save marks both
+// files with a game of their own, the counter going on.
+TEST_F(PlayerFiles, SavesOfEarlierVersionsContinueAndTheirNextSaveMarksTheGame) {
+  const tBytes record = tBytes().u8(1).u8(1).ints({4242, 7, 19, 3, 2500, 5}).u8(0).u8(0);
+  tBytes campaignBytes = tBytes().u8(3).f32(61.5f).ints({1, 17}).i64(5).i32(0);
+  for (int i = 0; i < 5; ++i) campaignBytes.u8(i < 2).f32(0).i32(i < 2 ? 1 : 0);
+  campaignBytes.u8(1).ints({1, 9}).ints({1, 7, 0, 70}).ints({1, 7, 1, 12, 30}).ints({0, 0, 0}).u8(0);
+  struct Case {
+    const char* what;
+    tBytes mark;
+    std::uint32_t lastSave;
+  } cases[] = {
+      {"without a mark", tBytes(), 0},
+      {"marked with the counter alone", tBytes().counterMark(6), 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    tBytes markedRecord = record, markedCampaign = campaignBytes;
+    markedRecord.b.insert(markedRecord.b.end(), c.mark.b.begin(), c.mark.b.end());
+    markedCampaign.b.insert(markedCampaign.b.end(), c.mark.b.begin(), c.mark.b.end());
+    writeBytes(recordPath(), markedRecord.b);
+    writeBytes(campaignPath(), markedCampaign.b);
+    tPlayerProfile p;
+    testing::internal::CaptureStderr();
+    p.setCurrentPlayer(code);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(said.empty()) << said;
+    ASSERT_EQ(p.hasSavedGame, 1);
+    EXPECT_EQ(p.cash, 2500);
+    EXPECT_EQ(p.rank, 3);
+    EXPECT_EQ(p.awards, 5);
+    EXPECT_EQ(p.bullets, (tTextSet{{"9", "9"}}));
+    EXPECT_EQ(p.completedLevels, (std::vector<tCompletedLevel>{{7, 0, 70}}));
+    EXPECT_EQ(p.savedNodes, (std::vector<tSavedNode>{{7, 1, 12, 30}}));
+
+    p.cash = 2600;
+    p.savePlayer();
+    ASSERT_TRUE(p.saveMark);
+    EXPECT_NE(p.saveMark->game, 0u);
+    EXPECT_EQ(p.saveMark->save, c.lastSave + 1);
+    const auto written = readBytes(campaignPath());
+    EXPECT_EQ(std::vector<std::uint8_t>(written.end() - 12, written.end()),
+              tBytes().gameMark(p.saveMark->game, std::int32_t(c.lastSave + 1)).b);
+    tPlayerProfile again;
+    again.setCurrentPlayer(code);
+    EXPECT_EQ(again.hasSavedGame, 1);
+    EXPECT_EQ(again.cash, 2600);
+    EXPECT_EQ(again.rank, 3);
+  }
+}
+
+TEST_F(PlayerFiles, ANewGameSavesUnderAGameIdOfItsOwn) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const tSaveMark before = currentPlayer->saveMark.value();
+  currentPlayer->Reset();
+  ASSERT_TRUE(currentPlayer->saveMark);
+  EXPECT_NE(currentPlayer->saveMark->game, before.game);
+  EXPECT_EQ(currentPlayer->saveMark->save, before.save + 1);
+}
+
+// The loader reads the campaign by the same rule as the save and the continue: any byte but 0
+// means a game is saved. A one-bit change of the byte must not cost an intact campaign.
+TEST_F(PlayerFiles, AnySavedGameByteButZeroContinuesTheCampaign) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  auto record = readBytes(recordPath());
+  for (std::uint8_t savedByte : {1, 2, 3, 128, 255, 0}) {
+    SCOPED_TRACE(int(savedByte));
+    record[0] = savedByte;
+    writeBytes(recordPath(), record);
+    tPlayerProfile p;
+    testing::internal::CaptureStderr();
+    p.setCurrentPlayer(code);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p.hasSavedGame != 0, savedByte != 0);
+    EXPECT_EQ(p.rank, savedByte != 0 ? 3 : 0);
+    EXPECT_EQ(p.completedLevels.size(), savedByte != 0 ? 2u : 0u);
+    EXPECT_TRUE(fs::exists(campaignPath()));
+    EXPECT_TRUE(said.empty()) << said;
+  }
+}
+
+// A file is said to be unreadable only when it could not be read; one read whole but refused
+// says it is damaged.
+TEST_F(PlayerFiles, AFileSetAsideSaysWhatWasWrongWithIt) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto record = readBytes(recordPath());
+  const auto campaign = readBytes(campaignPath());
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> campaign;
+    const char* said;
+  } cases[] = {
+      {"cut short", {campaign.begin(), campaign.begin() + 30}, "is damaged"},
+      {"a value no game writes", [&] { auto b = campaign; b[0] = 7; return b; }(), "is damaged"},
+      {"larger than any save", std::vector<std::uint8_t>((1 << 20) + 1, 0), "Could not read"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(playersFolder() / (code + ".damaged-1"));
+    writeBytes(recordPath(), record);
+    writeBytes(campaignPath(), c.campaign);
+    tPlayerProfile p;
+    testing::internal::CaptureStderr();
+    p.setCurrentPlayer(code);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p.hasSavedGame, 0);
+    EXPECT_NE(said.find(c.said), std::string::npos) << said;
+    if (std::string(c.said) != "Could not read") {
+      EXPECT_EQ(said.find("Could not read"), std::string::npos) << said;
+    }
+    EXPECT_NE(said.find("it is kept as " + (playersFolder() / (code + ".damaged-1")).string()), std::string::npos)
+        << said;
+  }
+}
+
+// The previous version saved the campaign first and the record after it: a kill between the two
+// renames left the newer campaign in place, the older record beside it and the newer record whole
+// in its temporary file. The next start puts that record in place, so the newer pair continues;
+// a temporary record that names nothing new still goes.
+TEST_F(PlayerFiles, ARecordTheLastVersionLeftInItsTemporaryFileIsPutInPlace) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto written = readBytes(campaignPath());
+  tBytes campaignOfSave6;
+  campaignOfSave6.b.assign(written.begin(), written.end() - 12);
+  campaignOfSave6.counterMark(6);
+  auto recordOf = [](int cash, int save) { return tBytes().u8(1).u8(1).ints({4242, 7, 19, 3, cash, 5}).u8(0).u8(0).counterMark(save).b; };
+  const fs::path temporary = playersFolder() / (code + ".prefs.tmp-Ab12Cd");
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> inPlace, leftOver;
+    int cash;
+  } cases[] = {
+      {"the newer record left in its temporary file", recordOf(2500, 5), recordOf(3000, 6), 3000},
+      {"a record in place that already names the campaign", recordOf(3000, 6), recordOf(2500, 6), 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeBytes(recordPath(), c.inPlace);
+    writeBytes(campaignPath(), campaignOfSave6.b);
+    writeBytes(temporary, c.leftOver);
+    testing::internal::CaptureStderr();
+    setupDataFolder();
+    tPlayerProfile p;
+    p.setCurrentPlayer(code);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_EQ(p.hasSavedGame, 1) << said;
+    EXPECT_EQ(p.cash, c.cash);
+    EXPECT_EQ(p.rank, 3);
+    EXPECT_FALSE(fs::exists(playersFolder() / (code + ".damaged-1"))) << said;
+  }
 }

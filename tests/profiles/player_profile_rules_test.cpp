@@ -339,6 +339,21 @@ TEST(Crime, NewCrimeStepsOneToTenAheadAndWrapsAround) {
   tPlayerProfile::campaign.reset();
 }
 
+// Whatever id a record brought, the step past it cannot overflow.
+TEST(Crime, NewCrimeFromTheLargestIdsStaysInRange) {
+  auto campaign = std::make_shared<tFixedCampaign>();
+  campaign->crimeNames = 13;
+  tPlayerProfile::campaign = campaign;
+  for (int from : {kLastCrimeID, INT32_MAX - 1, INT32_MAX}) {
+    tPlayerProfile p;
+    p.currentCrimeID = from;
+    p.getNewCrime();
+    EXPECT_GE(p.currentCrimeID, 0) << from;
+    EXPECT_LT(p.currentCrimeID, 13) << from;
+  }
+  tPlayerProfile::campaign.reset();
+}
+
 TEST(Crime, NoCrimeNamesLeaveTheCrimeAsItIs) {
   auto campaign = std::make_shared<tFixedCampaign>();
   campaign->crimeNames = 0;
@@ -421,7 +436,7 @@ TEST_F(NewCampaign, ResetStartsOverAndKeepsThePlayersOwnSettings) {
   EXPECT_EQ(p.requiredCash, 900);
   EXPECT_TRUE(p.savedKiller);
   // And saved: a record without a campaign and an empty saved campaign.
-  EXPECT_EQ(readBytes(playersFolder() / (codeOf('A') + ".prefs")).size(), 28u + 8u);  // with the save's mark
+  EXPECT_EQ(readBytes(playersFolder() / (codeOf('A') + ".prefs")).size(), 28u + 12u);  // with the save's mark
   EXPECT_EQ(readBytes(playersFolder() / (codeOf('A') + ".prefs"))[0], 0);
   EXPECT_TRUE(fs::exists(playersFolder() / codeOf('A')));
   EXPECT_TRUE(readBytes(playersFolder() / codeOf('A')).empty());

@@ -30,8 +30,10 @@ struct tBytes {
     b.insert(b.end(), s.begin(), s.end());
     return *this;
   }
-  // The mark that ends both files of the n-th save.
-  tBytes& saveMark(std::int32_t n) { return u8('Q').u8('S').u8('M').u8('K').i32(n); }
+  // The mark that ends both files of a game's n-th save.
+  tBytes& gameMark(std::uint32_t game, std::int32_t n) { return u8('Q').u8('S').u8('M').u8('G').i32(std::int32_t(game)).i32(n); }
+  // The mark of files saved before games had an id: the counter alone.
+  tBytes& counterMark(std::int32_t n) { return u8('Q').u8('S').u8('M').u8('K').i32(n); }
   tBytes& ints(std::initializer_list<std::int32_t> values) {
     for (std::int32_t v : values) i32(v);
     return *this;
