@@ -8,6 +8,7 @@
 #include "campaign/saved_case_fit.h"
 #include "profiles/file_store.h"
 #include "profiles/player_profile.h"
+#include "profiles/player_record.h"
 
 std::optional<std::string> tCrimehandler::savedCaseMisfit() const {
   return ::savedCaseMisfit(*currentPlayer, *crimeScenes, *characterPool, *traits);
@@ -72,10 +73,10 @@ bool tCrimehandler::resumeInvestigation() {
   clueCache = std::make_shared<tClueCache>();
   suspects = std::make_shared<tSuspects>();
   killer.reset();
-  // Nothing to continue when loading found no saved campaign or set a damaged one aside. Loading
-  // reads the saved campaign for the value 1 only, and a case must never be started again, and
-  // saved, over a campaign that was not read.
-  bool resumed = player.hasSavedGame == 1;
+  // Nothing to continue when loading found no saved campaign or set a damaged one aside; loading
+  // read the saved campaign under the same rule, so a case is never started again, and saved,
+  // over a campaign that was not read.
+  bool resumed = namesSavedGame(player.hasSavedGame);
   std::optional<std::string> misfit;
   if (resumed && !(crimeScenes && crimeScenes->findLevel(player.currentLevel))) {
     // No case to start again either: the case number itself is what cannot be used.

@@ -11,6 +11,7 @@
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
+#include "profiles/player_record.h"
 #include "shell/call_if_set.h"
 #include "shell/current_screen.h"
 #include "shell/mouse_pointer.h"
@@ -157,7 +158,7 @@ struct tGadgetAction {
 };
 
 const tGadgetAction kActions[] = {
-    {1005, [] { openOver(currentPlayer->hasSavedGame ? PAGE_SAVED_GAME : PAGE_HELP_CHOICE, PAGE_MAIN); }},
+    {1005, [] { openOver(namesSavedGame(currentPlayer->hasSavedGame) ? PAGE_SAVED_GAME : PAGE_HELP_CHOICE, PAGE_MAIN); }},
     {1003, [] { show(PAGE_PLAYERS); }},
     {1006, [] { show(PAGE_OPTIONS); }},
     {1009, [] { openOver(PAGE_QUIT, PAGE_MAIN); }},

@@ -32,7 +32,7 @@ bool finishCutShortRecord(const std::string& playersFolder, const std::string& t
   const std::string code = target.substr(0, target.size() - suffix.size());
   if (!isValidPlayerCode(code)) return false;
   const std::optional<tPlayerRecord> newer = recordAt(playersFolder + temporaryName);
-  if (!newer || !newer->saveMark || newer->hasSavedGame == 0) return false;
+  if (!newer || !newer->saveMark || !namesSavedGame(newer->hasSavedGame)) return false;
   const std::optional<tSaveMark> campaign = campaignMarkAt(playersFolder + code);
   if (campaign != newer->saveMark) return false;
   const std::optional<tPlayerRecord> inPlace = recordAt(playersFolder + target);

@@ -115,7 +115,7 @@ void tPlayerProfile::loadPlayer() {
   if (filename.empty()) return;
   finishCutShortSave();
   std::optional<tSavedCampaign> saved;
-  if (hasSavedGame != 0) {
+  if (namesSavedGame(hasSavedGame)) {
     saved = readSavedCampaign();
     // Without a usable saved campaign there is nothing to continue.
     if (!saved) {
@@ -163,7 +163,7 @@ bool tPlayerProfile::finishCutShortSave() const {
   const tFileContent pendingFile = readWholeFile(pending);
   if (!record || pendingFile.state != tFileContent::EState::READ) return true;
   bool named = false;
-  if (record->hasSavedGame == 0) {
+  if (!namesSavedGame(record->hasSavedGame)) {
     named = pendingFile.bytes.empty();
   } else {
     const std::optional<tSavedCampaign> newer = decodeFile(pendingFile, decodeSavedCampaign);
@@ -213,7 +213,7 @@ void tPlayerProfile::savePlayer() const {
   const std::optional<tSaveMark> previous = saveMark;
   saveMark = markAfter(saveMark);
   std::vector<std::uint8_t> campaignBytes;
-  if (hasSavedGame != 0) {
+  if (namesSavedGame(hasSavedGame)) {
     tSavedCampaign saved = makeSavedCampaign();
     saved.saveMark = saveMark;
     campaignBytes = encodeSavedCampaign(saved);

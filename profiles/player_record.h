@@ -7,6 +7,10 @@
 
 #include "profiles/save_mark.h"
 
+// The one rule for the saved-game byte, for the loader, the save and the continue alike: any value
+// but 0 says a campaign is saved (a flag kept in a whole byte may come back with other bits set).
+inline bool namesSavedGame(std::uint8_t hasSavedGame) { return hasSavedGame != 0; }
+
 struct tPlayerRecord {
   std::uint8_t hasSavedGame = 0;
   std::uint8_t showHelp = 0;

@@ -381,7 +381,9 @@ TEST_F(Investigation, ASaveWhoseCaseTheCaseFileLacksIsSetAsideSayingSo) {
 
 // A record whose saved-game byte is neither 0 nor 1 leaves the saved campaign unread: the case
 // is not started again over it, so the career the campaign holds is never written over.
-TEST_F(Investigation, ASavedCampaignLoadingDidNotReadIsNeverStartedAgainOver) {
+// Loading and the continue read the saved-game byte alike: any value but 0 continues the campaign
+// that loading read, as it was saved, and nothing is started again over it.
+TEST_F(Investigation, ASavedGameByteOtherThanOneContinuesTheCampaignLoadingRead) {
   crimeHandler->startNewInvestigation(1);
   giveCareer();
   saveCase();
@@ -391,9 +393,9 @@ TEST_F(Investigation, ASavedCampaignLoadingDidNotReadIsNeverStartedAgainOver) {
   ASSERT_FALSE(record.empty());
   record[0] = 2;
   writeBytes(recordPath, record);
-  bool continued = true;
+  bool continued = false;
   continueFromFiles(continued);
-  EXPECT_FALSE(continued);
+  EXPECT_TRUE(continued);
   EXPECT_EQ(readWholeFile(savedCampaign()).bytes, campaign);
 }
 
