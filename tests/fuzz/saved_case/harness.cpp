@@ -217,7 +217,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   tPlayerProfile& player = *currentPlayer;
   const tCharacterPool& pool = *crimeHandler->characterPool;
   const tCharacterTraits& traits = *crimeHandler->traits;
-  const bool loaded = player.hasSavedGame == 1;
+  // The oracle's own reading of the saved-game byte: any value but 0 says a campaign is saved.
+  const bool loaded = player.hasSavedGame != 0;
   const bool fits = loaded && !savedCaseMisfit(player, *crimeScenes, pool, traits);
   // An input of one byte flips nothing: a save as the game wrote it always continues as it is.
   if (size <= 1) fuzzCheck(fits, "a real save continues");
