@@ -16,10 +16,12 @@ std::optional<std::string> tCrimehandler::savedCaseMisfit() const {
 
 void tCrimehandler::dropSavedCase(const std::string& reason) {
   tPlayerProfile& player = *currentPlayer;
-  std::cerr << "The saved game of player " << player.filename << " cannot be continued: " << reason
-            << "; it is set aside." << std::endl;
+  const std::string why = "The saved game of player " + player.filename + " cannot be continued: " + reason;
+  // Setting the file aside says why and where it went; without a file there is only the reason.
   if (!player.filename.empty() && pathExists(player.savedCampaignPath()))
-    setDamagedFileAside(player.savedCampaignPath());
+    setDamagedFileAside(player.savedCampaignPath(), why);
+  else
+    std::cerr << why << "\n";
   player.hasSavedGame = 0;
   player.savedNodes.reset();
 }

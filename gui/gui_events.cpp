@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 
+#include "gui/front_end.h"
 #include "gui/gui.h"
 #include "gui/menu_pages.h"
 #include "gui/screen_registry.h"
@@ -28,7 +29,6 @@ void openOver(int page, int below) {
   gui->GUIShowPage(page, 0, 1, 1);
 }
 void back() { gui->GUIShowPage(PAGE_BACK, 1, 1, 1); }
-
 
 tScreenHooks& screen(int id) {
   static tScreenHooks none;
@@ -149,7 +149,7 @@ void deleteShownPlayer() {
 void chooseDifficulty(int level) {
   currentPlayer->difficultyLevel = level;
   currentPlayer->savePlayerPrefs();
-  callIfSet(screen(SCREEN_FRONTEND).startGame, 1);
+  callIfSet(screen(SCREEN_FRONTEND).startGame, tFrontEnd::NEW_GAME);
 }
 
 struct tGadgetAction {
@@ -176,7 +176,7 @@ const tGadgetAction kActions[] = {
      }},
     {1144, back},
     {1142, [] { openOver(PAGE_CONFIRM_NEW_GAME, PAGE_SAVED_GAME); }},
-    {1143, [] { callIfSet(screen(SCREEN_FRONTEND).startGame, 2); }},
+    {1143, [] { callIfSet(screen(SCREEN_FRONTEND).startGame, tFrontEnd::CONTINUE_GAME); }},
     {1164, back},
     {1163, [] { gui->GUIShowPage(PAGE_HELP_CHOICE, 0, 1, 1); }},
     {1171, [] {
