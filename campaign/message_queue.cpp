@@ -94,7 +94,6 @@ void tMessageQueue::Clear(int all) {
   currentLine = 0;
 }
 
-
 void tMessageQueue::finishTyping() {
   charsUpdating = 0;
   const auto& lines = linesOf(currentMessage);

@@ -4,7 +4,6 @@
 #include "platform/random.h"
 #include "shell/call_if_set.h"
 
-
 void tCardTable::playSnd(const std::string& name, double volume, double rate) const {
   callIfSet(hooks.playSnd, name, volume, rate);
 }

@@ -52,7 +52,6 @@ void SetParticleUpdateFrequency(float updatesPerSecond) {
   if (updatesPerSecond > 0 && std::isfinite(updatesPerSecond)) updateFrequency = updatesPerSecond;
 }
 
-
 TEffectsLibrary::TEffectsLibrary(std::vector<tEffectDef> effects) {
   for (tEffectDef& effect : effects) {
     std::string name = effect.name;
