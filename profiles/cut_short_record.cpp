@@ -11,15 +11,11 @@
 namespace {
 
 std::optional<tPlayerRecord> recordAt(const std::string& path) {
-  const tFileContent file = readWholeFile(path);
-  if (file.state != tFileContent::EState::READ) return std::nullopt;
-  return decodePlayerRecord(file.bytes);
+  return decodeFile(readWholeFile(path), decodePlayerRecord);
 }
 
 std::optional<tSaveMark> campaignMarkAt(const std::string& path) {
-  const tFileContent file = readWholeFile(path);
-  if (file.state != tFileContent::EState::READ) return std::nullopt;
-  const std::optional<tSavedCampaign> campaign = decodeSavedCampaign(file.bytes);
+  const std::optional<tSavedCampaign> campaign = decodeFile(readWholeFile(path), decodeSavedCampaign);
   return campaign ? campaign->saveMark : std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ tFileContent readWholeFile(const std::string& path, std::size_t maxBytes = 1 << 
 // target, so a crash or a full disk never leaves half a file. On failure the old file stays
 // as it was, the reason goes to standard error and the result is false.
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// What a decoder makes of a file that was read whole; nothing for a file missing or unreadable.
+template <typename Decoded>
+std::optional<Decoded> decodeFile(const tFileContent& file,
+                                  std::optional<Decoded> (*decode)(const std::vector<std::uint8_t>&)) {
+  if (file.state != tFileContent::EState::READ) return std::nullopt;
+  return decode(file.bytes);
+}
 
 // Renames a file over another in the same folder and flushes the folder; false, said on
 // standard error, when it could not be done.

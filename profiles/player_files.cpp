@@ -64,13 +64,6 @@ std::vector<T> plainCopies(const std::vector<std::shared_ptr<T>>& items) {
   return plain;
 }
 
-template <typename Decoded>
-std::optional<Decoded> decodeFile(const tFileContent& file,
-                                  std::optional<Decoded> (*decode)(const std::vector<std::uint8_t>&)) {
-  if (file.state != tFileContent::EState::READ) return std::nullopt;
-  return decode(file.bytes);
-}
-
 // Reads a player file; one that cannot be used is moved aside and reported as missing.
 template <typename Decoded>
 std::optional<Decoded> readPlayerFile(const std::string& path,
