@@ -45,23 +45,37 @@ void tToolTip::Flush() {
   boxWidth = -9999;
 }
 
+namespace {
+
+constexpr float TOOLTIP_FRAME = 8;
+
+// Where the inner box starts along one axis: where the pointer puts it, unless its frame would
+// leave the picture; then moved back just far enough (towards the start first, so a box larger
+// than the picture keeps its beginning in sight).
+float keptOnPicture(float start, float size, float pictureSize) {
+  return std::max(std::min(start, pictureSize - TOOLTIP_FRAME - size), TOOLTIP_FRAME);
+}
+
+}  // namespace
+
 void tToolTip::Draw() const {
   SetDrawOrigin(0, 0);
   if (!visible || !mousePointer || !mousePointer->inWindow) return;
   setDrawState(3, 255, 255, 255, 0, 1, 1, 1);
   const float mx = GetVirtualMouseX(), my = GetVirtualMouseY();
-  const float x = justify == 2 ? mx - float(boxWidth) - 24 : mx + 24;
-  const float y = my - 24;
   const float w = float(boxWidth), h = float(boxHeight);
+  // Near the bottom bar or the right edge the box beside the pointer would run off the picture.
+  const float x = keptOnPicture(justify == 2 ? mx - w - 24 : mx + 24, w, GetVirtualWidth());
+  const float y = keptOnPicture(my - 24, h, GetVirtualHeight());
   if (IMG) {
-    DrawImage(IMG, x - 8, y - 8, 0);
-    DrawImage(IMG, x + w, y - 8, 2);
-    DrawImage(IMG, x - 8, y + h, 6);
+    DrawImage(IMG, x - TOOLTIP_FRAME, y - TOOLTIP_FRAME, 0);
+    DrawImage(IMG, x + w, y - TOOLTIP_FRAME, 2);
+    DrawImage(IMG, x - TOOLTIP_FRAME, y + h, 6);
     DrawImage(IMG, x + w, y + h, 8);
-    DrawImageStretched(IMG, x, y - 8, w, 8, 1);
-    DrawImageStretched(IMG, x, y + h, w, 8, 7);
-    DrawImageStretched(IMG, x - 8, y, 8, h, 3);
-    DrawImageStretched(IMG, x + w, y, 8, h, 5);
+    DrawImageStretched(IMG, x, y - TOOLTIP_FRAME, w, TOOLTIP_FRAME, 1);
+    DrawImageStretched(IMG, x, y + h, w, TOOLTIP_FRAME, 7);
+    DrawImageStretched(IMG, x - TOOLTIP_FRAME, y, TOOLTIP_FRAME, h, 3);
+    DrawImageStretched(IMG, x + w, y, TOOLTIP_FRAME, h, 5);
     DrawImageStretched(IMG, x, y, w, h, 4);
   }
   SetDrawScale(0.4f, 0.4f);

@@ -67,10 +67,12 @@ TEST_F(LocaleContent, EveryRequiredIdReadsBackWithText) {
   }
 }
 
-TEST_F(LocaleContent, HelpPopUpsOpenWithAHeadingAndTheExamplePiecesCarryNoMarks) {
-  const std::set<std::string> examplePieces = {"40041", "40042", "40043", "40044", "40045"};
+// The computer's worked example opens with 40041, so that piece carries the example's heading;
+// the pieces it joins after it fall mid-sentence.
+TEST_F(LocaleContent, HelpPopUpsOpenWithAHeadingAndTheExamplesLaterPiecesCarryNoMarks) {
+  const std::set<std::string> laterPieces = {"40042", "40043", "40044", "40045"};
   for (const auto& [id, text] : keyed("helpsystem")) {
-    if (examplePieces.count(id)) {
+    if (laterPieces.count(id)) {
       EXPECT_EQ(text.find('%'), std::string::npos) << id << ": the computer adds its own paragraph break";
       continue;
     }

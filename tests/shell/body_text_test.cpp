@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "shell/body_text.h"
@@ -148,4 +151,100 @@ TEST_F(ToolTipWithEvenFont, SameTextsKeepTheBoxAndClearOnlyHides) {
   tip.Flush();
   EXPECT_EQ(tip.boxWidth, -9999);
   EXPECT_TRUE(tip.txt.empty());
+}
+
+namespace {
+
+// The box drawn with every frame piece opaque, measured on the 800 by 600 picture.
+class ToolTipOnThePicture : public WithEvenFont {
+ protected:
+  std::shared_ptr<tMousePointer> savedPointer = mousePointer;
+
+  void SetUp() override {
+    WithEvenFont::SetUp();
+    ASSERT_TRUE(OpenDisplay({800, 600, false, 60}));
+    SetVirtualResolution(800, 600);
+    mousePointer = std::make_shared<tMousePointer>();
+    mousePointer->inWindow = 1;
+    tip.IMG = CreateImageFromFrames(std::vector<TPixmap>(9, TPixmap(8, 8, makePixel(255, 200, 40, 40))), 0);
+  }
+  void TearDown() override {
+    mousePointer = savedPointer;
+    WithEvenFont::TearDown();
+  }
+
+  struct tDrawnBox {
+    int left = 800, top = 600, right = -1, bottom = -1;  // right and bottom one past the box
+  };
+  tDrawnBox drawnBox() {
+    SetClsColour(0, 0, 0);
+    Cls();
+    tip.Draw();
+    const TPixmap picture = GrabBackBuffer(0, 0, 800, 600);
+    tDrawnBox box;
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x)
+        if (pixelRed(picture.ReadPixel(x, y)) == 200) {
+          box.left = std::min(box.left, x), box.top = std::min(box.top, y);
+          box.right = std::max(box.right, x + 1), box.bottom = std::max(box.bottom, y + 1);
+        }
+    return box;
+  }
+
+  tToolTip tip;
+};
+
+}  // namespace
+
+TEST_F(ToolTipOnThePicture, StaysWhollyOnThePictureAndMovesOnlyWhenItWouldLeave) {
+  const std::u16string tallBody =
+      u"one two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen";
+  struct tCase {
+    const char* where;
+    float setX, setY;    // the pointer when the tooltip opens, which chooses its side
+    float drawX, drawY;  // the pointer when it is drawn
+    bool atRightEdge, atBottomEdge, atTopEdge;
+  };
+  // Where the pointer puts the box follows from the tip's own measurements, read back below.
+  const tCase cases[] = {
+      {"the middle of the picture", 100, 100, 100, 100, false, false, false},
+      {"the bottom edge, opened right of the pointer", 100, 595, 100, 595, false, true, false},
+      {"the bottom edge, opened left of the pointer", 700, 590, 700, 590, false, true, false},
+      {"the right edge, opened on the left half and dragged right", 300, 300, 790, 300, true, false, false},
+      {"the bottom-right corner", 300, 300, 799, 599, true, true, false},
+      {"the top edge", 100, 4, 100, 4, false, false, true},
+  };
+  for (const tCase& c : cases) {
+    SCOPED_TRACE(c.where);
+    tip.Flush();
+    ScriptMouseMove(c.setX, c.setY);
+    tip.Set(u"Head", tallBody);
+    ScriptMouseMove(c.drawX, c.drawY);
+    tip.Set(u"Head", tallBody);
+    const int outerWidth = tip.boxWidth + 16, outerHeight = tip.boxHeight + 16;
+    ASSERT_GT(tip.BODY->notifyBox->txt.size(), 1u) << "the body must make the box tall";
+
+    const tDrawnBox box = drawnBox();
+    EXPECT_EQ(box.right - box.left, outerWidth) << "the whole width is on the picture";
+    EXPECT_EQ(box.bottom - box.top, outerHeight) << "the whole height is on the picture";
+    const int besidePointer = tip.justify == 2 ? int(c.drawX) - 24 - tip.boxWidth - 8 : int(c.drawX) + 24 - 8;
+    EXPECT_EQ(box.left, c.atRightEdge ? 800 - outerWidth : besidePointer);
+    const int abovePointer = int(c.drawY) - 24 - 8;
+    EXPECT_EQ(box.top, c.atBottomEdge ? 600 - outerHeight : c.atTopEdge ? 0 : abovePointer);
+  }
+}
+
+TEST_F(ToolTipOnThePicture, ABoxThatJustReachesTheEdgesStaysWhereThePointerPutsIt) {
+  ScriptMouseMove(100, 100);
+  tip.Set(u"Head", u"");
+  const int outerWidth = tip.boxWidth + 16, outerHeight = tip.boxHeight + 16;
+  // Opened on the left half it stays right of the pointer when dragged to the right.
+  const float x = float(800 - outerWidth - 24 + 8), y = float(600 - outerHeight + 24 + 8);
+  ScriptMouseMove(x, y);
+  tip.Set(u"Head", u"");
+  const tDrawnBox box = drawnBox();
+  EXPECT_EQ(box.left, int(x) + 24 - 8);
+  EXPECT_EQ(box.top, int(y) - 24 - 8);
+  EXPECT_EQ(box.right, 800);
+  EXPECT_EQ(box.bottom, 600);
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "tools/assetgen/art/icon_glyphs.h"
+#include "tools/assetgen/map/map_art.h"
 
 namespace art {
 
@@ -32,7 +33,8 @@ struct tEventRange {
 // The help events by who fires them: map messages, the card grid, the draw stack, the bonus
 // wheel, the level, the ammo clip, headquarters, the police computer, clue matching, the paper.
 constexpr tEventRange kEventRanges[] = {
-    {1001, 1005, drawHelpIcon<tGlyph::mapPin>},      {2001, 2002, drawHelpIcon<tGlyph::card>},
+    {1001, 1001, drawHelpIcon<tGlyph::mapPin>},      {1002, 1002, mapart::drawPinsHelpIcon},
+    {1003, 1005, drawHelpIcon<tGlyph::mapPin>},      {2001, 2002, drawHelpIcon<tGlyph::card>},
     {2003, 2003, drawHelpIcon<tGlyph::cardStack>},   {2004, 2005, drawHelpIcon<tGlyph::wheel>},
     {2006, 2019, drawHelpIcon<tGlyph::card>},        {2020, 2020, drawHelpIcon<tGlyph::cardStack>},
     {2021, 2021, drawHelpIcon<tGlyph::bullet>},      {2022, 2022, drawHelpIcon<tGlyph::card>},

@@ -25,6 +25,8 @@ art::tCanvas drawTrains();
 art::tCanvas drawParkedCars(int strip);
 art::tCanvas drawMapPins();
 art::tCanvas drawNodePointers();
+// The help picture of the tip on scenes: a scene pin and a signpost to a pin out of sight.
+art::tCanvas drawPinsHelpIcon();
 
 // Every picture under graphics/map/ except the map itself, with its game path.
 std::vector<art::tInterfaceImage> mapSpriteImages();

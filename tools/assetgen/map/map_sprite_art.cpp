@@ -360,6 +360,44 @@ art::tCanvas drawNodePointers() {
   });
 }
 
+art::tCanvas drawPinsHelpIcon() {
+  // A scene pin beside a signpost whose arrow leaves the plate: what the tip on scenes speaks
+  // of, drawn with the map's own pin, sign and arrow.
+  constexpr int kWidth = 84, kHeight = 64;
+  art::tCanvas icon(kWidth, kHeight);
+  cairo_t* cr = icon.cr();
+  const auto platePath = [](cairo_t* c) { roundedRectPath(c, 3, 3, 64, 56, 10); };
+  art::softShadow(cr, kWidth, kHeight, platePath, 0, 1.5, 3, 0.35);
+  platePath(cr);
+  fillVerticalGradient(cr, 3, 59, palette::kNight.mixedWith(palette::kPaper, 0.2), palette::kNight);
+  roundedRectPath(cr, 4.5, 4.5, 61, 53, 9);
+  setColour(cr, palette::kBrass);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  const auto drawScaled = [cr](double x, double y, double scale, double turn, void (*draw)(cairo_t*)) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, turn);
+    cairo_scale(cr, scale, scale);
+    draw(cr);
+    cairo_restore(cr);
+  };
+  // The pin's tip stands where the map puts it, its head up and left of it.
+  drawScaled(4, -2, 1, 0, drawPinShadow);
+  drawScaled(4, -2, 1, 0, [](cairo_t* c) { drawPin(c, false); });
+  // The game turns the arrow about the sign's centre and draws the sign over its root.
+  constexpr double kSignX = 50, kSignY = 40, kSignScale = 0.8, kTurn = M_PI / 5;
+  drawScaled(kSignX, kSignY, kSignScale, kTurn, [](cairo_t* c) {
+    cairo_translate(c, 0, -32);
+    drawArrow(c);
+  });
+  drawScaled(kSignX, kSignY, kSignScale, 0, [](cairo_t* c) {
+    cairo_translate(c, -32, -32);
+    drawBadge(c, false);
+  });
+  return icon;
+}
+
 std::vector<art::tInterfaceImage> mapSpriteImages() {
   using art::gameFile;
   std::vector<art::tInterfaceImage> images{
