@@ -1,5 +1,11 @@
 #include "app/game_main.h"
 
+#include <sysexits.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "build_settings.h"
 #include "campaign/campaign_end.h"
 #include "campaign/campaign_wiring.h"
@@ -17,6 +23,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/notice_box.h"
 #include "platform/particles.h"
 #include "platform/random.h"
 #include "platform/stream.h"
@@ -47,6 +54,19 @@ void nameTheGame() { SetWindowTitle("Quarrendel"); }
 void selectAudioDrivers() {
   SelectMusicStreamDriver("MaxMod RTAudio");
   SelectSoundDriver("DirectSound");
+}
+
+// A second copy over the same data folder ends before it touches anything there. Its status
+// is no failure of the game's own: the folder is merely in use, and the start may be tried again
+// once the other copy has ended.
+void setUpOrLeaveTheDataFolder() {
+  if (setupDataFolder() != EDataFolderClaim::IN_USE) return;
+  const std::string text = "Quarrendel is already running with the data folder " + userDataPath +
+                           ". This second copy ends here and changes nothing; the game that is running plays on.";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fflush(stderr);
+  ShowNoticeBox("Quarrendel is already running", text);
+  std::_Exit(EX_TEMPFAIL);
 }
 
 void registerArchivePasswords() {
@@ -136,7 +156,7 @@ constexpr tStartUpStep kStartUpSteps[] = {
     {"window title", nameTheGame},
     {"audio drivers", selectAudioDrivers},
     {"archive passwords", registerArchivePasswords},
-    {"data folder", setupDataFolder},
+    {"data folder", setUpOrLeaveTheDataFolder},
     {"texts", readTexts},
     {"singletons", createSingletons},
     {"singleton links", wireSingletons},
