@@ -56,16 +56,23 @@ void selectAudioDrivers() {
   SelectSoundDriver("DirectSound");
 }
 
+// What a second copy says: on one line for standard error, broken into short lines for the box,
+// which breaks none of its own.
+std::string secondStartText(const std::string& folder, bool forTheBox) {
+  const char* lineBreak = forTheBox ? "\n" : " ";
+  return std::string("Quarrendel is already running with the data folder") + lineBreak + folder +
+         (forTheBox ? "\n\n" : ". ") + "This second copy ends here and changes nothing;" + lineBreak +
+         "the game that is running plays on.";
+}
+
 // A second copy over the same data folder ends before it touches anything there. Its status
 // is no failure of the game's own: the folder is merely in use, and the start may be tried again
 // once the other copy has ended.
 void setUpOrLeaveTheDataFolder() {
   if (setupDataFolder() != EDataFolderClaim::IN_USE) return;
-  const std::string text = "Quarrendel is already running with the data folder " + userDataPath +
-                           ". This second copy ends here and changes nothing; the game that is running plays on.";
-  std::fprintf(stderr, "%s\n", text.c_str());
+  std::fprintf(stderr, "%s\n", secondStartText(userDataPath, false).c_str());
   std::fflush(stderr);
-  ShowNoticeBox("Quarrendel is already running", text);
+  ShowNoticeBox("Quarrendel is already running", secondStartText(userDataPath, true));
   std::_Exit(EX_TEMPFAIL);
 }
 
