@@ -156,7 +156,7 @@ bool tPlayerProfile::finishCutShortSave() const {
   const std::string pending = pendingCampaignPath();
   if (!pathExists(pending)) return true;
   if (!isRegularFileAt(pending)) {
-    setAnythingAside(pending, pending + " is not a regular file, so no save can be written there");
+    setAnythingAside(pending, pending + " is not a regular file and holds no saved game");
     return true;
   }
   const std::optional<tPlayerRecord> record =

@@ -372,6 +372,26 @@ TEST_F(PlayerFiles, AnythingButARegularFileAtThePendingNameGoesAsideAndTheNextSa
   }
 }
 
+// A saved campaign that is a link is not read through, whatever it points at, and the next save
+// replaces the link, never the file it points at.
+TEST_F(PlayerFiles, ASavedCampaignThatIsALinkIsNeitherReadNorWrittenThrough) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const fs::path elsewhere = dataHome / "campaign elsewhere";
+  fs::rename(campaignPath(), elsewhere);
+  fs::create_symlink(elsewhere, campaignPath());
+  const auto theirs = readBytes(elsewhere);
+  tPlayerProfile p;
+  testing::internal::CaptureStderr();
+  p.setCurrentPlayer(code);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(p.hasSavedGame, 0);
+  EXPECT_NE(said.find(campaignPath().string() + ": it is not a regular file"), std::string::npos) << said;
+  p.Reset();
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(campaignPath())));
+  EXPECT_EQ(readBytes(elsewhere), theirs);
+}
+
 TEST_F(PlayerFiles, EveryTruncatedSavedCampaignLoadsAsNoSavedGame) {
   fillCampaign(*currentPlayer);
   currentPlayer->savePlayer();
