@@ -1,5 +1,11 @@
 #include "app/game_main.h"
 
+#include <sysexits.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "build_settings.h"
 #include "campaign/campaign_end.h"
 #include "campaign/campaign_wiring.h"
@@ -17,6 +23,7 @@
 #include "platform/audio.h"
 #include "platform/clock.h"
 #include "platform/graphics.h"
+#include "platform/notice_box.h"
 #include "platform/particles.h"
 #include "platform/random.h"
 #include "platform/stream.h"
@@ -47,6 +54,26 @@ void nameTheGame() { SetWindowTitle("Quarrendel"); }
 void selectAudioDrivers() {
   SelectMusicStreamDriver("MaxMod RTAudio");
   SelectSoundDriver("DirectSound");
+}
+
+// What a second copy says: on one line for standard error, broken into short lines for the box,
+// which breaks none of its own.
+std::string secondStartText(const std::string& folder, bool forTheBox) {
+  const char* lineBreak = forTheBox ? "\n" : " ";
+  return std::string("Quarrendel is already running with the data folder") + lineBreak + folder +
+         (forTheBox ? "\n\n" : ". ") + "This second copy ends here and changes nothing;" + lineBreak +
+         "the game that is running plays on.";
+}
+
+// A second copy over the same data folder ends before it touches anything there. Its status
+// is no failure of the game's own: the folder is merely in use, and the start may be tried again
+// once the other copy has ended.
+void setUpOrLeaveTheDataFolder() {
+  if (setupDataFolder() != EDataFolderClaim::IN_USE) return;
+  std::fprintf(stderr, "%s\n", secondStartText(userDataPath, false).c_str());
+  std::fflush(stderr);
+  ShowNoticeBox("Quarrendel is already running", secondStartText(userDataPath, true));
+  std::_Exit(EX_TEMPFAIL);
 }
 
 void registerArchivePasswords() {
@@ -136,7 +163,7 @@ constexpr tStartUpStep kStartUpSteps[] = {
     {"window title", nameTheGame},
     {"audio drivers", selectAudioDrivers},
     {"archive passwords", registerArchivePasswords},
-    {"data folder", setupDataFolder},
+    {"data folder", setUpOrLeaveTheDataFolder},
     {"texts", readTexts},
     {"singletons", createSingletons},
     {"singleton links", wireSingletons},

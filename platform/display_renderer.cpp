@@ -6,12 +6,12 @@
 
 #include "platform/renderer_choice.h"
 
-namespace {
-
-bool isHeadless() {
+bool IsHeadlessVideoDriver() {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
+
+namespace {
 
 bool usable(SDL_Renderer* renderer) {
   SDL_RendererInfo info;
@@ -37,7 +37,7 @@ tRendererOffer rendererOffer() {
     SDL_RendererInfo info;
     if (SDL_GetRenderDriverInfo(i, &info) == 0) offer.drivers.push_back(info.name);
   }
-  offer.headless = isHeadless();
+  offer.headless = IsHeadlessVideoDriver();
   offer.glOnProcessor = GlDrawsOnProcessor(ReadGlFacts());
   if (const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER)) offer.wanted = wanted;
   return offer;

@@ -9,3 +9,6 @@
 // OpenGL (no permission on the card), so a made one is asked what it draws on. Null with
 // `software` set where SDL's software renderer is the one: it is made with its back buffer.
 SDL_Renderer* createRenderer(SDL_Window* window, bool& software);
+
+// The video driver SDL runs on draws nowhere a person sees (the dummy or offscreen driver).
+bool IsHeadlessVideoDriver();

@@ -11,11 +11,11 @@
 namespace {
 
 std::optional<tPlayerRecord> recordAt(const std::string& path) {
-  return decodeFile(readWholeFile(path), decodePlayerRecord);
+  return decodeFile(readWholeFileNotThroughLinks(path), decodePlayerRecord);
 }
 
 std::optional<tSaveMark> campaignMarkAt(const std::string& path) {
-  const std::optional<tSavedCampaign> campaign = decodeFile(readWholeFile(path), decodeSavedCampaign);
+  const std::optional<tSavedCampaign> campaign = decodeFile(readWholeFileNotThroughLinks(path), decodeSavedCampaign);
   return campaign ? campaign->saveMark : std::nullopt;
 }
 

@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "profiles/cut_short_record.h"
+#include "profiles/data_folder_claim.h"
 #include "profiles/file_store.h"
 #include "profiles/player_code.h"
 
@@ -23,6 +24,9 @@ std::string userDataPath;
 namespace {
 
 constexpr const char* kGameFolder = "Morvalune/Quarrendel/";
+
+// The data folder as the start opened and kept it, holding this copy's claim; -1 before.
+int keptDataFolder = -1;
 
 bool isAbsoluteFolderName(const char* path) { return path != nullptr && path[0] == '/'; }
 
@@ -62,7 +66,8 @@ void createFolderPath(const std::string& path) {
 bool makeOwnFolderUsable(const std::string& path) {
   struct stat info {};
   if (::lstat(path.c_str(), &info) != 0) {
-    if (errno == ENOENT && ::mkdir(path.c_str(), 0700) == 0) return true;
+    // A copy of the game started at the same moment may have made it first.
+    if (errno == ENOENT && (::mkdir(path.c_str(), 0700) == 0 || errno == EEXIST)) return true;
     std::cerr << "Could not create the folder " << path << ": " << std::strerror(errno) << "\n";
     return false;
   }
@@ -149,13 +154,36 @@ void restrictToOwner(int folder, const std::string& shown, bool playersFolder) {
   ::closedir(listing);
 }
 
-// The folders as they are now, links followed: every save of this run goes through them.
-void keepGameFolders() {
+// The data folder as it is now, a link followed: every save of this run goes through it, and it
+// is this copy's alone while it stays open. Nothing in it has been looked at before the claim.
+EDataFolderClaim claimAndKeepDataFolder() {
   const int dataFolder = ::open(userDataPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dataFolder < 0) return;
-  const int players = ::openat(dataFolder, "players", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dataFolder < 0) return EDataFolderClaim::UNGUARDED;
+  const EDataFolderClaim claim = claimDataFolder(dataFolder);
+  if (claim == EDataFolderClaim::IN_USE) {
+    ::close(dataFolder);
+    return claim;
+  }
+  if (claim == EDataFolderClaim::UNGUARDED)
+    std::cerr << "Could not lock " << userDataPath << ": " << std::strerror(errno)
+              << "; a second copy of the game started over it would not be kept out\n";
+  keptDataFolder = dataFolder;
   keepFolderOpen(userDataPath, dataFolder);
+  return claim;
+}
+
+void keepPlayersFolder() {
+  if (keptDataFolder < 0) return;
+  const int players = ::openat(keptDataFolder, "players", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (players >= 0) keepFolderOpen(playersFolderPath(), players);
+}
+
+// A setup run again in this process, or in a copy forked from it, first lets go of the folder
+// the earlier one claimed.
+void letGoOfTheDataFolder() {
+  if (keptDataFolder >= 0) releaseDataFolder(keptDataFolder);
+  keptDataFolder = -1;
+  closeKeptFolders();
 }
 
 }  // namespace
@@ -171,19 +199,22 @@ std::string findUserDataPath() {
   return base + kGameFolder;
 }
 
-void setupDataFolder() {
+EDataFolderClaim setupDataFolder() {
   userDataPath = findUserDataPath();
-  closeKeptFolders();
+  letGoOfTheDataFolder();
   const std::string above = userDataPath.substr(0, userDataPath.size() - std::strlen(kGameFolder));
   createFolderPath(above);
-  const std::string own[] = {above + "Morvalune", withoutTrailingSlash(userDataPath),
-                             withoutTrailingSlash(playersFolderPath())};
-  for (const std::string& folder : own)
-    if (!makeOwnFolderUsable(folder)) return;
-  keepGameFolders();
+  // The data folder must open to be claimed, so its owner's rights come back before the claim;
+  // a second copy finds them right already, the first one having given them back.
+  for (const std::string& folder : {above + "Morvalune", withoutTrailingSlash(userDataPath)})
+    if (!makeOwnFolderUsable(folder)) return EDataFolderClaim::UNGUARDED;
+  const EDataFolderClaim claim = claimAndKeepDataFolder();
+  if (claim == EDataFolderClaim::IN_USE || !makeOwnFolderUsable(withoutTrailingSlash(playersFolderPath())))
+    return claim;
+  keepPlayersFolder();
   // Without its trailing slash, so that O_NOFOLLOW sees a link as a link.
   const int dataFolder = openOwnFolder(AT_FDCWD, withoutTrailingSlash(userDataPath), userDataPath);
-  if (dataFolder < 0) return;
+  if (dataFolder < 0) return claim;
   restrictToOwner(dataFolder, userDataPath, false);
   const int players = openOwnFolder(dataFolder, "players", playersFolderPath());
   if (players >= 0) {
@@ -191,6 +222,7 @@ void setupDataFolder() {
     ::close(players);
   }
   ::close(dataFolder);
+  return claim;
 }
 
 std::string playersFolderPath() { return userDataPath + "players/"; }

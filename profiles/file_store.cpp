@@ -154,20 +154,19 @@ bool reportWriteFailure(const std::string& path, const tPlacedFile& target, cons
   return false;
 }
 
-}  // namespace
-
-tFileContent readWholeFile(const std::string& path, std::size_t maxBytes) {
+// O_NOFOLLOW in the flags makes a link at the path read as what it is: not a regular file.
+tFileContent readWholeFileOpenedWith(const std::string& path, std::size_t maxBytes, int openFlags) {
   tFileContent content;
   const tPlacedFile file(path);
   // Without O_NONBLOCK, opening a named pipe waits for a writer that never comes.
   tFileDescriptor fd(file.ready() ? ::openat(file.folder(), file.name().c_str(),
-                                             O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)
+                                             O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | openFlags)
                                   : -1);
   if (!fd.valid()) {
     const int error = file.ready() ? errno : file.error();
     content.state = error == ENOENT || error == ENOTDIR ? tFileContent::EState::MISSING
                                                         : tFileContent::EState::UNREADABLE;
-    content.problem = std::strerror(error);
+    content.problem = (openFlags & O_NOFOLLOW) != 0 && error == ELOOP ? kNotRegular : std::strerror(error);
     return content;
   }
   content.state = tFileContent::EState::UNREADABLE;
@@ -202,6 +201,33 @@ tFileContent readWholeFile(const std::string& path, std::size_t maxBytes) {
   return content;
 }
 
+// Renames whatever is at the file's name (a link itself, never what it points at) to the first
+// free "<name>.damaged-<n>", and says so after `lead`.
+std::string moveAside(const tPlacedFile& file, const std::string& lead) {
+  struct stat info {};
+  for (int n = 1; file.ready() && n <= 1000; ++n) {
+    const std::string asideName = file.name() + ".damaged-" + std::to_string(n);
+    if (::fstatat(file.folder(), asideName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
+    if (::renameat(file.folder(), file.name().c_str(), file.folder(), asideName.c_str()) != 0) break;
+    syncFolder(file);
+    const std::string aside = file.folderPath() + asideName;
+    std::cerr << lead << "; it is kept as " << aside << "\n";
+    return aside;
+  }
+  std::cerr << lead << "; it is left where it is\n";
+  return "";
+}
+
+}  // namespace
+
+tFileContent readWholeFile(const std::string& path, std::size_t maxBytes) {
+  return readWholeFileOpenedWith(path, maxBytes, 0);
+}
+
+tFileContent readWholeFileNotThroughLinks(const std::string& path, std::size_t maxBytes) {
+  return readWholeFileOpenedWith(path, maxBytes, O_NOFOLLOW);
+}
+
 bool writeFileAtomically(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const tPlacedFile target(path);
   if (!target.ready()) {
@@ -228,6 +254,12 @@ bool replaceFile(const std::string& from, const std::string& to) {
     std::cerr << "Could not move " << from << " to " << to << ": they are not in one folder\n";
     return false;
   }
+  // A link, a folder or a pipe never takes a file's place: the link might even name the file.
+  struct stat info {};
+  if (!source.info(info) || !S_ISREG(info.st_mode)) {
+    std::cerr << "Could not move " << from << " to " << to << ": " << kNotRegular << "\n";
+    return false;
+  }
   announce(ESaveStep::RENAME, target.name());
   if (::renameat(target.folder(), source.name().c_str(), target.folder(), target.name().c_str()) != 0) {
     std::cerr << "Could not move " << from << " to " << to << ": " << std::strerror(errno) << "\n";
@@ -242,6 +274,11 @@ bool pathExists(const std::string& path) {
   return tPlacedFile(path).info(info);
 }
 
+bool isRegularFileAt(const std::string& path) {
+  struct stat info {};
+  return tPlacedFile(path).info(info) && S_ISREG(info.st_mode);
+}
+
 std::string setDamagedFileAside(const std::string& path, const std::string& why) {
   const std::string lead = why.empty() ? path : why;
   const tPlacedFile file(path);
@@ -251,17 +288,11 @@ std::string setDamagedFileAside(const std::string& path, const std::string& why)
     std::cerr << lead << "; " << kNotRegular << ", so it is left where it is\n";
     return "";
   }
-  for (int n = 1; file.ready() && n <= 1000; ++n) {
-    const std::string asideName = file.name() + ".damaged-" + std::to_string(n);
-    if (::fstatat(file.folder(), asideName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) continue;
-    if (::renameat(file.folder(), file.name().c_str(), file.folder(), asideName.c_str()) != 0) break;
-    syncFolder(file);
-    const std::string aside = file.folderPath() + asideName;
-    std::cerr << lead << "; it is kept as " << aside << "\n";
-    return aside;
-  }
-  std::cerr << lead << "; it is left where it is\n";
-  return "";
+  return moveAside(file, lead);
+}
+
+std::string setAnythingAside(const std::string& path, const std::string& why) {
+  return moveAside(tPlacedFile(path), why);
 }
 
 std::string setUnusableFileAside(const std::string& path, const tFileContent& content) {

@@ -19,6 +19,9 @@ struct tFileContent {
 // UNREADABLE covers anything at the path that is not a regular file of at most maxBytes; a
 // named pipe or a device is never opened for reading, so it cannot hold the game up.
 tFileContent readWholeFile(const std::string& path, std::size_t maxBytes = 1 << 20);
+// As readWholeFile, but a symbolic link at the path is never followed: it reads as UNREADABLE,
+// not a regular file, whatever it points at.
+tFileContent readWholeFileNotThroughLinks(const std::string& path, std::size_t maxBytes = 1 << 20);
 
 // Writes a temporary file beside the target, flushes it to disk and renames it over the
 // target, so a crash or a full disk never leaves half a file. On failure the old file stays
@@ -34,7 +37,8 @@ std::optional<Decoded> decodeFile(const tFileContent& file,
 }
 
 // Renames a file over another in the same folder and flushes the folder; false, said on
-// standard error, when it could not be done.
+// standard error, when it could not be done or when the source is not a regular file (a link
+// is never moved into a file's place).
 bool replaceFile(const std::string& from, const std::string& to);
 
 // Renames a file the game cannot use to "<path>.damaged-<n>" with the first free n, so the
@@ -42,6 +46,10 @@ bool replaceFile(const std::string& from, const std::string& to);
 // it). Returns the new path, or "" when it could not be moved. Anything that is not a regular
 // file (a pipe, a device) is left where it is.
 std::string setDamagedFileAside(const std::string& path, const std::string& why = "");
+
+// As setDamagedFileAside, but whatever is at the path goes, a link, a folder or a pipe too (a
+// link itself, never what it points at), for a name the game must be free to write.
+std::string setAnythingAside(const std::string& path, const std::string& why);
 
 // Sets aside a file whose content could not be used, saying why: it could not be read at all,
 // or its bytes are none the game writes.
@@ -51,6 +59,8 @@ std::string setUnusableFileAside(const std::string& path, const tFileContent& co
 void removeFileIfPresent(const std::string& path);
 
 bool pathExists(const std::string& path);
+// A regular file at the path itself, not through a link.
+bool isRegularFileAt(const std::string& path);
 
 // The file a temporary name of writeFileAtomically was to replace ("prefs.dat" for
 // "prefs.dat.tmp-a1B2c3"), or "" when the name does not have that shape.

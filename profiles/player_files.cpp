@@ -64,15 +64,16 @@ std::vector<T> plainCopies(const std::vector<std::shared_ptr<T>>& items) {
   return plain;
 }
 
-// Reads a player file; one that cannot be used is moved aside and reported as missing.
-template <typename Decoded>
-std::optional<Decoded> readPlayerFile(const std::string& path,
-                                      std::optional<Decoded> (*decode)(const std::vector<std::uint8_t>&)) {
-  const tFileContent file = readWholeFile(path);
-  if (file.state == tFileContent::EState::MISSING) return std::nullopt;
-  std::optional<Decoded> decoded = decodeFile(file, decode);
-  if (!decoded) setUnusableFileAside(path, file);
-  return decoded;
+// A record the game refuses no longer names the campaign beside it, and the next save would
+// write over that campaign: a copy of every campaign of the player that holds anything is kept
+// under the damaged naming first.
+void keepCampaignsOfARefusedRecord(const tPlayerProfile& player) {
+  for (const std::string& path : {player.savedCampaignPath(), player.pendingCampaignPath()}) {
+    const tFileContent file = readWholeFileNotThroughLinks(path);
+    if (file.state == tFileContent::EState::MISSING || (file.state == tFileContent::EState::READ && file.bytes.empty()))
+      continue;
+    setDamagedFileAside(path, "The saved game " + path + " cannot be continued without its player record");
+  }
 }
 
 }  // namespace
@@ -125,7 +126,7 @@ void tPlayerProfile::loadPlayer() {
 
 std::optional<tSavedCampaign> tPlayerProfile::readSavedCampaign() const {
   const std::string path = savedCampaignPath();
-  const tFileContent file = readWholeFile(path);
+  const tFileContent file = readWholeFileNotThroughLinks(path);
   if (file.state == tFileContent::EState::MISSING) {
     std::cerr << "The player record of " << filename << " names a saved game, but there is none to continue\n";
     return std::nullopt;
@@ -148,12 +149,19 @@ std::optional<tSavedCampaign> tPlayerProfile::readSavedCampaign() const {
 // A save cut short after its record landed left the campaign that record names under the
 // pending name: it takes the place of the older one now, before anything reads or replaces
 // either. A pending campaign the record does not name was never committed and is left for the
-// next save to replace. False when a named one could not be moved.
+// next save to replace. Anything but a regular file under the pending name (a link, perhaps to
+// the campaign itself, a folder, a pipe) is no campaign at all: it goes aside, so the next save
+// lands. False when a named one could not be moved.
 bool tPlayerProfile::finishCutShortSave() const {
   const std::string pending = pendingCampaignPath();
   if (!pathExists(pending)) return true;
-  const std::optional<tPlayerRecord> record = decodeFile(readWholeFile(playerRecordPath()), decodePlayerRecord);
-  const tFileContent pendingFile = readWholeFile(pending);
+  if (!isRegularFileAt(pending)) {
+    setAnythingAside(pending, pending + " is not a regular file and holds no saved game");
+    return true;
+  }
+  const std::optional<tPlayerRecord> record =
+      decodeFile(readWholeFileNotThroughLinks(playerRecordPath()), decodePlayerRecord);
+  const tFileContent pendingFile = readWholeFileNotThroughLinks(pending);
   if (!record || pendingFile.state != tFileContent::EState::READ) return true;
   bool named = false;
   if (!namesSavedGame(record->hasSavedGame)) {
@@ -169,8 +177,14 @@ void tPlayerProfile::startNewGameMark() { saveMark = tSaveMark{drawGameId(), sav
 
 void tPlayerProfile::loadPlayerPrefs() {
   if (filename.empty()) return;
-  std::optional<tPlayerRecord> record = readPlayerFile(playerRecordPath(), decodePlayerRecord);
-  if (!record) return;
+  const tFileContent file = readWholeFileNotThroughLinks(playerRecordPath());
+  if (file.state == tFileContent::EState::MISSING) return;
+  const std::optional<tPlayerRecord> record = decodeFile(file, decodePlayerRecord);
+  if (!record) {
+    setUnusableFileAside(playerRecordPath(), file);
+    keepCampaignsOfARefusedRecord(*this);
+    return;
+  }
   hasSavedGame = record->hasSavedGame;
   showHelp = record->showHelp;
   randomSeed = record->randomSeed;

@@ -1,9 +1,14 @@
 // Selecting a player and saving and loading the player's two files through the profile,
 // including damaged and missing files.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "profile_links_fakes.h"
 #include "profile_test_support.h"
+#include "profiles/file_store.h"
 #include "profiles/game_prefs.h"
 #include "profiles/player_index.h"
 #include "profiles/player_profile.h"
@@ -298,6 +303,95 @@ TEST_F(PlayerFiles, ADamagedRecordIsKeptAsideAndChangesNothing) {
   EXPECT_EQ(readBytes(playersFolder() / (code + ".prefs.damaged-1")), (std::vector<std::uint8_t>{1, 1, 2, 3}));
 }
 
+// A record refused as damaged no longer names the campaign beside it, and the new game the
+// player starts then saves over it: both the campaign and a pending one are kept first.
+TEST_F(PlayerFiles, ARefusedRecordTakesNoCampaignWithIt) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const auto campaignBytes = readBytes(campaignPath());
+  const std::vector<std::uint8_t> pendingBytes(campaignBytes.begin(), campaignBytes.begin() + 40);
+  writeBytes(playersFolder() / (code + ".next"), pendingBytes);
+  writeBytes(recordPath(), {1, 1, 2, 3});
+  currentPlayer = std::make_shared<tPlayerProfile>();
+  testing::internal::CaptureStderr();
+  currentPlayer->setCurrentPlayer(code);
+  currentPlayer->Reset();
+  const std::string said = testing::internal::GetCapturedStderr();
+  const fs::path keptCampaign = playersFolder() / (code + ".damaged-1");
+  EXPECT_EQ(readBytes(keptCampaign), campaignBytes) << said;
+  EXPECT_EQ(readBytes(playersFolder() / (code + ".next.damaged-1")), pendingBytes) << said;
+  EXPECT_EQ(readBytes(playersFolder() / (code + ".prefs.damaged-1")), (std::vector<std::uint8_t>{1, 1, 2, 3}));
+  EXPECT_NE(said.find("it is kept as " + keptCampaign.string()), std::string::npos) << said;
+  tPlayerProfile reloaded;
+  reloaded.setCurrentPlayer(code);
+  EXPECT_EQ(reloaded.currentLevel, 1) << "the new game's save landed";
+}
+
+// Under the pending name a save writes its newer campaign. Anything else found there, at the
+// start or appearing while the game runs, goes aside with one line: the campaign is never read
+// through a link nor replaced by one, and the next save lands.
+TEST_F(PlayerFiles, AnythingButARegularFileAtThePendingNameGoesAsideAndTheNextSaveLands) {
+  const fs::path pending = playersFolder() / (code + ".next");
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    fs::file_type kind;
+  } cases[] = {
+      {"a link to the campaign", [&] { fs::create_symlink(code, pending); }, fs::file_type::symlink},
+      {"a link to nothing", [&] { fs::create_symlink("nowhere", pending); }, fs::file_type::symlink},
+      {"a folder", [&] { fs::create_directory(pending); }, fs::file_type::directory},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(pending.c_str(), 0600), 0); }, fs::file_type::fifo},
+  };
+  for (bool whilePlaying : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (whilePlaying ? ", made while playing" : ", found at the start"));
+      for (const auto& entry : fs::directory_iterator(playersFolder()))
+        if (entry.path().filename() != "index.idx") fs::remove_all(entry.path());
+      currentPlayer = std::make_shared<tPlayerProfile>();
+      fillCampaign(*currentPlayer);
+      currentPlayer->savePlayer();
+      tPlayerProfile p;
+      if (!whilePlaying) c.make();
+      testing::internal::CaptureStderr();
+      p.setCurrentPlayer(code);
+      if (whilePlaying) c.make();
+      p.cash += 100;
+      p.savePlayer();
+      const std::string said = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(p.hasSavedGame, 1) << said;
+      EXPECT_EQ(fs::symlink_status(pending.string() + ".damaged-1").type(), c.kind) << said;
+      EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+      EXPECT_NE(said.find(pending.string()), std::string::npos) << said;
+      EXPECT_FALSE(fs::exists(fs::symlink_status(pending))) << "the save's last move was made";
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(campaignPath())));
+      tPlayerProfile reloaded;
+      reloaded.setCurrentPlayer(code);
+      EXPECT_EQ(reloaded.cash, 2600);
+      EXPECT_EQ(reloaded.hasSavedGame, 1);
+    }
+  }
+}
+
+// A saved campaign that is a link is not read through, whatever it points at, and the next save
+// replaces the link, never the file it points at.
+TEST_F(PlayerFiles, ASavedCampaignThatIsALinkIsNeitherReadNorWrittenThrough) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const fs::path elsewhere = dataHome / "campaign elsewhere";
+  fs::rename(campaignPath(), elsewhere);
+  fs::create_symlink(elsewhere, campaignPath());
+  const auto theirs = readBytes(elsewhere);
+  tPlayerProfile p;
+  testing::internal::CaptureStderr();
+  p.setCurrentPlayer(code);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(p.hasSavedGame, 0);
+  EXPECT_NE(said.find(campaignPath().string() + ": it is not a regular file"), std::string::npos) << said;
+  p.Reset();
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(campaignPath())));
+  EXPECT_EQ(readBytes(elsewhere), theirs);
+}
+
 TEST_F(PlayerFiles, EveryTruncatedSavedCampaignLoadsAsNoSavedGame) {
   fillCampaign(*currentPlayer);
   currentPlayer->savePlayer();
@@ -390,11 +484,16 @@ TEST_F(PlayerFiles, ACampaignThatCannotBeWrittenKeepsTheOlderPair) {
   currentPlayer->savePlayer();
   const auto record = readBytes(recordPath());
   const fs::path pending = playersFolder() / (code + ".next");
-  fs::create_directory(pending);  // the rename over it fails
+  // A folder appearing at the pending name once the newer campaign is written: its rename fails.
+  setSaveStepHook([&](ESaveStep step, const std::string& name) {
+    if (step == ESaveStep::SYNC_FILE && name == pending.filename().string()) fs::create_directory(pending);
+  });
   currentPlayer->cash = 9999;
   testing::internal::CaptureStderr();
   currentPlayer->savePlayer();
-  testing::internal::GetCapturedStderr();
+  const std::string said = testing::internal::GetCapturedStderr();
+  setSaveStepHook(nullptr);
+  EXPECT_NE(said.find("Could not save " + pending.string()), std::string::npos) << said;
   EXPECT_EQ(readBytes(recordPath()), record);
   fs::remove(pending);
   tPlayerProfile p;
