@@ -3,13 +3,14 @@
 # Safe to run again: it only asks apt for packages that are not installed yet.
 set -euo pipefail
 
+# xfonts-base: the X core fonts in which SDL draws the message box of a second start.
 packages=(
   build-essential cmake pkg-config clang libclang-rt-dev
   libsdl2-dev libpng-dev libjpeg-dev zlib1g-dev libzip-dev libxml2-dev
   libogg-dev libvorbis-dev librtaudio-dev
   libcairo2-dev libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libx11-dev xvfb
+  libx11-dev xvfb xfonts-base
   ninja-build lld zip unzip python3
 )
 
