@@ -103,7 +103,7 @@ TEMPLATE_HEAD = re.compile(r"^\s*template\s*<")
 ATTRIBUTE = re.compile(r"\[\[.*?\]\]")
 ENUM_HEAD = re.compile(r"^\s*enum\s+(?:class\s+|struct\s+)?([A-Za-z_]\w*)")
 ALIAS = re.compile(r"^\s*using\s+([A-Za-z_]\w*)\s*=")
-TYPEDEF_NAME = re.compile(r"(?:\(\s*\*\s*([A-Za-z_]\w*)\s*\)|([A-Za-z_]\w*))\s*(?:\[[^\]]*\]\s*)*(?:\(.*)?$", re.DOTALL)
+FUNCTION_POINTER_NAME = re.compile(r"\(\s*\*\s*([A-Za-z_]\w*)\s*\)")
 # Statements at namespace scope that declare no function or variable of their own.
 NOT_A_FUNCTION_OR_GLOBAL = re.compile(r"^\s*(?:class|struct|union|enum|using|typedef|static_assert|friend|namespace|"
                                       r"return|template|concept)\b|\boperator\b|~")
@@ -140,8 +140,10 @@ def declared_alias_or_enum(statement):
     if match:
         return match.group(1), "type alias"
     if re.match(r"^\s*typedef\b", statement):
-        match = TYPEDEF_NAME.search(without_template_arguments(statement))
-        name = match and (match.group(1) or match.group(2))
+        text = without_template_arguments(statement)
+        pointer = FUNCTION_POINTER_NAME.search(text)
+        match = pointer or NAME_AT_END.search(re.sub(r"(?:\([^()]*\)|\[[^\]]*\]|\s)*$", "", text))
+        name = match and match.group(1)
         return (name, "type alias") if name and name not in KEYWORDS else None
     match = ENUM_HEAD.match(statement)
     return (match.group(1), "enumeration") if match else None
@@ -155,7 +157,7 @@ def declared_function_or_global(statement):
         return None
     call, assignment = text.find("("), text.find("=")
     if call >= 0 and (assignment < 0 or call < assignment):
-        pointer = re.match(r"\(\s*\*\s*([A-Za-z_]\w*)", text[call:])
+        pointer = FUNCTION_POINTER_NAME.match(text[call:])
         if pointer:
             return pointer.group(1), "global"
         before, kind = text[:call], "free function"
