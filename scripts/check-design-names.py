@@ -78,6 +78,8 @@ def declared_names(root, files):
     declared, code_of = {}, {}
     for path in files:
         full = os.path.join(root, path)
+        if not os.path.isfile(full):
+            continue  # a pipe or a dangling link holds no declaration
         if path.endswith(SOURCE_ENDINGS):
             with open(full, encoding="utf-8", errors="replace") as f:
                 code_of[path] = floors.blank_out_non_code(f.read())

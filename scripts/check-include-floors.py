@@ -8,14 +8,16 @@ screens draw lives on the lowest floor that all of them stand on.
 
 Reads every #include, quoted or in angle brackets, of the files under each FOLDER (a folder of the
 game, relative to DIR) and reports each one that names a folder on a higher floor, with file and
-line. Then finds the floor of every name the folders declare: each class they define (`class tX {`
-or `struct tX : ... {` at the start of a line), and each enumeration, type alias, namespace, free
-function and global variable their headers declare at namespace scope. It reports each line of a
-lower folder that names one of them outside comments and strings: a forward declaration `class tX;`,
-a field, a parameter, a call, a function or global declared again by hand. A member reached through
-`.`, `->` or a qualifier is the member's own name and is not read. A name that two floors declare
-belongs to the lower. A FOLDER that has no floor here is reported too, so that a new folder is
-placed before it is built. Exits 1 on any finding; writes the stamp file when there is none."""
+line. Then finds the floor of every name the folders define: each class (`class tX {` or
+`struct tX : ... {` at the start of a line), and each enumeration, type alias, free function and
+global variable defined at the global scope (a function where it has a body, a global where it is
+not extern). It reports each line of a lower folder that names a class, enumeration or type alias
+of a higher floor outside comments and strings (a forward declaration `class tX;`, a field, a
+parameter), and each free function or global of a higher floor that a lower file declares again
+by hand, at the global scope or as an extern anywhere. A name that two floors define belongs to
+the lower; one private to a file (static, or in a namespace) is not read. A FOLDER that has no
+floor here is reported too, so that a new folder is placed before it is built. Exits 1 on any
+finding; writes the stamp file when there is none."""
 
 import os
 import re
@@ -67,8 +69,8 @@ def source_files(root, folder):
     for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
         dirnames.sort()
         for filename in sorted(filenames):
-            if filename.endswith(SOURCE_ENDINGS):
-                path = os.path.join(dirpath, filename)
+            path = os.path.join(dirpath, filename)
+            if filename.endswith(SOURCE_ENDINGS) and os.path.isfile(path):  # a pipe would never end
                 with open(path, encoding="utf-8", errors="replace") as f:
                     yield path, f.read()
 
@@ -93,10 +95,12 @@ def blank_out_non_code(text):
     return NOT_CODE.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
 
 
-HEADER_ENDINGS = (".h", ".hpp", ".inc")
 NAMESPACE_OPENING = re.compile(r"^\s*(?:inline\s+)?namespace\b[\w:\s]*$|^\s*extern\s*$")
-# Anywhere, a block's included: extern int x; extern void f(int);
-EXTERN_DECLARATION = re.compile(r"(?<![\w.])extern\b[^;{}]*;")
+# Anywhere, a block's included: extern int x; extern void f(int); bounded, so that a file of
+# many a lone "extern" is still read in one pass.
+EXTERN_DECLARATION = re.compile(r"(?<![\w.])extern\b[^;{}]{0,1000};")
+# Deeper template arguments than real declarations use are left as they are.
+TEMPLATE_DEPTH = 16
 STATIC = re.compile(r"^\s*(?:template\s*<.*>\s*)?static\b", re.DOTALL)
 EXTERN = re.compile(r"^\s*(?:\[\[.*?\]\]\s*)?extern\b")
 TEMPLATE_HEAD = re.compile(r"^\s*template\s*<")
@@ -115,10 +119,10 @@ KEYWORDS = {"alignas", "decltype", "noexcept", "sizeof", "requires", "const", "c
 def without_template_arguments(text):
     """The text with every (nested) <...> list taken out, so that a comma or a bracket inside a
     template argument does not read as part of the declaration."""
-    previous = None
-    while previous != text:
-        previous = text
-        text = re.sub(r"<[^<>;{}]*>", " ", text)
+    for _ in range(TEMPLATE_DEPTH):
+        text, taken = re.subn(r"<[^<>;{}]*>", " ", text)
+        if not taken:
+            break
     return text
 
 
@@ -181,30 +185,33 @@ def global_scope_statements(code):
     """(line number, statement, ';' or '{') of each declaration code makes at the global scope (an
     extern "C" block included, named and anonymous namespaces not): the text before each ';', and
     before each '{' that opens a definition."""
-    scopes, statement, start, line = [], "", 1, 1
+    scopes, statement, start, line = [], [], 1, 1
     for char in code:
         if char == "\n":
             line += 1
         if char == "}":
             if scopes:
                 scopes.pop()
-            statement = ""
+            statement = []
             continue
         if any(scope != "global" for scope in scopes):
             if char == "{":
                 scopes.append("block")
             continue
         if char in ";{":
-            opening = NAMESPACE_OPENING.match(statement) if char == "{" else None
+            text = "".join(statement)
+            opening = NAMESPACE_OPENING.match(text) if char == "{" else None
             if not opening:
-                yield start, statement, char
+                yield start, text, char
             if char == "{":
-                scopes.append("block" if not opening else "global" if statement.strip() == "extern" else "namespace")
-            statement = ""
+                scopes.append("block" if not opening else "global" if text.strip() == "extern" else "namespace")
+            statement = []
             continue
-        if not statement.strip():
+        if not statement and char.isspace():
+            continue  # a statement starts at its first word, on that word's line
+        if not statement:
             start = line
-        statement += char
+        statement.append(char)
 
 
 def declared_names(code):

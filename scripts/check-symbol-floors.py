@@ -98,6 +98,8 @@ def files_naming(root, sources, name):
     """The sources whose text holds the name as a word; all of them when none does."""
     found = []
     for source in sources:
+        if not os.path.isfile(os.path.join(root, source)):
+            continue
         try:
             with open(os.path.join(root, source), encoding="utf-8", errors="replace") as f:
                 if re.search(rf"\b{re.escape(name)}\b", f.read()):

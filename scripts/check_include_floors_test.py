@@ -6,6 +6,8 @@ import contextlib
 import importlib.util
 import io
 import os
+import subprocess
+import sys
 import tempfile
 import unittest
 
@@ -162,6 +164,17 @@ class Floors(unittest.TestCase):
         status, errors = run_check(files, FOLDERS + ["editor"])
         self.assertEqual(status, 1)
         self.assertIn("editor/ has no floor", errors)
+
+    def test_a_pipe_named_like_a_header_is_passed_over(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "shell"))
+            with open(os.path.join(root, "shell", "bar.h"), "w") as f:
+                f.write('#include "campaign/map.h"\n')
+            os.mkfifo(os.path.join(root, "shell", "stuck.h"))
+            run = subprocess.run([sys.executable, os.path.join(HERE, "check-include-floors.py"), "--root", root,
+                                  "shell", "campaign"], capture_output=True, text=True, timeout=60)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("shell/bar.h:1: includes", run.stderr)
 
     def test_stamp_written_only_when_clean(self):
         with tempfile.TemporaryDirectory() as root:
