@@ -25,10 +25,38 @@ if(NOT QUARRENDEL_PYTHON3 OR NOT EXISTS "${QUARRENDEL_PYTHON3}")
   set(QUARRENDEL_PYTHON3 ${python3_itself} CACHE FILEPATH "Python 3 interpreter the build runs its checks with" FORCE)
 endif()
 
+# A batch of each folder's files alone, the folder's files shared evenly between as few batches
+# as the batch size allows: inside a batch the compiler resolves one file's calls to another, so
+# only batches that keep to one folder let scripts/check-symbol-floors.py see every call between
+# the game's floors.
+function(quarrendel_folder_batches target sources)
+  set(folders "")
+  foreach(source ${sources})
+    file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+    string(REGEX REPLACE "/.*" "" folder "${relative}")
+    list(APPEND folders ${folder})
+    list(APPEND files_of_${folder} ${source})
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  foreach(folder ${folders})
+    list(LENGTH files_of_${folder} count)
+    math(EXPR batches "(${count} + ${QUARRENDEL_UNITY_BATCH_SIZE} - 1) / ${QUARRENDEL_UNITY_BATCH_SIZE}")
+    set(index 0)
+    foreach(source ${files_of_${folder}})
+      math(EXPR batch "${index} * ${batches} / ${count}")
+      set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP ${folder}_${batch})
+      math(EXPR index "${index} + 1")
+    endforeach()
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# quarrendel_unity_batches(target [ONE_FOLDER_A_BATCH])
 function(quarrendel_unity_batches target)
   if(NOT QUARRENDEL_UNITY)
     return()
   endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "ONE_FOLDER_A_BATCH" "" "")
   get_target_property(sources ${target} SOURCES)
   set(batched "")
   foreach(source ${sources})
@@ -46,8 +74,12 @@ function(quarrendel_unity_batches target)
       list(APPEND batched ${source})
     endif()
   endforeach()
-  set_target_properties(${target} PROPERTIES
-    UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${QUARRENDEL_UNITY_BATCH_SIZE})
+  if(arg_ONE_FOLDER_A_BATCH)
+    quarrendel_folder_batches(${target} "${batched}")
+  else()
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${QUARRENDEL_UNITY_BATCH_SIZE})
+  endif()
   # gcc takes a batched file for a header and warns of every test fixture in an anonymous namespace.
   target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 

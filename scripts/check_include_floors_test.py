@@ -6,6 +6,8 @@ import contextlib
 import importlib.util
 import io
 import os
+import subprocess
+import sys
 import tempfile
 import unittest
 
@@ -44,7 +46,18 @@ CLEAN = {
     "cardplay/level.h": "#pragma once\nnamespace level {\nstruct tRow {\n  tTopBar<int> bar;\n};\n}\n",
     "campaign/map.h": ('#pragma once\n#include "cardplay/level.h"\nclass tGameMap final : public tPrefs\n{\n'
                        "  struct tNested {};\n};\nstruct tRow {\n};\n"),
-    "campaign/map.cpp": '#include "cardplay/level.h"\n#include <tests/support/x.h>\ntGameMap map;\n',
+    "campaign/map.cpp": ('#include "cardplay/level.h"\n#include <tests/support/x.h>\ntGameMap map;\n'
+                         "int mapZoom = 1;\nint nodeCount(int day) { return day; }\n"),
+    # Types, functions and globals of the map; the floors below have their own of the same names,
+    # as members, in namespaces or private to a file, and one that the shell defines itself.
+    "campaign/map_kinds.h": ("#pragma once\nenum class eMapMode : int { DAY, NIGHT };\nenum eMapLayer { ROADS };\n"
+                             "using tMapPtr = std::shared_ptr<tGameMap>;\ntypedef int tNodeId;\n"
+                             "typedef void (*tMapCallback)(int);\nint nodeCount(int day);\nextern int mapZoom;\n"
+                             "void drawBar(int x);\ninline int mapScale() { return 2; }\n"),
+    "shell/top_bar.cpp": ("namespace { int nodeCount(int) { return 0; } }\nstatic int mapZoom = 0;\n"
+                          "namespace bar { int mapScale(); }\nstruct tBarParts {\n  int nodeCount(int day);\n"
+                          "  int mapZoom = 0;\n};\nint tTopBarCount(tBarParts& p) { return p.nodeCount(1) + p.mapZoom; }\n"
+                          "void drawBar(int x) {}\n"),
     "app/main.cpp": '#include "campaign/map.h"\n#include <cardplay/level.h>\nint main() { tGameMap m; }\n',
 }
 
@@ -100,6 +113,33 @@ class Floors(unittest.TestCase):
             with self.subTest(what):
                 self.assert_refused_once(path, wrong, f"{path}:3: names {name}, a class of {folder}/")
 
+    def test_an_enumeration_or_type_alias_of_a_higher_floor_is_named_with_file_and_line(self):
+        cases = [
+            ("an enum class", "cardplay/level.h", "void show(eMapMode mode);\n", "eMapMode", "an enumeration"),
+            ("a plain enum", "gui/gui.h", "eMapLayer layer;\n", "eMapLayer", "an enumeration"),
+            ("a using alias", "shell/top_bar.h", "tMapPtr shown;\n", "tMapPtr", "a type alias"),
+            ("a typedef", "platform/image.h", "int find(tNodeId id);\n", "tNodeId", "a type alias"),
+            ("a typedef of a function pointer", "profiles/prefs.h", "tMapCallback onMap;\n", "tMapCallback",
+             "a type alias"),
+        ]
+        for what, path, wrong, name, kind in cases:
+            with self.subTest(what):
+                self.assert_refused_once(path, wrong, f"{path}:3: names {name}, {kind} of campaign/")
+
+    def test_a_function_or_global_of_a_higher_floor_declared_by_hand_is_named(self):
+        cases = [
+            ("a free function", "cardplay/level.cpp", "int nodeCount(int day);\n", "nodeCount", "a free function"),
+            ("a global", "platform/image.h", "extern int mapZoom;\n", "mapZoom", "a global"),
+            ("a global declared inside a function", "gui/gui.cpp", "int f() { extern int mapZoom; return mapZoom; }\n",
+             "mapZoom", "a global"),
+            ("a function defined in a header", "fonts/font.h", "int mapScale();\n", "mapScale", "a free function"),
+            ("inside extern \"C\"", "shell/top_bar.h", 'extern "C" { int nodeCount(int); }\n', "nodeCount",
+             "a free function"),
+        ]
+        for what, path, wrong, name, kind in cases:
+            with self.subTest(what):
+                self.assert_refused_once(path, wrong, f"{path}:3: declares {name}, {kind} of campaign/")
+
     def test_a_class_two_floors_define_belongs_to_the_lower(self):
         files = dict(CLEAN)
         files["cardplay/level.cpp"] += "level::tRow row;\n"
@@ -124,6 +164,17 @@ class Floors(unittest.TestCase):
         status, errors = run_check(files, FOLDERS + ["editor"])
         self.assertEqual(status, 1)
         self.assertIn("editor/ has no floor", errors)
+
+    def test_a_pipe_named_like_a_header_is_passed_over(self):
+        with tempfile.TemporaryDirectory() as root:
+            os.makedirs(os.path.join(root, "shell"))
+            with open(os.path.join(root, "shell", "bar.h"), "w") as f:
+                f.write('#include "campaign/map.h"\n')
+            os.mkfifo(os.path.join(root, "shell", "stuck.h"))
+            run = subprocess.run([sys.executable, os.path.join(HERE, "check-include-floors.py"), "--root", root,
+                                  "shell", "campaign"], capture_output=True, text=True, timeout=60)
+            self.assertEqual(run.returncode, 1)
+            self.assertIn("shell/bar.h:1: includes", run.stderr)
 
     def test_stamp_written_only_when_clean(self):
         with tempfile.TemporaryDirectory() as root:
