@@ -1,4 +1,5 @@
-// The 52 card faces: bold corner indices, a large centre pip, and a stylised bust for the courts.
+// The 52 card faces: bold corner indices, the pips of a number card in the usual arrangement,
+// one large pip for an ace and a stylised bust for the courts.
 #include "tools/assetgen/cards/card_faces.h"
 
 #include <cmath>
@@ -16,8 +17,13 @@ const char* valueText(int value) {
 
 void cornerIndex(cairo_t* cr, int suit, int value) {
   setColour(cr, suitColour(suit));
-  centredText(cr, valueText(value), 22, 24, value == 10 ? 28 : 34);
-  suitShape(cr, suit, 22, 55, 24);
+  centredText(cr, valueText(value), 20, 22, value == 10 ? 23 : 30);
+  // Turned over, a 6 reads as a 9: a bar under the figure says which way is up.
+  if (value == 6 || value == 9) {
+    cairo_rectangle(cr, 12, 36, 16, 2.5);
+    cairo_fill(cr);
+  }
+  suitShape(cr, suit, 20, 52, 20);
 }
 
 void courtHat(cairo_t* cr, int value, double cx, double top) {
@@ -57,7 +63,40 @@ void courtBust(cairo_t* cr, int suit, int value) {
   centredText(cr, valueText(value), cx, 140, 26);
 }
 
+void numberPips(cairo_t* cr, int suit, int value) {
+  for (const tPip& pip : pipPlaces(value)) {
+    cairo_save(cr);
+    cairo_translate(cr, pip.x, pip.y);
+    // Pips below the middle stand on their heads, as the lower half of a card is read turned.
+    if (pip.y > kPipMiddle + 1) cairo_rotate(cr, M_PI);
+    suitShape(cr, suit, 0, 0, kPipSize);
+    cairo_restore(cr);
+  }
+}
+
 }  // namespace
+
+std::vector<tPip> pipPlaces(int value) {
+  constexpr double left = 45, centre = 64, right = 83;
+  constexpr double top = kPipTop, bottom = kPipBottom, middle = kPipMiddle;
+  constexpr double third = (bottom - top) / 3;
+  std::vector<tPip> pips;
+  auto pair = [&](double y) { pips.push_back({left, y}), pips.push_back({right, y}); };
+  switch (value) {
+    case 1: return {{centre, middle}};
+    case 2: return {{centre, top}, {centre, bottom}};
+    case 3: return {{centre, top}, {centre, middle}, {centre, bottom}};
+    default: break;
+  }
+  pair(top);
+  pair(bottom);
+  if (value >= 6 && value <= 8) pair(middle);
+  if (value >= 9) pair(top + third), pair(bottom - third);
+  if (value == 5 || value == 9) pips.push_back({centre, middle});
+  if (value >= 7 && value != 9) pips.push_back({centre, value == 10 ? (top + top + third) / 2 : (top + middle) / 2});
+  if (value == 8 || value == 10) pips.push_back({centre, value == 10 ? (bottom + bottom - third) / 2 : (bottom + middle) / 2});
+  return pips;
+}
 
 void paintCardFace(cairo_t* cr, int suit, int value) {
   cardShadow(cr);
@@ -65,8 +104,10 @@ void paintCardFace(cairo_t* cr, int suit, int value) {
   fillAndOutline(cr, kCardWhite, hex(0xB9B09A), 2);
   if (value >= 11) {
     courtBust(cr, suit, value);
+  } else if (value == 1) {
+    suitShape(cr, suit, 64, kPipMiddle, 76);
   } else {
-    suitShape(cr, suit, 64, 96, value == 1 ? 76 : 56);
+    numberPips(cr, suit, value);
   }
   cornerIndex(cr, suit, value);
   // The same index upside down in the opposite corner.
