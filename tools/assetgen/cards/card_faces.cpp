@@ -77,25 +77,25 @@ void numberPips(cairo_t* cr, int suit, int value) {
 }  // namespace
 
 std::vector<tPip> pipPlaces(int value) {
-  constexpr double left = 45, centre = 64, right = 83;
-  constexpr double top = kPipTop, bottom = kPipBottom, middle = kPipMiddle;
-  constexpr double third = (bottom - top) / 3;
-  std::vector<tPip> pips;
-  auto pair = [&](double y) { pips.push_back({left, y}), pips.push_back({right, y}); };
+  constexpr double l = 45, c = 64, r = 83;
+  constexpr double t = kPipTop, b = kPipBottom, m = kPipMiddle;
+  // The side rows of a 9 and a 10 split the height in thirds.
+  constexpr double upper = t + (b - t) / 3, lower = b - (b - t) / 3;
   switch (value) {
-    case 1: return {{centre, middle}};
-    case 2: return {{centre, top}, {centre, bottom}};
-    case 3: return {{centre, top}, {centre, middle}, {centre, bottom}};
-    default: break;
+    case 1: return {{c, m}};
+    case 2: return {{c, t}, {c, b}};
+    case 3: return {{c, t}, {c, m}, {c, b}};
+    case 4: return {{l, t}, {r, t}, {l, b}, {r, b}};
+    case 5: return {{l, t}, {r, t}, {c, m}, {l, b}, {r, b}};
+    case 6: return {{l, t}, {r, t}, {l, m}, {r, m}, {l, b}, {r, b}};
+    case 7: return {{l, t}, {r, t}, {c, (t + m) / 2}, {l, m}, {r, m}, {l, b}, {r, b}};
+    case 8: return {{l, t}, {r, t}, {c, (t + m) / 2}, {l, m}, {r, m}, {c, (m + b) / 2}, {l, b}, {r, b}};
+    case 9: return {{l, t}, {r, t}, {l, upper}, {r, upper}, {c, m}, {l, lower}, {r, lower}, {l, b}, {r, b}};
+    case 10:
+      return {{l, t},     {r, t},     {c, (t + upper) / 2}, {l, upper}, {r, upper},
+              {l, lower}, {r, lower}, {c, (lower + b) / 2}, {l, b},     {r, b}};
+    default: return {};
   }
-  pair(top);
-  pair(bottom);
-  if (value >= 6 && value <= 8) pair(middle);
-  if (value >= 9) pair(top + third), pair(bottom - third);
-  if (value == 5 || value == 9) pips.push_back({centre, middle});
-  if (value >= 7 && value != 9) pips.push_back({centre, value == 10 ? (top + top + third) / 2 : (top + middle) / 2});
-  if (value == 8 || value == 10) pips.push_back({centre, value == 10 ? (bottom + bottom - third) / 2 : (bottom + middle) / 2});
-  return pips;
 }
 
 void paintCardFace(cairo_t* cr, int suit, int value) {

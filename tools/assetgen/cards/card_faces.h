@@ -19,7 +19,8 @@ struct tPip {
   double x, y;
 };
 inline constexpr double kPipTop = 36, kPipBottom = 156, kPipMiddle = (kPipTop + kPipBottom) / 2, kPipSize = 20;
-// The centres of a card's pips in its frame: one for an ace, the usual places for 2 to 10.
+// The centres of a card's pips in its frame: one for an ace, the usual places for 2 to 10, none
+// for a court card.
 std::vector<tPip> pipPlaces(int value);
 
 }  // namespace cardart
