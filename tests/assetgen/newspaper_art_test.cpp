@@ -96,7 +96,7 @@ TEST(NewspaperArt, ThePageStaysLightWhereTheGamePrintsItsTexts) {
       {"crime box text", {200, 330, 260, 72}},
       {"goal and suspects", {200, 440, 266, 36}},
       // The box's rules keep a margin from the values' right end.
-      {"right of the goal and suspects", {466, 438, 7, 44}},
+      {"right of the goal and suspects", {466, 438, 5, 44}},
       {"crime box heading", {400, 281, 66, 10}},
       {"masthead", {110, 0, 292, 50}},
       {"date line", {46, 56, 420, 10}},

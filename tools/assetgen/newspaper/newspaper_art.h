@@ -33,7 +33,7 @@ inline constexpr tBox kMastheadLine{46, 0, 420, 72};
 inline constexpr tBox kPhoto{202, 84, 262, 176};
 // Its left side lies on the column's rule; its right side leaves the goal and the suspect count,
 // which end at x 466, a clear margin.
-inline constexpr tBox kCrimeBoxFrame{190, 272, 288, 214};
+inline constexpr tBox kCrimeBoxFrame{190, 272, 286, 214};
 inline constexpr double kCrimeBoxValuesRight = 466;
 // Under the heading, above the highest the crime text reaches (its lines are centred on y 366),
 // the box prints a police line-up.
