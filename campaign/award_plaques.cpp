@@ -4,9 +4,9 @@
 namespace awardplaques {
 
 const std::array<tPlace, 2 * kAwardCount> kAwardPositionRows{{
-    // Plaques: 3-up between its two neighbours, the runs in a line, the warrants' row above,
-    // and speed play, full house and clean sweep at the top.
-    {332, 267}, {388, 262}, {276, 267}, {440, 258}, {496, 258}, {552, 258}, {608, 258},
+    // Plaques: 3-up, 4-up and 5-up in a row at one height before the runs' line (their plaques
+    // are narrower), the warrants' row above, and speed play, full house and clean sweep at the top.
+    {332, 267}, {367, 267}, {402, 267}, {440, 258}, {496, 258}, {552, 258}, {608, 258},
     {665, 258}, {721, 258}, {777, 258}, {833, 258}, {108, 169}, {164, 169}, {220, 169},
     {276, 169}, {332, 169}, {388, 169}, {492, 101}, {548, 101}, {436, 101},
     // Keepsakes on the shelves under their rows.

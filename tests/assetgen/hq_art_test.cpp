@@ -53,7 +53,7 @@ tRect onScreen(double x, double y, double w, double h) {
   return {x * kScreenScale, y * kScreenScale, w * kScreenScale, h * kScreenScale};
 }
 tRect plaqueOnScreen(int award) {
-  return onScreen(plaquePlace(award).x, plaquePlace(award).y, kPlaqueWidth, kPlaqueHeight);
+  return onScreen(plaquePlace(award).x, plaquePlace(award).y, plaqueDrawnWidth(award), kPlaqueHeight);
 }
 
 bool samePixels(const TPixmap& a, const TPixmap& b) {
@@ -140,7 +140,7 @@ TEST(HqArt, PlaquesHangApartInTheOpenAndClearOfTheOtherClickShapes) {
         if (pixelAlpha(fan.ReadPixel(s * kFanWindowWidth + x, y)) == 0) continue;
         const tRect pixel{double(kFanX + x), double(kFanY + y), 1, 1};
         for (int i = 0; i < kAwardCount; ++i) {
-          ASSERT_FALSE(pixel.overlaps({double(plaquePlace(i).x), double(plaquePlace(i).y), kPlaqueWidth, kPlaqueHeight}))
+          ASSERT_FALSE(pixel.overlaps({double(plaquePlace(i).x), double(plaquePlace(i).y), double(plaqueDrawnWidth(i)), kPlaqueHeight}))
               << "fan step " << s << " covers plaque " << i;
           ASSERT_FALSE(pixel.overlaps({double(extraPlace(i).x), double(extraPlace(i).y), kExtraWidth, kExtraHeight}))
               << "fan step " << s << " covers the extra of " << i;
@@ -186,7 +186,7 @@ TEST(HqArt, EightyAwardPicturesAreThereAndEachStateLooksItsOwn) {
     EXPECT_EQ(keepsake.height(), kExtraHeight);
     EXPECT_GT(opaquePixelCount(keepsake), kExtraWidth * kExtraHeight / 4);
     // Won plaques are solid; an empty place is only a faint mark with its nail.
-    EXPECT_GT(opaquePixelCount(plaque), kPlaqueWidth * kPlaqueHeight / 2);
+    EXPECT_GT(opaquePixelCount(plaque), plaqueDrawnWidth(i) * kPlaqueHeight / 2);
     EXPECT_LT(opaquePixelCount(vacant), opaquePixelCount(plaque) / 10);
     // Yet its pencilled title reads across the office: light strokes of clear alpha.
     int pencilled = 0;
@@ -217,16 +217,31 @@ TEST(HqArt, EightyAwardPicturesAreThereAndEachStateLooksItsOwn) {
 
 bool woody(tPixel p) { return pixelRed(p) > pixelGreen(p) + 15; }
 
-// Keepsakes stand on the office's shelves: wall behind them, a board right under their feet.
-TEST(HqArt, KeepsakesStandOnTheShelvesOfTheOffice) {
+// Cups and medals stand on the office's shelves: wall behind them, a board right under their
+// feet. The warrants' cuttings hang on the wall, and no shelf runs through a plaque.
+TEST(HqArt, KeepsakesStandOnTheShelvesOfTheOfficeAndPlaquesHangOnBareWall) {
   const TPixmap office = loadRenderedPicture("graphics/hq/bkg.png");
+  constexpr int kFirstCutting = 11, kLastCutting = 16;
   for (int i = 0; i < kAwardCount; ++i) {
     const int cx = extraPlace(i).x + kExtraWidth / 2, foot = extraPlace(i).y + kExtraHeight;
     EXPECT_FALSE(woody(office.ReadPixel(cx, foot - 12))) << "behind the extra of " << i;
-    EXPECT_TRUE(woody(office.ReadPixel(cx, foot + 3))) << "under the extra of " << i;
-    // The plaque hangs on bare wall.
+    if (i < kFirstCutting || i > kLastCutting) {
+      EXPECT_TRUE(woody(office.ReadPixel(cx, foot + 3))) << "under the extra of " << i;
+    }
     const tPlace p = plaquePlace(i);
-    EXPECT_FALSE(woody(office.ReadPixel(p.x + kPlaqueWidth / 2, p.y + kPlaqueHeight / 2))) << "plaque " << i;
+    int onWood = 0;
+    for (int y = p.y; y < p.y + kPlaqueHeight; ++y)
+      for (int x = p.x; x < p.x + plaqueDrawnWidth(i); ++x) onWood += woody(office.ReadPixel(x, y));
+    EXPECT_EQ(onWood, 0) << "plaque " << i;
+  }
+}
+
+// The cards-up plaques read 3, 4, 5 from the left, in one row at 3-up's height.
+TEST(HqArt, TheCardsUpPlaquesHangInOrderAtOneHeight) {
+  for (int award = 1; award <= 2; ++award) {
+    SCOPED_TRACE(award);
+    EXPECT_EQ(plaquePlace(award).y, plaquePlace(0).y);
+    EXPECT_GT(plaquePlace(award).x, plaquePlace(award - 1).x + plaqueDrawnWidth(award - 1));
   }
 }
 

@@ -235,12 +235,12 @@ TEST(HqScreens, TheOfficeComposesWithItsTrophyWallAndReadsAsAPlayerSeesIt) {
     double sum = 0;
     int count = 0;
     for (int y = int((p.y + 26) * kScreenScale); y < int((p.y + 46) * kScreenScale); ++y)
-      for (int x = int((p.x + 8) * kScreenScale); x < int((p.x + kPlaqueWidth - 12) * kScreenScale); ++x, ++count)
+      for (int x = int((p.x + 8) * kScreenScale); x < int((p.x + plaqueDrawnWidth(i) - 12) * kScreenScale); ++x, ++count)
         sum += luminanceAt(screen, x, y);
     double wall = 0;
     int wallCount = 0;
     for (int y = p.y + 26; y < p.y + 46; ++y)
-      for (int x = p.x + 8; x < p.x + kPlaqueWidth - 12; ++x, ++wallCount) {
+      for (int x = p.x + 8; x < p.x + plaqueDrawnWidth(i) - 12; ++x, ++wallCount) {
         const tPixel w = bareOffice.ReadPixel(x, y);
         wall += (0.3 * pixelRed(w) + 0.59 * pixelGreen(w) + 0.11 * pixelBlue(w)) / 255.0;
       }

@@ -95,6 +95,8 @@ TEST(NewspaperArt, ThePageStaysLightWhereTheGamePrintsItsTexts) {
       {"left column", {46, 76, 130, 380}},
       {"crime box text", {200, 330, 260, 72}},
       {"goal and suspects", {200, 440, 266, 36}},
+      // The box's rules keep a margin from the values' right end.
+      {"right of the goal and suspects", {466, 438, 5, 44}},
       {"crime box heading", {400, 281, 66, 10}},
       {"masthead", {110, 0, 292, 50}},
       {"date line", {46, 56, 420, 10}},
@@ -105,6 +107,13 @@ TEST(NewspaperArt, ThePageStaysLightWhereTheGamePrintsItsTexts) {
   }
   // The photograph prints darker than the paper around it.
   EXPECT_LT(darkPercentile(page, kPhoto, 0.5), 0.6);
+}
+
+// Between the heading band and the highest the crime text reaches (six lines centred on y 366
+// start at 334), the box prints something rather than leaving an empty band over "Wanted:".
+TEST(NewspaperArt, TheCrimeBoxHasNoEmptyBandOverItsText) {
+  const TPixmap& page = picture("graphics/newspaper/newspaper.png");
+  EXPECT_LT(darkPercentile(page, {204, 298, 258, 32}, 0.1), 0.5);
 }
 
 TEST(NewspaperArt, TheSpinningCopyIsThePageAtOneOverOnePointTwoFiveCentredInItsPicture) {

@@ -3,7 +3,10 @@
 // as the characters' rules draw them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tools/assetgen/portraits/portrait_art.h"
+#include "tools/assetgen/portraits/portrait_colours.h"
 
 namespace {
 
@@ -88,4 +91,16 @@ TEST(PortraitSheets, HairLeavesTheFaceOpenAndCoversOrFreesTheEarsByStyle) {
       }
     }
   }
+}
+
+// Every person is 18 to 28 years old: each hair colour is near black or clearly coloured, never
+// the washed-out grey of age.
+TEST(PortraitSheets, HairColoursFitPeopleAged18To28) {
+  for (const auto* colours : {&portraits::kWomenHair, &portraits::kMenHair})
+    for (std::size_t i = 0; i < colours->size(); ++i) {
+      const tColour c = (*colours)[i];
+      const double high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+      const bool nearBlack = high <= 0.2;
+      EXPECT_TRUE(nearBlack || (high - low) / high >= 0.3) << (colours == &portraits::kMenHair ? "men's" : "women's") << " colour " << i;
+    }
 }

@@ -195,6 +195,43 @@ class MapHudDrawing : public MapHud {
   }
 };
 
+// The day is drawn in plain black, every layer of the ui font in one colour: at the plate's
+// scale an 8 must keep both its counters open to the paper, not close into a blot.
+TEST_F(MapHudDrawing, TheDaysDigitsKeepTheirCountersOpenOnThePlate) {
+  currentPlayer->currentDay = 8;
+  locale = std::make_shared<tLocale>(localeXml(R"(<string id="2003">Day</string>)"));
+  makeHud(kResultComplete);
+  const TPixmap shot = shoot();
+  int left = 800, right = -1, top = 600, bottom = -1;
+  // The plate's paper, above its lower rim.
+  for (int y = 566; y < 587; ++y)
+    for (int x = 30; x < 66; ++x)
+      if (darkInk(shot.ReadPixel(x, y))) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  ASSERT_GT(right - left, 3) << "no day drawn";
+  // A counter: on some row, a pixel well lighter than the ink with ink on both sides of it.
+  const auto counterIn = [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      bool inkBefore = false, paperAfterInk = false;
+      for (int x = left; x <= right; ++x) {
+        const tPixel p = shot.ReadPixel(x, y);
+        if (darkInk(p)) {
+          if (paperAfterInk) return true;
+          inkBefore = true;
+        } else if (inkBefore && pixelRed(p) + pixelGreen(p) + pixelBlue(p) > 300) {
+          paperAfterInk = true;
+        }
+      }
+    }
+    return false;
+  };
+  const int middle = (top + bottom) / 2;
+  EXPECT_TRUE(counterIn(top, middle)) << "the upper counter";
+  EXPECT_TRUE(counterIn(middle, bottom + 1)) << "the lower counter";
+}
+
 TEST_F(MapHudDrawing, TheBarShowsDayCountsTickerAndIconWhereTheyBelong) {
   currentPlayer->currentDay = 7;
   currentPlayer->clueCount = 5;

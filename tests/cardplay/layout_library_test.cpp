@@ -47,7 +47,9 @@ struct tBrokenLayout {
   const char* message;
 };
 
-layouts::tLayout goodLayout() { return layouts::parseLayoutText("0 0 | 2.o.o\n1 2 | .o.B\n", "good"); }
+// A fuse lock at the back whose emblem the row three rows down leaves in sight, and its key in
+// that row under one card of the front layer.
+layouts::tLayout goodLayout() { return layouts::parseLayoutText("0 0 | 2.o.o\n1 3 | .o.B\n2 6 | ....o\n", "good"); }
 
 class BrokenLayout : public ::testing::TestWithParam<tBrokenLayout> {};
 
@@ -94,12 +96,59 @@ INSTANTIATE_TEST_SUITE_P(
         tBrokenLayout{"layer 32", [](layouts::tLayout& l) { l.cards[3].layer = 32; }, "outside 0 to 31"},
         tBrokenLayout{"negative layer", [](layouts::tLayout& l) { l.cards[0].layer = -1; }, "outside 0 to 31"},
         tBrokenLayout{"overlap on one layer", [](layouts::tLayout& l) { l.cards[1].x = 40; }, "overlap on one layer"},
-        tBrokenLayout{"too wide for the table", [](layouts::tLayout& l) { l.cards[2].x = 700; }, "larger than the table"}),
+        tBrokenLayout{"too wide for the table", [](layouts::tLayout& l) { l.cards[2].x = 700; }, "larger than the table"},
+        tBrokenLayout{"a card two rows down over the lock's emblem",
+                      [](layouts::tLayout& l) {
+                        l.cards[3].y = 60;
+                        layouts::linkCovering(l);
+                      },
+                      "the lock of card 1 is hidden at the deal: card 4 lies over its emblem"},
+        tBrokenLayout{"a card beside the lock over the emblem's edge",
+                      [](layouts::tLayout& l) {
+                        l.cards.push_back({9, 60, 0, 5, 0, 0, 0, {}});
+                        layouts::linkCovering(l);
+                      },
+                      "card 9 lies over its emblem"},
+        tBrokenLayout{"a key on top, played before its lock is seen",
+                      [](layouts::tLayout& l) {
+                        l.cards.pop_back();
+                        layouts::linkCovering(l);
+                      },
+                      "key card 5 lies under 0 layers of cards"},
+        tBrokenLayout{"a key three layers down",
+                      [](layouts::tLayout& l) {
+                        l.cards.push_back({9, 160, 180, 3, 0, 0, 0, {}});
+                        l.cards.push_back({10, 160, 180, 4, 0, 0, 0, {}});
+                        layouts::linkCovering(l);
+                      },
+                      "key card 5 lies under 3 layers of cards"}),
     [](const auto& info) {
       std::string name = info.param.fault;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
       return name;
     });
+
+// Cards that touch the locked card only below its emblem (the padlock strip) or lie on a lower
+// layer leave the lock in sight.
+TEST(LockInSight, CardsClearOfTheEmblemPass) {
+  EXPECT_NO_THROW(layouts::validateLayout(layouts::parseLayoutText("0 0 | o..o\n1 0 | ....3\n2 3 | ...o.C\n3 6 | ....o\n", "clear")));
+}
+
+// The helicopter layout as first shipped: both locked cards wholly under the ring and the key
+// a top card.
+TEST(LockInSight, TheFirstHelipadIsRefused) {
+  const auto layout = layouts::parseLayoutText(
+      "run 5\n0 1 | ......5.5\n1 0 | ....o.....o\n1 4 | ..o.........o\n2 2 | ....o.o.o.o.o\n"
+      "3 5 | o.....o.o.....o\n4 6 | ...o.o.E.o.o\n",
+      "helipad");
+  try {
+    layouts::validateLayout(layout);
+    FAIL() << "a layout with hidden locks was accepted";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("layout helipad: the lock of card 1 is hidden at the deal"), std::string::npos)
+        << e.what();
+  }
+}
 
 TEST(LayoutLibrary, EveryShippedLayoutValidatesAndReadsBackInTheGame) {
   const auto files = layouts::layoutFiles(kLayoutFolder);

@@ -6,6 +6,7 @@
 
 #include "tools/assetgen/art/art_canvas.h"
 #include "tools/assetgen/cards/card_painter.h"
+#include "tools/assetgen/cards/layout_library.h"
 
 namespace cardart {
 
@@ -104,8 +105,9 @@ void helicopterShape(cairo_t* cr) {
 }
 
 void lockBadge(cairo_t* cr, int lockKind) {
+  // The layouts keep this disc clear of the cards dealt over a locked card.
   setColour(cr, kPaper);
-  cairo_arc(cr, 64, 98, 36, 0, 2 * M_PI);
+  cairo_arc(cr, layouts::kEmblemFrameX, layouts::kEmblemFrameY, layouts::kEmblemFrameRadius, 0, 2 * M_PI);
   cairo_fill_preserve(cr);
   setColour(cr, kAmber);
   cairo_set_line_width(cr, 4);

@@ -1,4 +1,5 @@
-// The 52 card faces: bold corner indices, a large centre pip, and a stylised bust for the courts.
+// The 52 card faces: bold corner indices, the pips of a number card in the usual arrangement,
+// one large pip for an ace and a stylised bust for the courts.
 #include "tools/assetgen/cards/card_faces.h"
 
 #include <cmath>
@@ -16,8 +17,13 @@ const char* valueText(int value) {
 
 void cornerIndex(cairo_t* cr, int suit, int value) {
   setColour(cr, suitColour(suit));
-  centredText(cr, valueText(value), 22, 24, value == 10 ? 28 : 34);
-  suitShape(cr, suit, 22, 55, 24);
+  centredText(cr, valueText(value), 20, 22, value == 10 ? 23 : 30);
+  // Turned over, a 6 reads as a 9: a bar under the figure says which way is up.
+  if (value == 6 || value == 9) {
+    cairo_rectangle(cr, 12, 36, 16, 2.5);
+    cairo_fill(cr);
+  }
+  suitShape(cr, suit, 20, 52, 20);
 }
 
 void courtHat(cairo_t* cr, int value, double cx, double top) {
@@ -57,7 +63,40 @@ void courtBust(cairo_t* cr, int suit, int value) {
   centredText(cr, valueText(value), cx, 140, 26);
 }
 
+void numberPips(cairo_t* cr, int suit, int value) {
+  for (const tPip& pip : pipPlaces(value)) {
+    cairo_save(cr);
+    cairo_translate(cr, pip.x, pip.y);
+    // Pips below the middle stand on their heads, as the lower half of a card is read turned.
+    if (pip.y > kPipMiddle + 1) cairo_rotate(cr, M_PI);
+    suitShape(cr, suit, 0, 0, kPipSize);
+    cairo_restore(cr);
+  }
+}
+
 }  // namespace
+
+std::vector<tPip> pipPlaces(int value) {
+  constexpr double l = 45, c = 64, r = 83;
+  constexpr double t = kPipTop, b = kPipBottom, m = kPipMiddle;
+  // The side rows of a 9 and a 10 split the height in thirds.
+  constexpr double upper = t + (b - t) / 3, lower = b - (b - t) / 3;
+  switch (value) {
+    case 1: return {{c, m}};
+    case 2: return {{c, t}, {c, b}};
+    case 3: return {{c, t}, {c, m}, {c, b}};
+    case 4: return {{l, t}, {r, t}, {l, b}, {r, b}};
+    case 5: return {{l, t}, {r, t}, {c, m}, {l, b}, {r, b}};
+    case 6: return {{l, t}, {r, t}, {l, m}, {r, m}, {l, b}, {r, b}};
+    case 7: return {{l, t}, {r, t}, {c, (t + m) / 2}, {l, m}, {r, m}, {l, b}, {r, b}};
+    case 8: return {{l, t}, {r, t}, {c, (t + m) / 2}, {l, m}, {r, m}, {c, (m + b) / 2}, {l, b}, {r, b}};
+    case 9: return {{l, t}, {r, t}, {l, upper}, {r, upper}, {c, m}, {l, lower}, {r, lower}, {l, b}, {r, b}};
+    case 10:
+      return {{l, t},     {r, t},     {c, (t + upper) / 2}, {l, upper}, {r, upper},
+              {l, lower}, {r, lower}, {c, (lower + b) / 2}, {l, b},     {r, b}};
+    default: return {};
+  }
+}
 
 void paintCardFace(cairo_t* cr, int suit, int value) {
   cardShadow(cr);
@@ -65,8 +104,10 @@ void paintCardFace(cairo_t* cr, int suit, int value) {
   fillAndOutline(cr, kCardWhite, hex(0xB9B09A), 2);
   if (value >= 11) {
     courtBust(cr, suit, value);
+  } else if (value == 1) {
+    suitShape(cr, suit, 64, kPipMiddle, 76);
   } else {
-    suitShape(cr, suit, 64, 96, value == 1 ? 76 : 56);
+    numberPips(cr, suit, value);
   }
   cornerIndex(cr, suit, value);
   // The same index upside down in the opposite corner.

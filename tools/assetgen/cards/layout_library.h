@@ -37,6 +37,13 @@ constexpr int kLockKinds = 5;
 // The space the grid may fill between the top bar and the piles.
 constexpr int kMaxWidth = 760;
 constexpr int kMaxHeight = 300;
+// A locked card's back shows its lock as an emblem: a disc of radius 36 centred 64, 98 pixels
+// into the card's 128 by 256 frame (cards/card_backs.cpp paints it from these numbers). The grid
+// draws frames at 0.625, so one frame pixel is 0.625 layout units.
+constexpr double kFrameToLayout = 0.625;
+constexpr double kEmblemFrameX = 64, kEmblemFrameY = 98, kEmblemFrameRadius = 36;
+// A key under more layers than this is dug out long after its lock was forgotten.
+constexpr int kMaxLayersOverKey = 2;
 
 struct tLayoutCard {
   int id = 0;
@@ -144,9 +151,58 @@ inline std::set<int> cardsAbove(const tLayout& layout, int id) {
   return seen;
 }
 
+[[noreturn]] inline void failLayout(const tLayout& layout, const std::string& what) {
+  throw std::runtime_error("layout " + layout.name + ": " + what);
+}
+
+// Whether the upper card, drawn over the locked card, hides any part of the lock's emblem.
+inline bool coversEmblem(const tLayoutCard& upper, const tLayoutCard& locked) {
+  const double cx = locked.x + kEmblemFrameX * kFrameToLayout, cy = locked.y + kEmblemFrameY * kFrameToLayout;
+  const double r = kEmblemFrameRadius * kFrameToLayout;
+  const double nearX = std::clamp(cx, double(upper.x), double(upper.x + kCardWidth)) - cx;
+  const double nearY = std::clamp(cy, double(upper.y), double(upper.y + kCardHeight)) - cy;
+  return nearX * nearX + nearY * nearY < r * r;
+}
+
+// How many layers of cards lie on the card with the given id, directly or through others.
+inline int layersAbove(const tLayout& layout, int id) {
+  std::set<int> layers;
+  for (int above : cardsAbove(layout, id)) {
+    for (const auto& c : layout.cards) {
+      if (c.id == above) layers.insert(c.layer);
+    }
+  }
+  return int(layers.size());
+}
+
+// A tip about a lock the player cannot see explains nothing, and a key on top opens its lock
+// before anyone looked at it: the grid draws every later layer over a card, so no card of a
+// higher layer may lie over a lock's emblem at the deal, and every key lies under one or two
+// layers of cards.
+inline void checkLocksInSight(const tLayout& layout) {
+  auto fail = [&](const std::string& what) { failLayout(layout, what); };
+  for (const auto& locked : layout.cards) {
+    if (locked.lock == 0) continue;
+    for (const auto& upper : layout.cards) {
+      if (upper.layer > locked.layer && coversEmblem(upper, locked)) {
+        fail("the lock of card " + std::to_string(locked.id) + " is hidden at the deal: card " +
+             std::to_string(upper.id) + " lies over its emblem");
+      }
+    }
+  }
+  for (const auto& key : layout.cards) {
+    if (key.key == 0) continue;
+    const int layers = layersAbove(layout, key.id);
+    if (layers < 1 || layers > kMaxLayersOverKey) {
+      fail("key card " + std::to_string(key.id) + " lies under " + std::to_string(layers) +
+           " layers of cards, not one or two");
+    }
+  }
+}
+
 // Throws std::runtime_error naming the layout and the fault.
 inline void validateLayout(const tLayout& layout) {
-  auto fail = [&](const std::string& what) { throw std::runtime_error("layout " + layout.name + ": " + what); };
+  auto fail = [&](const std::string& what) { failLayout(layout, what); };
   if (layout.cards.empty()) fail("has no cards");
   if (int(layout.cards.size()) > kMaxCards) fail("has " + std::to_string(layout.cards.size()) + " cards, more than 50");
   std::map<int, const tLayoutCard*> byId;
@@ -192,6 +248,7 @@ inline void validateLayout(const tLayout& layout) {
     fail("is " + std::to_string(maxX - minX + kCardWidth) + " by " + std::to_string(maxY - minY + kCardHeight) +
          " units, larger than the table's 760 by 300");
   }
+  checkLocksInSight(layout);
 }
 
 inline void putInt(std::vector<std::uint8_t>& out, std::int32_t v) {

@@ -26,12 +26,14 @@ struct tFontStyle {
 inline constexpr tColour WHITE = tColour::fromHex(0xFFFFFF);
 
 // The UI font is drawn at scales 0.25 to 0.6 (0.3 for body text, 0.4 for headers), so its
-// border and shadow are sized to stay about one screen pixel wide there. The newspaper fonts
+// border and shadow stay under a screen pixel wide there. The calendar's day is drawn with every
+// layer in plain black at 0.4 by 0.5: a wider border or a looser shadow closes the counters of
+// its digits into blots. The newspaper fonts
 // are drawn in the caller's ink colour (black newsprint, a red stamp): a white face, a light
 // ink-spread border and only a trace of shadow, so the drawing colour shows as it is.
 inline const tFontStyle GAME_FONT_STYLES[] = {
     {"graphics/fonts/uifont.fmf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 36, 0,
-     {palette::kPaper, 1.0f}, {palette::kInk, 1.0f}, {palette::kNightDeep, 0.4f}, 2.5f, 2.5f, 3, 4},
+     {palette::kPaper, 1.0f}, {palette::kInk, 1.0f}, {palette::kNightDeep, 0.4f}, 1.5f, 1.5f, 2, 2},
     {"graphics/fonts/newsname.fmf", "/usr/share/fonts/truetype/dejavu/DejaVuSerifCondensed-Bold.ttf", 42, 0,
      {WHITE, 1.0f}, {WHITE, 0.35f}, {WHITE, 0.12f}, 1.0f, 1.5f, 1, 2},
     {"graphics/fonts/newsbody.fmf", "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf", 38, 0.8f,

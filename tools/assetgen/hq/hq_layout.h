@@ -21,6 +21,11 @@ using awardplaques::extraPlace;
 using awardplaques::plaquePlace;
 
 inline constexpr int kPlaqueWidth = 46, kPlaqueHeight = 58;
+// The cards-up plaques hang in a row of their own between 3-up's place and the runs' line, which
+// leaves too little room for three plaques of full width: theirs is narrower, in the left of
+// the same picture size.
+inline constexpr int kCardsUpPlaqueWidth = 30;
+inline constexpr int plaqueDrawnWidth(int award) { return award <= 2 ? kCardsUpPlaqueWidth : kPlaqueWidth; }
 inline constexpr int kExtraWidth = 30, kExtraHeight = 44;
 
 // The monitor's glow is drawn at scale 1 at this screen point; the monitor in the office

@@ -110,8 +110,8 @@ void drawShelves(cairo_t* cr) {
     }
     drawShelf(cr, left - 10, right + 10, top);
   };
+  // The warrants' cuttings hang on the wall (see drawCutting).
   shelfUnder(0, 10);
-  shelfUnder(11, 16);
   shelfUnder(17, 19);
 }
 

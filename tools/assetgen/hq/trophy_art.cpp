@@ -102,14 +102,14 @@ void labelLines(cairo_t* cr, int award, double cx, double top, double width, tCo
 }  // namespace
 
 void plaqueOutlinePath(cairo_t* cr, int award) {
-  kindOutline(cr, kindOf(award), 0.5, 0.5, kPlaqueWidth - kShadowRoom - 1, kPlaqueHeight - kShadowRoom - 1);
+  kindOutline(cr, kindOf(award), 0.5, 0.5, plaqueDrawnWidth(award) - kShadowRoom - 1, kPlaqueHeight - kShadowRoom - 1);
 }
 
 art::tCanvas drawPlaque(int award) {
   art::tCanvas canvas(kPlaqueWidth, kPlaqueHeight);
   cairo_t* cr = canvas.cr();
   const tAwardKind kind = kindOf(award);
-  const double w = kPlaqueWidth - kShadowRoom - 1, h = kPlaqueHeight - kShadowRoom - 1;
+  const double w = plaqueDrawnWidth(award) - kShadowRoom - 1, h = kPlaqueHeight - kShadowRoom - 1;
   art::softShadow(cr, kPlaqueWidth, kPlaqueHeight, [award](cairo_t* c) { plaqueOutlinePath(c, award); }, 2, 2.5, 3,
                   0.4);
   plaqueOutlinePath(cr, award);
@@ -149,13 +149,14 @@ art::tCanvas drawEmptyPlaque(int award) {
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   const double dash[] = {3, 2};
   cairo_set_dash(cr, dash, 2, 0);
-  kindOutline(cr, kindOf(award), 1.5, 1.5, kPlaqueWidth - kShadowRoom - 3, kPlaqueHeight - kShadowRoom - 3);
+  const double width = plaqueDrawnWidth(award);
+  kindOutline(cr, kindOf(award), 1.5, 1.5, width - kShadowRoom - 3, kPlaqueHeight - kShadowRoom - 3);
   setColour(cr, palette::kPaper, 0.45);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  const double cx = 0.5 + (kPlaqueWidth - kShadowRoom - 1) / 2.0;
-  labelLines(cr, award, cx, 24, kPlaqueWidth - 14, palette::kPaper, 0.48);
+  const double cx = 0.5 + (width - kShadowRoom - 1) / 2.0;
+  labelLines(cr, award, cx, 24, width - 14, palette::kPaper, 0.48);
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
   art::circle(cr, cx, 8, 2.2);
   setColour(cr, palette::kBrassDark);
@@ -171,8 +172,9 @@ art::tCanvas drawPlaqueGlow(int award) {
   art::tCanvas canvas(kPlaqueWidth, kPlaqueHeight);
   cairo_t* cr = canvas.cr();
   plaqueOutlinePath(cr, award);
-  cairo_pattern_t* light = cairo_pattern_create_radial(kPlaqueWidth / 2.0, kPlaqueHeight / 2.0, 4,
-                                                       kPlaqueWidth / 2.0, kPlaqueHeight / 2.0, kPlaqueHeight / 2.0);
+  const double cx = plaqueDrawnWidth(award) / 2.0;
+  cairo_pattern_t* light =
+      cairo_pattern_create_radial(cx, kPlaqueHeight / 2.0, 4, cx, kPlaqueHeight / 2.0, kPlaqueHeight / 2.0);
   cairo_pattern_add_color_stop_rgb(light, 0, 0.8, 0.72, 0.5);
   cairo_pattern_add_color_stop_rgb(light, 1, 0.6, 0.42, 0.14);
   cairo_set_source(cr, light);
@@ -249,8 +251,17 @@ void drawMedal(cairo_t* cr, int award) {
   cairo_stroke(cr);
 }
 
-// A framed newspaper cutting of the case, propped on the shelf.
+// A framed newspaper cutting of the case, hung from a nail: a shelf under the warrants' row would
+// run through the cards-up plaques below it.
 void drawCutting(cairo_t* cr, int award) {
+  cairo_move_to(cr, 6, 5);
+  cairo_line_to(cr, 15, 1);
+  cairo_line_to(cr, 24, 5);
+  setColour(cr, palette::kBrassDark);
+  cairo_set_line_width(cr, 0.8);
+  cairo_stroke(cr);
+  art::circle(cr, 15, 1.5, 1.4);
+  cairo_fill(cr);
   roundedRectPath(cr, 2, 4, 26, 38, 1.5);
   fillVerticalGradient(cr, 4, 42, kWalnut, kWalnutDark);
   cairo_rectangle(cr, 5, 7, 20, 32);

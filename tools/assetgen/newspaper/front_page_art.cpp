@@ -1,6 +1,8 @@
 // The empty front page: newsprint with everything the page prints around the game's texts.
 #include "tools/assetgen/newspaper/newspaper_art.h"
 
+#include <cmath>
+
 namespace newsart {
 
 namespace {
@@ -19,6 +21,25 @@ void horizontalRule(cairo_t* cr, double y, double x1, double x2, double width, d
   cairo_stroke(cr);
 }
 
+// Silhouettes against the height lines of a line-up wall: the page's picture of "the case".
+void lineUp(cairo_t* cr) {
+  const tBox& l = kLineUp;
+  for (int i = 0; i < 4; ++i) horizontalRule(cr, l.y + 3.5 + i * 8, l.x, l.right(), 0.6, 0.25);
+  constexpr int kFigures = 6;
+  const double step = l.w / kFigures;
+  for (int i = 0; i < kFigures; ++i) {
+    // Heights differ a little, as people's do.
+    const double cx = l.x + step * (i + 0.5), head = l.y + 8 + (i * 5 % 3) * 1.5;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, head, 5.5, 0, 2 * M_PI);
+    cairo_move_to(cr, cx - 13, l.bottom());
+    cairo_curve_to(cr, cx - 13, head + 5, cx + 13, head + 5, cx + 13, l.bottom());
+    cairo_close_path(cr);
+    ink(cr, 0.62);
+    cairo_fill(cr);
+  }
+}
+
 void crimeBoxFrame(cairo_t* cr) {
   const tBox& f = kCrimeBoxFrame;
   cairo_rectangle(cr, f.x + 3, f.y + 3, f.w - 6, 20);
@@ -35,6 +56,7 @@ void crimeBoxFrame(cairo_t* cr) {
   horizontalRule(cr, f.y + 23.5, f.x + 3, f.right() - 3, 0.8, 0.45);
   // Above the goal and the suspects.
   horizontalRule(cr, 434.5, f.x + 8, f.right() - 8, 1, 0.4);
+  lineUp(cr);
 }
 
 }  // namespace

@@ -31,8 +31,13 @@ inline constexpr tBox kCrimeBoxText{200, 290, 266, 190};
 inline constexpr tBox kMastheadLine{46, 0, 420, 72};
 // What the page draws around them.
 inline constexpr tBox kPhoto{202, 84, 262, 176};
-// Its left side lies on the column's rule.
-inline constexpr tBox kCrimeBoxFrame{190, 272, 282, 214};
+// Its left side lies on the column's rule; its right side leaves the goal and the suspect count,
+// which end at x 466, a clear margin.
+inline constexpr tBox kCrimeBoxFrame{190, 272, 286, 214};
+inline constexpr double kCrimeBoxValuesRight = 466;
+// Under the heading, above the highest the crime text reaches (its lines are centred on y 366),
+// the box prints a police line-up.
+inline constexpr tBox kLineUp{204, 298, 258, 32};
 
 // The spinning copy stands for the page at 1.25 times its size, so it is the paper scaled down.
 constexpr double kSpinScale = 1.25;

@@ -14,9 +14,9 @@ inline constexpr std::array<tColour, kSkinTones> kSkin = {
 // The darkest skin always goes with colour 1, so colour 1 is the darkest hair of both sheets.
 inline constexpr std::array<tColour, kHairColours> kWomenHair = {
     tColour::fromHex(0xC99A4B), tColour::fromHex(0x241A15), tColour::fromHex(0x8C3A1F), tColour::fromHex(0x5C3820)};
-// Colour 3 greys at the temples: some of the men look older.
+// Everyone is 18 to 28: hair in the colours of youth, no grey.
 inline constexpr std::array<tColour, kHairColours> kMenHair = {
-    tColour::fromHex(0xB08448), tColour::fromHex(0x241A15), tColour::fromHex(0x94461F), tColour::fromHex(0x8D8882)};
+    tColour::fromHex(0xB08448), tColour::fromHex(0x241A15), tColour::fromHex(0x94461F), tColour::fromHex(0x6A4529)};
 inline constexpr std::array<tColour, kEyeColours> kIris = {
     tColour::fromHex(0x5B3A1E), tColour::fromHex(0x3C6E9F), tColour::fromHex(0x4F7F5A)};
 inline constexpr std::array<tColour, kHeadShapes> kWomenClothes = {
