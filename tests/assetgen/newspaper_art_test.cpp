@@ -113,7 +113,7 @@ TEST(NewspaperArt, ThePageStaysLightWhereTheGamePrintsItsTexts) {
 // start at 334), the box prints something rather than leaving an empty band over "Wanted:".
 TEST(NewspaperArt, TheCrimeBoxHasNoEmptyBandOverItsText) {
   const TPixmap& page = picture("graphics/newspaper/newspaper.png");
-  EXPECT_LT(darkPercentile(page, {204, 298, 258, 32}, 0.1), 0.5);
+  EXPECT_LT(darkPercentile(page, {204, 298, 258, 32}, 0.05), 0.5);
 }
 
 TEST(NewspaperArt, TheSpinningCopyIsThePageAtOneOverOnePointTwoFiveCentredInItsPicture) {

@@ -21,23 +21,19 @@ void horizontalRule(cairo_t* cr, double y, double x1, double x2, double width, d
   cairo_stroke(cr);
 }
 
-// Silhouettes against the height lines of a line-up wall: the page's picture of "the case".
+// One shadowed figure against the height lines of a line-up wall: the person the case wants,
+// still unknown. One alone, so the picture never disagrees with the suspect count printed below.
 void lineUp(cairo_t* cr) {
   const tBox& l = kLineUp;
   for (int i = 0; i < 4; ++i) horizontalRule(cr, l.y + 3.5 + i * 8, l.x, l.right(), 0.6, 0.25);
-  constexpr int kFigures = 6;
-  const double step = l.w / kFigures;
-  for (int i = 0; i < kFigures; ++i) {
-    // Heights differ a little, as people's do.
-    const double cx = l.x + step * (i + 0.5), head = l.y + 8 + (i * 5 % 3) * 1.5;
-    cairo_new_path(cr);
-    cairo_arc(cr, cx, head, 5.5, 0, 2 * M_PI);
-    cairo_move_to(cr, cx - 13, l.bottom());
-    cairo_curve_to(cr, cx - 13, head + 5, cx + 13, head + 5, cx + 13, l.bottom());
-    cairo_close_path(cr);
-    ink(cr, 0.62);
-    cairo_fill(cr);
-  }
+  const double cx = l.x + l.w / 2, head = l.y + 9;
+  cairo_new_path(cr);
+  cairo_arc(cr, cx, head, 8, 0, 2 * M_PI);
+  cairo_move_to(cr, cx - 30, l.bottom());
+  cairo_curve_to(cr, cx - 30, head + 8, cx + 30, head + 8, cx + 30, l.bottom());
+  cairo_close_path(cr);
+  ink(cr, 0.7);
+  cairo_fill(cr);
 }
 
 void crimeBoxFrame(cairo_t* cr) {
