@@ -290,6 +290,16 @@ def article(kind):
     return "an" if kind[0] in "aeiou" else "a"
 
 
+def report(problems, stamp, stamp_text):
+    """Prints each problem; writes the stamp, which lets the build go on, only when there is none."""
+    for problem in problems:
+        print(f"error: {problem}", file=sys.stderr)
+    if stamp and not problems:
+        with open(stamp, "w") as f:
+            f.write(stamp_text + "\n")
+    return 1 if problems else 0
+
+
 def main(argv):
     args = argv[1:]
     stamp = None
@@ -326,12 +336,7 @@ def main(argv):
         for verb, (number, name, kind, other) in sorted(reached, key=lambda r: r[1][0]):
             problems.append(f"{shown}:{number}: {verb} {name}, {article(kind)} {kind} of {other}/, which stands on a "
                             f"higher floor than {folder}/; define what it needs down here or hand it in from above")
-    for p in problems:
-        print(f"error: {p}", file=sys.stderr)
-    if stamp and not problems:
-        with open(stamp, "w") as f:
-            f.write(" ".join(folders) + "\n")
-    return 1 if problems else 0
+    return report(problems, stamp, " ".join(folders))
 
 
 if __name__ == "__main__":

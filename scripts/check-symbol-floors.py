@@ -175,12 +175,7 @@ def main(argv):
         for source in files_naming(root, sources, plain_name(readable[name])):
             problems.append(f"{source}: needs {readable[name]}, which only {definer}/ defines, and {definer}/ stands "
                             f"on a higher floor than {folder}/; define what it needs down here or hand it in from above")
-    for problem in problems:
-        print(f"error: {problem}", file=sys.stderr)
-    if stamp and not problems:
-        with open(stamp, "w") as f:
-            f.write(f"{len(placed)} objects\n")
-    return 1 if problems else 0
+    return floors.report(problems, stamp, f"{len(placed)} objects")
 
 
 if __name__ == "__main__":
