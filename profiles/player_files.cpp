@@ -66,9 +66,11 @@ std::vector<T> plainCopies(const std::vector<std::shared_ptr<T>>& items) {
 
 // A record the game refuses no longer names the campaign beside it, and the next save would
 // write over that campaign: a copy of every campaign of the player that holds anything is kept
-// under the damaged naming first.
+// under the damaged naming first. What is no regular file holds no campaign; at the pending name
+// it goes aside as what it is before the next save.
 void keepCampaignsOfARefusedRecord(const tPlayerProfile& player) {
   for (const std::string& path : {player.savedCampaignPath(), player.pendingCampaignPath()}) {
+    if (!isRegularFileAt(path)) continue;
     const tFileContent file = readWholeFileNotThroughLinks(path);
     if (file.state == tFileContent::EState::MISSING || (file.state == tFileContent::EState::READ && file.bytes.empty()))
       continue;

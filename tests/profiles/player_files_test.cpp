@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <sstream>
+#include <string>
 #include <utility>
 
 #include "profile_links_fakes.h"
@@ -325,6 +327,29 @@ TEST_F(PlayerFiles, ARefusedRecordTakesNoCampaignWithIt) {
   tPlayerProfile reloaded;
   reloaded.setCurrentPlayer(code);
   EXPECT_EQ(reloaded.currentLevel, 1) << "the new game's save landed";
+}
+
+// A link left at the pending name beside a refused record holds no campaign: it goes aside as
+// what it is, said in one line, not as a saved game kept for the record.
+TEST_F(PlayerFiles, ALinkBesideARefusedRecordIsSaidOnceAndGoesAside) {
+  fillCampaign(*currentPlayer);
+  currentPlayer->savePlayer();
+  const fs::path pending = playersFolder() / (code + ".next");
+  fs::create_symlink(campaignPath(), pending);
+  writeBytes(recordPath(), {1, 1, 2, 3});
+  currentPlayer = std::make_shared<tPlayerProfile>();
+  testing::internal::CaptureStderr();
+  currentPlayer->setCurrentPlayer(code);
+  currentPlayer->Reset();
+  const std::string said = testing::internal::GetCapturedStderr();
+  std::vector<std::string> linesNamingIt;
+  std::istringstream lines(said);
+  for (std::string line; std::getline(lines, line);)
+    if (line.find(pending.string()) != std::string::npos) linesNamingIt.push_back(line);
+  ASSERT_EQ(linesNamingIt.size(), 1u) << said;
+  EXPECT_NE(linesNamingIt[0].find("is not a regular file and holds no saved game"), std::string::npos) << said;
+  EXPECT_EQ(fs::symlink_status(pending.string() + ".damaged-1").type(), fs::file_type::symlink) << said;
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(playersFolder() / (code + ".damaged-1")))) << said;
 }
 
 // Under the pending name a save writes its newer campaign. Anything else found there, at the
