@@ -60,6 +60,17 @@ class PlayerFiles : public tDataFolderTest {
   fs::path recordPath() const { return playersFolder() / (code + ".prefs"); }
   fs::path campaignPath() const { return playersFolder() / code; }
 
+  // Damages the player's record, then selects the player and starts a new game, as the menus
+  // do; returns what was said on standard error.
+  std::string refuseTheRecordAndStartANewGame() {
+    writeBytes(recordPath(), {1, 1, 2, 3});
+    currentPlayer = std::make_shared<tPlayerProfile>();
+    testing::internal::CaptureStderr();
+    currentPlayer->setCurrentPlayer(code);
+    currentPlayer->Reset();
+    return testing::internal::GetCapturedStderr();
+  }
+
   // A player in the middle of case 7, with something in every list.
   void fillCampaign(tPlayerProfile& p) {
     p.filename = code;
@@ -313,12 +324,7 @@ TEST_F(PlayerFiles, ARefusedRecordTakesNoCampaignWithIt) {
   const auto campaignBytes = readBytes(campaignPath());
   const std::vector<std::uint8_t> pendingBytes(campaignBytes.begin(), campaignBytes.begin() + 40);
   writeBytes(playersFolder() / (code + ".next"), pendingBytes);
-  writeBytes(recordPath(), {1, 1, 2, 3});
-  currentPlayer = std::make_shared<tPlayerProfile>();
-  testing::internal::CaptureStderr();
-  currentPlayer->setCurrentPlayer(code);
-  currentPlayer->Reset();
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = refuseTheRecordAndStartANewGame();
   const fs::path keptCampaign = playersFolder() / (code + ".damaged-1");
   EXPECT_EQ(readBytes(keptCampaign), campaignBytes) << said;
   EXPECT_EQ(readBytes(playersFolder() / (code + ".next.damaged-1")), pendingBytes) << said;
@@ -336,12 +342,7 @@ TEST_F(PlayerFiles, ALinkBesideARefusedRecordIsSaidOnceAndGoesAside) {
   currentPlayer->savePlayer();
   const fs::path pending = playersFolder() / (code + ".next");
   fs::create_symlink(campaignPath(), pending);
-  writeBytes(recordPath(), {1, 1, 2, 3});
-  currentPlayer = std::make_shared<tPlayerProfile>();
-  testing::internal::CaptureStderr();
-  currentPlayer->setCurrentPlayer(code);
-  currentPlayer->Reset();
-  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string said = refuseTheRecordAndStartANewGame();
   std::vector<std::string> linesNamingIt;
   std::istringstream lines(said);
   for (std::string line; std::getline(lines, line);)
